@@ -1,0 +1,3 @@
+#pragma once
+
+#include "kit/base/entity_color.h"

@@ -1,25 +1,17 @@
 #include "platform/global_memory.h"
 
+#include "platform/handle_table.h"
+
 #include <algorithm>
-#include <mutex>
-#include <unordered_map>
 
 namespace zkx {
 namespace {
 
-/// Handles are odd and large, so that neither an object's address nor a small number is ever taken for one.
-constexpr std::uintptr_t kFirstHandle = 0x5A4B0001;
-constexpr std::uintptr_t kHandleStep = 2;
+constexpr std::uintptr_t kFirstBlockHandle = 0x5A4B0001;
 
-struct BlockTable {
-    std::mutex mutex;
-    std::unordered_map<HGLOBAL, ByteBuffer> blocks;
-    std::uintptr_t nextHandle = kFirstHandle;
-};
-
-BlockTable& blockTable()
+HandleTable<HGLOBAL, ByteBuffer>& blocks()
 {
-    static BlockTable table;
+    static HandleTable<HGLOBAL, ByteBuffer> table(kFirstBlockHandle);
     return table;
 }
 
@@ -35,29 +27,18 @@ HGLOBAL globalAlloc(std::size_t size)
 HGLOBAL globalAdopt(ByteBuffer bytes)
 {
     bytes.shrinkToFit();
-    BlockTable& table = blockTable();
-    const std::lock_guard lock(table.mutex);
-    const auto block = reinterpret_cast<HGLOBAL>(table.nextHandle);
-    table.nextHandle += kHandleStep;
-    table.blocks.emplace(block, std::move(bytes));
-    return block;
+    return blocks().insert(std::move(bytes));
 }
 
 std::optional<std::span<std::uint8_t>> globalBytes(HGLOBAL block)
 {
-    BlockTable& table = blockTable();
-    const std::lock_guard lock(table.mutex);
-    const auto found = table.blocks.find(block);
-    if (found == table.blocks.end())
-        return std::nullopt;
-    return found->second.bytes();
+    ByteBuffer* buffer = blocks().find(block);
+    return buffer ? std::optional(buffer->bytes()) : std::nullopt;
 }
 
 bool globalFree(HGLOBAL block)
 {
-    BlockTable& table = blockTable();
-    const std::lock_guard lock(table.mutex);
-    return table.blocks.erase(block) != 0;
+    return blocks().erase(block);
 }
 
 } // namespace zkx

@@ -16,7 +16,7 @@ std::uint8_t OdStreamBuf::getByte()
 
 OdBinaryData OdStreamBuf::getRest()
 {
-    OdBinaryData bytes(length() - tell());
+    OdBinaryData bytes(bytesLeft());
     getBytes(bytes);
     return bytes;
 }

@@ -22,7 +22,8 @@ public:
     virtual std::string fileName() const { return {}; }
     virtual std::uint64_t length() const = 0;
     virtual std::uint64_t tell() const = 0;
-    bool isEof() const { return tell() >= length(); }
+    virtual std::uint64_t bytesLeft() const { return length() - tell(); }
+    bool isEof() const { return bytesLeft() == 0; }
 
     /// Answers the new position.
     virtual std::uint64_t seek(std::int64_t offset, SeekOrigin origin) = 0;
@@ -37,6 +38,10 @@ public:
     virtual void putBytes(std::span<const std::uint8_t> bytes);
     void putByte(std::uint8_t byte) { putBytes({&byte, 1}); }
     void putText(std::string_view text);
+
+    /// Whoever created a file for writing ends with this call, which raises OdResult::FileWriteError unless every byte
+    /// arrived. Only then does the file take the place of an older one: released unclosed, it is thrown away.
+    virtual void close() {}
 
 protected:
     /// The position that `seek` is asked for, checked against the length.

@@ -10,8 +10,8 @@ namespace zkx {
 class OdGiMetafile;
 class OdGiRasterImage;
 
-/// Writing truncates the file.
-enum class FileAccess : std::uint32_t { Read = 0x80000000, Write = 0x40000000 };
+/// A file that is written starts empty, and replaces the old one at `OdStreamBuf::close`. `None` only tests existence.
+enum class FileAccess : std::uint32_t { None = 0, Read = 0x80000000, Write = 0x40000000 };
 
 /// What others may do with a file that is open for reading. `DenyReadWrite` and `DenyWrite` need the right to write it.
 enum class FileShare : std::uint32_t { DenyReadWrite = 0x10, DenyWrite = 0x20, DenyRead = 0x30, DenyNone = 0x40 };
@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view kClassName = "OdOleStorage";
 
     /// Never null: a name that the document lacks gives a stream that holds nothing.
-    virtual OdStreamBufPtr openStream(std::string_view name) = 0;
+    virtual OdStreamBufPtr openStream(std::string_view name, std::uint32_t startOffset) = 0;
 };
 
 /// The kit touches no file, image or OLE data by itself, but asks this object, which `odDbInitialize` gives it.

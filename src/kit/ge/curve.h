@@ -57,8 +57,8 @@ public:
     using typename OdGeCurve<Point>::Vector;
 
     OdGeLineSeg() = default;
-    OdGeLineSeg(const Point& start, const Point& end) : root_(start), tip_(end) {}
-    OdGeLineSeg(const Point& root, const Vector& vector) : root_(root), tip_(root + vector) {}
+    OdGeLineSeg(const Point& start, const Point& end) : root_(start), tip_(end), vector_(end - start) {}
+    OdGeLineSeg(const Point& root, const Vector& vector) : root_(root), tip_(root + vector), vector_(vector) {}
 
     void set(const Point& start, const Point& end) { *this = OdGeLineSeg(start, end); }
     void setInterval(const OdGeInterval& interval) { interval_ = interval; }
@@ -68,14 +68,13 @@ public:
         return this->typeByDimension(OdGeEntityType::LineSeg2d, OdGeEntityType::LineSeg3d);
     }
     OdGeInterval getInterval() const override { return interval_; }
-    Point evalPoint(double t) const override { return t == 1 ? tip_ : t == 0 ? root_ : lerp(root_, tip_, t); }
+    Point evalPoint(double t) const override { return t == 1 ? tip_ : t == 0 ? root_ : root_ + vector_ * t; }
     double paramOf(const Point& point) const override
     {
-        const Vector along = tip_ - root_;
-        return along.lengthSqrd() > 0 ? (point - root_).dotProduct(along) / along.lengthSqrd() : 0;
+        return vector_.lengthSqrd() > 0 ? (point - root_).dotProduct(vector_) / vector_.lengthSqrd() : 0;
     }
 
-    double length() const { return root_.distanceTo(tip_) * interval_.length(); }
+    double length() const { return vector_.length() * interval_.length(); }
 
     /// From the nearest point within the interval.
     double distanceTo(const Point& point) const { return evalPoint(interval_.clamp(paramOf(point))).distanceTo(point); }
@@ -84,7 +83,8 @@ private:
     void appendInnerParams(double, double, double, std::vector<double>&) const override {}
 
     Point root_;
-    Point tip_;
+    Point tip_; // kept beside the vector, so that both ends come back exactly as given
+    Vector vector_;
     OdGeInterval interval_{0, 1};
 };
 

@@ -1,0 +1,58 @@
+#include "acis/io/field_reader.h"
+
+#include "acis/io/exception.h"
+#include "acis/io/subtypes/subtype_table.h"
+
+#include <fmt/core.h>
+
+namespace zkx::ACIS {
+
+void FieldReader::readEnd(Mark end)
+{
+    while (readRawField()) {
+    }
+    stream_.readMark(end);
+}
+
+void FieldReader::expectValues(std::uint64_t number) const
+{
+    if (number > stream_.remaining())
+        throwUnexpected(fmt::format("the data can't hold {} more values", number));
+}
+
+void FieldReader::field(RawFields& fields)
+{
+    fields.items.clear();
+    while (std::optional<RawField> next = readRawField())
+        fields.items.push_back(std::move(*next));
+}
+
+/// Null for a reference to a number that no subtype has so far.
+SUBTYPE_OBJECT* FieldReader::readAcisSubtype()
+{
+    const Nesting nesting(*this);
+    stream_.readMark(Mark::SubtypeBegin);
+
+    SUBTYPE_OBJECT* subtype = nullptr;
+    if (const std::string_view name = stream_.readTypeName(); name == kSubtypeReference) {
+        subtype = file_.findSubtypeByIndex(stream_.readLong());
+    } else {
+        subtype = &file_.addSubtype(createSubtype(name));
+        subtype->transfer(*this);
+    }
+    readEnd(Mark::SubtypeEnd);
+    return subtype;
+}
+
+/// Nothing at the end of the record or subtype.
+std::optional<RawField> FieldReader::readRawField()
+{
+    const std::optional<Mark> mark = stream_.peekMark();
+    if (!mark)
+        return stream_.readRawField();
+    if (mark == Mark::SubtypeBegin)
+        return readAcisSubtype();
+    return std::nullopt;
+}
+
+} // namespace zkx::ACIS

@@ -1,0 +1,192 @@
+#include "acis/io/streams/binary_in.h"
+
+#include "acis/io/exception.h"
+#include "kit/base/error.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+
+namespace zkx::ACIS {
+
+template <class Value> Value AUXStreamInBinaryOD::take()
+{
+    if (data_.size() - position_ < sizeof(Value))
+        throwOdError(OdResult::EndOfFile, "ACIS data");
+    Value value;
+    std::memcpy(&value, data_.data() + position_, sizeof value);
+    position_ += sizeof value;
+    return value;
+}
+
+std::int32_t AUXStreamInBinaryOD::readHeaderInt()
+{
+    return take<std::int32_t>();
+}
+
+std::string_view AUXStreamInBinaryOD::readTypeName()
+{
+    if (inRun())
+        return run_->readTypeName();
+    name_.clear();
+    while (skip(Tag::NamePart))
+        name_.append(takeText(take<std::uint8_t>())).push_back('-');
+    expect(Tag::LastNamePart, "a name");
+    return name_.append(takeText(take<std::uint8_t>()));
+}
+
+std::int32_t AUXStreamInBinaryOD::readLong()
+{
+    if (enterRun())
+        return run_->readLong();
+    expect(Tag::Long, "an integer");
+    return take<std::int32_t>();
+}
+
+double AUXStreamInBinaryOD::readDouble()
+{
+    if (enterRun())
+        return run_->readDouble();
+    expect(Tag::Double, "a number");
+    return takeDouble();
+}
+
+OdGeVector3d AUXStreamInBinaryOD::readVector()
+{
+    if (enterRun())
+        return run_->readVector();
+    if (!skip(Tag::Position))
+        expect(Tag::Vector, "a position or vector");
+    return {takeDouble(), takeDouble(), takeDouble()};
+}
+
+std::string_view AUXStreamInBinaryOD::readString()
+{
+    if (inRun())
+        return run_->readString();
+    expect(Tag::String, "a string");
+    return takeText(take<std::uint8_t>());
+}
+
+AUXPointer AUXStreamInBinaryOD::readPointer()
+{
+    if (inRun())
+        return run_->readPointer();
+    expect(Tag::Pointer, "a pointer");
+    return {take<std::int32_t>()};
+}
+
+bool AUXStreamInBinaryOD::readLogical(const LogicalWords& words)
+{
+    if (enterRun())
+        return run_->readLogical(words);
+    if (skip(Tag::True))
+        return true;
+    expect(Tag::False, "a logical");
+    return false;
+}
+
+std::int32_t AUXStreamInBinaryOD::readEnum(const Vocabulary& vocabulary)
+{
+    if (inRun())
+        return run_->readEnum(vocabulary);
+    expect(Tag::Enum, "an enumeration value");
+    return take<std::int32_t>();
+}
+
+std::optional<Mark> AUXStreamInBinaryOD::peekMark()
+{
+    if (inRun())
+        return std::nullopt;
+    switch (peekTag()) {
+    case Tag::SubtypeBegin: return Mark::SubtypeBegin;
+    case Tag::SubtypeEnd: return Mark::SubtypeEnd;
+    case Tag::RecordEnd: return Mark::RecordEnd;
+    default: return std::nullopt;
+    }
+}
+
+void AUXStreamInBinaryOD::readMark(Mark mark)
+{
+    run_.reset();
+    expect(tagOf(mark), mark == Mark::SubtypeBegin ? "a subtype" : "the end of the record or subtype");
+}
+
+RawField AUXStreamInBinaryOD::readRawField()
+{
+    if (inRun())
+        return RawText{std::string(run_->readRest())};
+    if (skip(Tag::Text))
+        return RawText{std::string(takeText(take<std::int32_t>()))};
+
+    switch (peekTag()) {
+    case Tag::Long: return readLong();
+    case Tag::Double: return readDouble();
+    case Tag::String: return std::string(readString());
+    case Tag::True:
+    case Tag::False: return RawLogical{readLogical(RawLogical::kWords)};
+    case Tag::Pointer: return readPointer();
+    case Tag::LastNamePart:
+    case Tag::NamePart: return RawName{std::string(readTypeName())};
+    case Tag::Position: return toPoint3d(readVector());
+    case Tag::Vector: return readVector();
+    case Tag::Enum: return RawEnum{readEnum({})};
+    default: throwExpected("a value");
+    }
+}
+
+double AUXStreamInBinaryOD::takeDouble()
+{
+    return normalOrZero(take<double>());
+}
+
+std::string_view AUXStreamInBinaryOD::takeText(std::int64_t length)
+{
+    if (length < 0 || static_cast<std::size_t>(length) > data_.size() - position_)
+        throwUnexpected(fmt::format("the data can't hold a text of {} characters", length));
+    const std::string_view text = data_.substr(position_, static_cast<std::size_t>(length));
+    position_ += text.size();
+    return text;
+}
+
+Tag AUXStreamInBinaryOD::peekTag() const
+{
+    if (position_ == data_.size())
+        throwOdError(OdResult::EndOfFile, "ACIS data");
+    return static_cast<Tag>(data_[position_]);
+}
+
+bool AUXStreamInBinaryOD::skip(Tag tag)
+{
+    const bool found = peekTag() == tag;
+    position_ += found;
+    return found;
+}
+
+void AUXStreamInBinaryOD::expect(Tag tag, std::string_view what)
+{
+    if (!skip(tag))
+        throwExpected(what);
+}
+
+bool AUXStreamInBinaryOD::inRun()
+{
+    if (run_ && run_->atEnd())
+        run_.reset();
+    return run_.has_value();
+}
+
+/// Whether the next value is to be read as text, from the current run or from one that starts here.
+bool AUXStreamInBinaryOD::enterRun()
+{
+    if (!inRun() && skip(Tag::Text))
+        run_.emplace(takeText(take<std::int32_t>()), version_);
+    return run_.has_value();
+}
+
+void AUXStreamInBinaryOD::throwExpected(std::string_view what) const
+{
+    throwUnexpected(fmt::format("expected {}, found tag {}", what, static_cast<int>(peekTag())));
+}
+
+} // namespace zkx::ACIS

@@ -1,0 +1,37 @@
+#include "acis/io/streams/binary_out.h"
+
+#include "acis/io/exception.h"
+
+#include <limits>
+
+namespace zkx::ACIS {
+
+void AUXStreamOutBinaryOD::writeTypeName(std::string_view name)
+{
+    for (auto dash = name.find('-'); dash != std::string_view::npos; dash = name.find('-')) {
+        putShortText(Tag::NamePart, name.substr(0, dash));
+        name.remove_prefix(dash + 1);
+    }
+    putShortText(Tag::LastNamePart, name);
+}
+
+void AUXStreamOutBinaryOD::writeRawText(std::string_view text)
+{
+    put(Tag::Text, static_cast<std::int32_t>(text.size()));
+    data_ += text;
+}
+
+void AUXStreamOutBinaryOD::putTriple(Tag tag, const OdGeVector3d& v)
+{
+    put(tag, normalOrZero(v.x), normalOrZero(v.y), normalOrZero(v.z));
+}
+
+void AUXStreamOutBinaryOD::putShortText(Tag tag, std::string_view text)
+{
+    if (text.size() > std::numeric_limits<std::uint8_t>::max())
+        throwUnexpected(quoteWord(text) + " is too long for binary data");
+    put(tag, static_cast<std::uint8_t>(text.size()));
+    data_ += text;
+}
+
+} // namespace zkx::ACIS

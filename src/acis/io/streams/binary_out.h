@@ -1,0 +1,41 @@
+#pragma once
+
+#include "acis/io/streams/binary_tag.h"
+
+namespace zkx::ACIS {
+
+/// Writes SAB data, without its signature. A string, or a part of a type name, holds at most 255 bytes.
+class AUXStreamOutBinaryOD final : public AUXStreamOut {
+public:
+    explicit AUXStreamOutBinaryOD(std::string& data) : data_(data) {}
+
+    void writeHeaderInt(std::int32_t value) override { put(value); }
+    void writeParameter(double value) override { writeDouble(value); }
+    void writeRecordNumber(std::int32_t) override {}
+    void writeTypeName(std::string_view name) override;
+    void writeLong(std::int32_t value) override { put(Tag::Long, value); }
+    void writeDouble(double value) override { put(Tag::Double, normalOrZero(value)); }
+    void writePosition(const OdGePoint3d& p) override { putTriple(Tag::Position, p.asVector()); }
+    void writeVector(const OdGeVector3d& v) override { putTriple(Tag::Vector, v); }
+    void writeString(std::string_view text) override { putShortText(Tag::String, text); }
+    void writePointer(AUXPointer pointer) override { put(Tag::Pointer, pointer.index); }
+    void writeLogical(bool value, const LogicalWords&) override { put(value ? Tag::True : Tag::False); }
+    void writeEnum(std::int32_t value, const Vocabulary&) override { writeRawEnum(value); }
+    void writeMark(Mark mark) override { put(tagOf(mark)); }
+    void newLine() override {}
+    void writeRawText(std::string_view text) override;
+    void writeRawString(std::string_view text) override { writeString(text); }
+    void writeRawEnum(std::int32_t value) override { put(Tag::Enum, value); }
+
+private:
+    template <class... Values> void put(Values... values)
+    {
+        (data_.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    }
+    void putTriple(Tag tag, const OdGeVector3d& v);
+    void putShortText(Tag tag, std::string_view text);
+
+    std::string& data_;
+};
+
+} // namespace zkx::ACIS

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "acis/io/values.h"
+
+#include <optional>
+
+namespace zkx::ACIS {
+
+/// From this version on, text marks its counted strings with "@".
+inline constexpr std::int32_t kFirstVersionWithStringSign = 700;
+
+/// The punctuation of save data: "{", "}" and "#" in text.
+enum class Mark { SubtypeBegin, SubtypeEnd, RecordEnd };
+
+/// Takes the values of save data from memory, one by one. A value of another kind than that asked for is
+/// Code::Unexpected. Views that are answered last until the next read.
+class AUXStreamIn {
+public:
+    virtual ~AUXStreamIn() = default;
+
+    /// Bytes consumed, and bytes left.
+    virtual std::size_t tell() const = 0;
+    virtual std::size_t remaining() const = 0;
+
+    /// Whether no further value follows.
+    virtual bool atEnd() = 0;
+
+    /// The first integer of the header, whose value decides how the rest is encoded.
+    virtual std::int32_t readVersion() = 0;
+    virtual std::int32_t readHeaderInt() = 0;
+
+    /// The number that may stand before a record.
+    virtual std::optional<std::int32_t> readRecordNumber() = 0;
+
+    virtual std::string_view readTypeName() = 0;
+    virtual std::int32_t readLong() = 0;
+    virtual double readDouble() = 0;
+
+    /// A vector or a position.
+    virtual OdGeVector3d readVector() = 0;
+    virtual std::string_view readString() = 0;
+    virtual AUXPointer readPointer() = 0;
+    virtual bool readLogical(const LogicalWords& words) = 0;
+    virtual std::int32_t readEnum(const Vocabulary& vocabulary) = 0;
+
+    /// The mark that comes next, left unread; nothing when a value does.
+    virtual std::optional<Mark> peekMark() = 0;
+    virtual void readMark(Mark mark) = 0;
+
+    /// The next value, whatever its kind. `peekMark` must have answered nothing.
+    virtual RawField readRawField() = 0;
+};
+
+/// Appends the values of save data to a string. What the form can't hold is Code::Unexpected.
+class AUXStreamOut {
+public:
+    virtual ~AUXStreamOut() = default;
+
+    virtual void writeHeaderInt(std::int32_t value) = 0;
+
+    /// A real of the header, of which text keeps six digits.
+    virtual void writeParameter(double value) = 0;
+    virtual void writeRecordNumber(std::int32_t number) = 0;
+
+    virtual void writeTypeName(std::string_view name) = 0;
+    virtual void writeLong(std::int32_t value) = 0;
+    virtual void writeDouble(double value) = 0;
+    virtual void writePosition(const OdGePoint3d& position) = 0;
+    virtual void writeVector(const OdGeVector3d& vector) = 0;
+    virtual void writeString(std::string_view text) = 0;
+    virtual void writePointer(AUXPointer pointer) = 0;
+    virtual void writeLogical(bool value, const LogicalWords& words) = 0;
+    virtual void writeEnum(std::int32_t value, const Vocabulary& vocabulary) = 0;
+    virtual void writeMark(Mark mark) = 0;
+    virtual void newLine() = 0;
+
+    /// Values in a record of unknown type.
+    virtual void writeRawText(std::string_view text) = 0;
+    virtual void writeRawString(std::string_view text) = 0;
+    virtual void writeRawEnum(std::int32_t value) = 0;
+};
+
+} // namespace zkx::ACIS

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "acis/io/streams/stream.h"
+
+namespace zkx::ACIS {
+
+/// Writes SAT text: a space behind each value, reals to 14 digits, lines that end in CR LF.
+class AUXStreamOutTextOD final : public AUXStreamOut {
+public:
+    /// Whole reals whose magnitude is below 1 / `scale` are written as integers.
+    AUXStreamOutTextOD(std::string& text, std::int32_t version, double scale)
+        : text_(text), version_(version), scale_(scale)
+    {
+    }
+
+    void writeHeaderInt(std::int32_t value) override { writeLong(value); }
+    void writeParameter(double value) override;
+    void writeRecordNumber(std::int32_t number) override;
+    void writeTypeName(std::string_view name) override { writeWord(name); }
+    void writeLong(std::int32_t value) override;
+    void writeDouble(double value) override;
+    void writePosition(const OdGePoint3d& position) override { writeVector(position.asVector()); }
+    void writeVector(const OdGeVector3d& vector) override;
+    void writeString(std::string_view text) override;
+    void writePointer(AUXPointer pointer) override;
+    void writeLogical(bool value, const LogicalWords& words) override;
+    void writeEnum(std::int32_t value, const Vocabulary& vocabulary) override { writeWord(vocabulary.word(value)); }
+    void writeMark(Mark mark) override;
+    void newLine() override;
+    void writeRawText(std::string_view text) override;
+    void writeRawString(std::string_view text) override;
+    void writeRawEnum(std::int32_t value) override { writeLong(value); }
+
+private:
+    void writeWord(std::string_view word);
+    template <class... Arguments> void writeNumber(Arguments... arguments);
+
+    std::string& text_;
+    std::int32_t version_;
+    double scale_;
+    std::size_t indentLevel_ = 0;
+};
+
+} // namespace zkx::ACIS

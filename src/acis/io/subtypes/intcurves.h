@@ -1,0 +1,71 @@
+#pragma once
+
+#include "acis/io/defs/bspline.h"
+#include "acis/io/defs/laws.h"
+#include "acis/io/defs/surfaces.h"
+
+namespace zkx::ACIS {
+
+/// What every procedural curve starts with: its approximation, and the two surfaces that it lies on.
+/// Below version 500 the approximation is always written, as "nullbs" when it was not read.
+struct Int_cur : SUBTYPE_OBJECT {
+    AUXEnumSave_Approx_Level saveLevel = AUXEnumSave_Approx_Level::Full;
+    BS3_Curve bsCurve;
+    Summary_BS3_Curve summary;
+    double fitTolerance = 0;
+    AUXInterval range;
+    AUXEnumBs_Form closure = AUXEnumBs_Form::Open;
+    SurfaceDefPtr surface1, surface2;
+    BS2_Curve pcurve1, pcurve2;
+    AUXInterval secondRange;
+    Discontinuity_info discontinuities;
+
+    void transfer(FieldIo& io) override;
+    double paramOf(const OdGePoint3d& point) const override { return bsCurve.paramOf(point); }
+    AUXInterval paramRange() const override { return bsCurve.direction.range(); }
+};
+
+struct Exact_int_cur final : Int_cur {
+    AUXInterval exactRange;
+
+    void transfer(FieldIo& io) override;
+};
+
+/// A curve that one of its two surfaces defines.
+struct Surf_int_cur final : Int_cur {
+    AUXLogicalSurf surfSide;
+
+    void transfer(FieldIo& io) override;
+};
+
+struct Law_int_cur final : Int_cur {
+    /// Stored below version 500. Where they are missing or equal, the end follows from the approximation's length.
+    double rangeStart = 0, rangeEnd = 0;
+    LawDef law;
+    std::vector<LawDef> laws;
+
+    void transfer(FieldIo& io) override;
+};
+
+struct Offset_int_cur final : Int_cur {
+    CurveDefPtr curve;
+    double distance1 = 0, distance2 = 0;
+    OdGeVector3d normal;
+
+    /// From version 202 the laws stand in place of the values.
+    double value1 = 0, value2 = 0;
+    LawDef law1, law2;
+
+    void transfer(FieldIo& io) override;
+};
+
+/// A B-spline in the parameter plane of a surface.
+struct Exp_par_cur final : SUBTYPE_OBJECT {
+    BS2_Curve bs2Curve;
+    double fitTolerance = 0;
+    SurfaceDefPtr surface;
+
+    void transfer(FieldIo& io) override;
+};
+
+} // namespace zkx::ACIS

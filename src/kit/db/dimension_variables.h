@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/base/entity_color.h"
 #include "kit/base/string.h"
-#include "kit/db/color.h"
 #include "kit/db/object_id.h"
 
 #include <cstdint>

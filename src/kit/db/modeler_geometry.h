@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/base/stream.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zkx {
+
+enum class AcisForm : std::uint8_t { Text = 1, Binary = 2 };
+
+struct AcisSaveFormat {
+    AcisForm form = AcisForm::Text;
+    std::uint32_t version = 400; ///< 0 also means 400
+
+    bool operator==(const AcisSaveFormat&) const = default;
+};
+
+/// The service that holds the model of one solid, body or region. The kit works without it, and then passes
+/// ACIS data on as it was read.
+class OdModelerGeometry : public OdRxDerived<OdModelerGeometry> {
+public:
+    static constexpr std::string_view kClassName = "OdModelerGeometry";
+
+    /// Replaces the model with the save data, text or binary, at the stream's position. Records that can't be read
+    /// leave no model and raise nothing; a bad header raises.
+    virtual void in(OdStreamBuf& stream, bool compactGeometry = true) = 0;
+
+    /// False, with nothing written, without a model. May raise after writing a part.
+    virtual bool out(OdStreamBuf& stream, AcisSaveFormat format, bool compactGeometry = true) = 0;
+
+    virtual bool hasModel() const = 0;
+
+    /// Why the last `in` left no model, naming the version or the record.
+    virtual std::string failure() const = 0;
+};
+
+} // namespace zkx

@@ -18,7 +18,7 @@ ENTITY& File::addEntity(std::unique_ptr<ENTITY> record)
 void File::sortByIndex()
 {
     if (!std::ranges::is_sorted(records_, {}, kIndexOf))
-        std::ranges::stable_sort(records_, {}, kIndexOf);
+        std::ranges::sort(records_, {}, kIndexOf);
 }
 
 std::optional<std::size_t> File::positionOf(AUXPointer pointer) const

@@ -90,6 +90,7 @@ public:
     // call, waits for one, since the file may still claim any.
 
     void beginReading() { isReading_ = true; }
+    bool isReading() const { return isReading_; }
 
     /// The id that the object of that handle has or will have; null for the null handle.
     OdDbObjectId referTo(OdDbHandle handle);
@@ -109,8 +110,8 @@ public:
     /// Hands out the handles that are waited for. Reserve those of sub-entities first.
     void endReading();
 
-    /// The handles that `addAsRead` met twice.
-    const std::vector<OdDbHandle>& duplicateHandles() const { return duplicateHandles_; }
+    /// The handles that `addAsRead` has met twice since the last call.
+    std::vector<OdDbHandle> takeDuplicateHandles() { return std::exchange(duplicateHandles_, {}); }
 
     // Tables. Each joins the database when it is first asked for.
 

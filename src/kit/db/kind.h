@@ -7,6 +7,7 @@
 namespace zkx {
 
 /// Every concrete class of database object, for switches and tables. kit/db/visit.h leads from a kind to its class.
+/// The entities come first, then tables and their records, then the rest.
 enum class OdDbKind : std::uint8_t {
     Line,
     Point,

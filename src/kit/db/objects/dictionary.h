@@ -37,6 +37,9 @@ public:
     OdArray<Entry> entries() const;
     OdArray<Entry> sortedEntries() const;
 
+    /// With those whose objects are erased.
+    std::size_t numEntries() const { return entries_.size(); }
+
     /// Forgets the keys, and leaves the objects as they are.
     void clear();
 

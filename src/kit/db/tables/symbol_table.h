@@ -29,6 +29,7 @@ public:
     void setNameAsRead(OdString name);
 
     bool isDependent() const { return fields_.isDependent; }
+    bool isInTable() const { return isInTable_; }
 
 private:
     friend class OdDbSymbolTable;
@@ -62,7 +63,7 @@ private:
 
     std::vector<OdDbObjectId> ids_;
 
-    /// All that ever bore a name, oldest last; a look-up drops those that are erased or renamed.
+    /// All that ever bore a name, oldest first; a look-up drops those that are erased or renamed.
     mutable std::unordered_map<OdString, std::vector<OdDbObjectId>, HashIgnoreCase, EqualIgnoreCase> bearers_;
     std::unordered_map<OdString, unsigned> lastNumbers_;
 };

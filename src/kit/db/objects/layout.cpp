@@ -1,0 +1,39 @@
+#include "kit/db/objects/layout.h"
+
+#include "kit/db/tables/block_record.h"
+
+namespace zkx {
+
+void OdDbPlotSettings::setPlotCfgName(OdString device, OdString media)
+{
+    fields_.device = std::move(device);
+    fields_.mediaName = std::move(media);
+}
+
+void OdDbPlotSettings::setPlotWindowArea(const OdGePoint2d& min, const OdGePoint2d& max)
+{
+    fields_.windowMin = min;
+    fields_.windowMax = max;
+}
+
+void OdDbPlotSettings::setCustomPrintScale(double paper, double drawing)
+{
+    fields_.scaleNumerator = paper;
+    fields_.scaleDenominator = drawing;
+}
+
+void OdDbPlotSettings::setUseStandardScale(bool on)
+{
+    setFlag(fields_.flags, PlotSettingsFields::kUseStandardScale, on);
+}
+
+OdDbObjectId OdDbLayout::overallViewportId() const
+{
+    if (const auto* block = fields_.block.openObject<OdDbBlockTableRecord>())
+        for (const OdDbObjectId viewport : block->viewportIds())
+            if (viewport.isValid())
+                return viewport;
+    return {};
+}
+
+} // namespace zkx

@@ -80,6 +80,7 @@ public:
     BoundingBox spanControlPointBox(int span) const;
     void reverse();
     c_NURBSCurve reversedCopy() const;
+    /// See `c_BSplineBasisFcns::reparametrize`.
     void reparametrize(double first, double last) { basis_.reparametrize(first, last); }
 
     static constexpr double planeTolerance = 5 * generalTolerance;
@@ -114,7 +115,9 @@ public:
 private:
     void reportBadIndex(int index, std::string_view operation) const override;
     pPoint combine(int span, const BasisValues& values) const;
-    bool endsWithin(double tolerance) const;
+    using WeightedDerivatives = std::array<pPoint, kMaxDerivative + 1>;
+    std::optional<WeightedDerivatives> homogeneousDerivatives(double t, int count) const;
+    bool closedWithin(double tolerance) const;
     double findStartParameter(const aPoint& p, const ParamRange& window) const;
     Inversion try_getParameterOf(const aPoint& p, const ParamRange& window) const;
 

@@ -10,15 +10,14 @@ int segmentCountForSweep(double sweep);
 
 /// An arc cut into equal rational quadratic segments.
 struct ArcSegments {
-    double startAngle = 0;
-    double segmentAngle = 0;
+    double startAngle = 0, endAngle = 0;
     int segmentCount = 0;
 
     /// An `end` that is not above `start` is moved on by whole turns. There is no answer for angles that are not
     /// finite, or when a segment would be half a turn or more.
     static std::optional<ArcSegments> between(double start, double end, int minSegments = 1);
 
-    double endAngle() const { return startAngle + segmentCount * segmentAngle; }
+    double segmentAngle() const { return (endAngle - startAngle) / segmentCount; }
     /// For the arc of center + cos·xArm + sin·yArm.
     std::vector<pPoint> controlPoints(const aPoint& center, const aVector& xArm, const aVector& yArm) const;
     std::vector<double> knots(const ParamRange& range) const;

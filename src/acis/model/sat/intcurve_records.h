@@ -55,6 +55,9 @@ private:
     acis_IntCrvIF adapter_{*this};
 };
 
+/// The approximating curve of a record that is an intcurve and has one; else null.
+const c_NURBSCurve* approximationOf(const acis_Curve* record);
+
 /// The curve of a coedge in the parameter space of its face.
 struct acis_PCurve final : acis_Entity {
     /// 0 when the record has a subtype of its own; else the side of `intcurve` that it stands for, 1 or 2.

@@ -50,7 +50,7 @@ public:
 private:
     ParseResult readHeader();
     bool readEntity();
-    bool readRecord(std::string_view typeWord);
+    void readRecord(std::string_view typeWord);
     void buildTable();
 
     std::unique_ptr<SatReader> reader_;

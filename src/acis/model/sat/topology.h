@@ -61,6 +61,7 @@ struct acis_SubShell final : acis_Entity {
     acis_SubShell* next = nullptr;
     acis_SubShell* child = nullptr;
     acis_Face* face = nullptr;
+    acis_Wire* wire = nullptr;
 
     void readData(SatReader& in) override;
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "acis/model/sat/curve_records.h"
+#include "acis/model/sat/spl_sur.h"
+
+namespace zkx::sat {
+
+/// A circular arc swept along a spine, which must be an intcurve or an ellipse to be built. Angles count from the
+/// direction of a second intcurve, the zero curve; a negative radius makes them run the other way.
+class pipesur final : public acis_spl_sur {
+public:
+    static constexpr std::string_view kTypeName = "pipesur";
+    std::string_view typeName() const override { return kTypeName; }
+
+private:
+    void readData(SatReader& in) override;
+    c_NURBSSurface createNURBS() const override;
+    c_NURBSCurve makeSpine() const;
+    c_NURBSCurve makeCrossSection(const c_NURBSCurve& spine, const c_NURBSCurve& zeroCurve, double v) const;
+
+    double radius_ = 0;
+    std::unique_ptr<acis_Curve> spineCurve_, zeroCurve_;
+    acis_Interval angleRange_;
+};
+
+} // namespace zkx::sat

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "acis/model/geom/nurbs_surface.h"
+#include "acis/model/sat/subtype.h"
+
+#include <memory>
+
+namespace zkx::sat {
+
+/// Base of the spline-surface subtypes. Each is evaluated through one NURBS surface: the approximation that was saved
+/// with it, or else one that is built from its definition when it is first asked for.
+class acis_spl_sur : public acis_Subtype {
+public:
+    /// Null for a name that is not that of a spline-surface subtype.
+    static std::unique_ptr<acis_spl_sur> make_spl_sur(std::string_view name);
+
+    bool isSurfaceSubtype() const final { return true; }
+    void read(SatReader& in) final;
+
+    /// Null when none was saved and none can be built.
+    const c_NURBSSurface* surface() const;
+    bool hasSurface() const { return surface() != nullptr; }
+    /// The zero vector where there is none.
+    virtual aVector normalAt(const aPoint& p) const;
+
+protected:
+    virtual void readData(SatReader& in) = 0;
+    /// An empty surface when the definition gives none.
+    virtual c_NURBSSurface createNURBS() const { return {}; }
+
+    /// Reads the approximation, or what stands in its place.
+    void restore_common_data(SatReader& in);
+    static void skipDiscontinuities(SatReader& in);
+
+private:
+    mutable std::unique_ptr<c_NURBSSurface> surface_;
+    /// The reader's, for as long as the surface may still be built.
+    mutable long long* netAllowance_ = nullptr;
+};
+
+} // namespace zkx::sat

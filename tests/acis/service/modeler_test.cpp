@@ -1,0 +1,75 @@
+#include "acis/service/modeler.h"
+
+#include "kit/base/memory_stream.h"
+#include "kit/base/registry.h"
+#include "tests/acis/io/save_data.h"
+
+namespace zkx {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+void load(OdModelerGeometry& modeler, std::string_view data)
+{
+    OdMemoryStream stream(asBytes(data));
+    modeler.in(stream);
+}
+
+std::optional<std::string> save(OdModelerGeometry& modeler, AcisSaveFormat format = {})
+{
+    OdMemoryStream stream;
+    return modeler.out(stream, format) ? std::optional(std::string(asText(stream.bytes()))) : std::nullopt;
+}
+
+const std::string kVertex = ACIS::sat(700, "vertex $-1 -1 $-1 $-1 $-1 #");
+
+TEST(Modeler, IsFoundWhileItIsRegistered)
+{
+    const OdRxServiceDictionary& services = odSystemRegistry().serviceDictionary;
+    registerAcisModeler();
+    EXPECT_EQ(services.create<OdModelerGeometry>()->isA()->name(), "OdModelerGeometryImpl");
+    unregisterAcisModeler();
+    EXPECT_FALSE(services.create<OdModelerGeometry>());
+}
+
+TEST(Modeler, WritesTheFormatAskedFor)
+{
+    OdModelerGeometryImpl modeler;
+    EXPECT_EQ(save(modeler), std::nullopt);
+
+    load(modeler, kVertex);
+    EXPECT_THAT(*save(modeler, {AcisForm::Text, 106}), StartsWith("106 1 1 0"));
+    EXPECT_THAT(*save(modeler, {AcisForm::Text, 0}), StartsWith("400 1 1 0"));
+    EXPECT_THAT(*save(modeler, {AcisForm::Binary, 20800}), StartsWith("ACIS BinaryFile\x40\x51"));
+}
+
+TEST(Modeler, LeavesTheStreamBehindTheLastCountedRecord)
+{
+    const std::string data = ACIS::rewrite(kVertex, ACIS::binary(20800));
+    OdMemoryStream stream(asBytes("before" + data + "after"));
+    stream.seek(6, SeekOrigin::Start);
+
+    OdModelerGeometryImpl modeler;
+    modeler.in(stream);
+    EXPECT_TRUE(modeler.hasModel());
+    EXPECT_EQ(asText(stream.getRest()), "after");
+}
+
+TEST(Modeler, HoldsNoModelAfterAFailedReadAndSaysWhy)
+{
+    OdModelerGeometryImpl modeler;
+    load(modeler, kVertex);
+    load(modeler, ACIS::sat(21500, "vertex $-1 -1 $-1 $-1 0 $-1 #"));
+    EXPECT_FALSE(modeler.hasModel());
+    EXPECT_THAT(modeler.failure(), HasSubstr("unsupported version 21500"));
+
+    load(modeler, kVertex);
+    EXPECT_EQ(modeler.failure(), "");
+    EXPECT_THROW(load(modeler, "this is no solid at all"), ACIS::ABException);
+    EXPECT_FALSE(modeler.hasModel());
+    EXPECT_THAT(modeler.failure(), HasSubstr("header"));
+}
+
+} // namespace
+} // namespace zkx

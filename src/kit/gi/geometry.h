@@ -1,6 +1,8 @@
 #pragma once
 
+#include "kit/ge/curve3d.h"
 #include "kit/ge/matrix.h"
+#include "kit/ge/nurb_curve.h"
 #include "kit/ge/point.h"
 #include "kit/gi/polyline.h"
 #include "kit/gi/text_style.h"
@@ -12,8 +14,6 @@
 
 namespace zkx {
 
-class OdGeEllipArc3d;
-class OdGeNurbCurve3d;
 class OdGiDrawable;
 
 /// What closes an arc: nothing, two radii, or its chord.

@@ -4,6 +4,8 @@
 #include "kit/gi/geometry.h"
 #include "kit/gi/traits.h"
 
+#include <vector>
+
 namespace zkx {
 
 class OdDbDatabase;
@@ -26,6 +28,12 @@ public:
     virtual ~OdGiContext() = default;
     /// Null for a drawable that belongs to no database.
     virtual OdDbDatabase* database() const { return nullptr; }
+
+    /// The blocks that are being drawn, outermost first. It lets a block that holds itself be drawn only once.
+    std::vector<const OdDbStub*>& openBlocks() { return openBlocks_; }
+
+private:
+    std::vector<const OdDbStub*> openBlocks_;
 };
 
 /// What a drawable is given to draw with.

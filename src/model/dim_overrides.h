@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <variant>
 
 namespace zkx {
 
@@ -79,5 +81,19 @@ struct DocDimOverrides {
 static_assert(sizeof(DocDimOverrides) == 904);
 static_assert(offsetof(DocDimOverrides, extensionLinesShown) == 72 && offsetof(DocDimOverrides, dimblk) == 112 &&
               offsetof(DocDimOverrides, dimpost) == 642);
+
+/// One field of DocDimOverrides, for code that treats them all alike.
+struct DocDimOverrideField {
+    using Member = std::variant<double DocDimOverrides::*, std::uint8_t DocDimOverrides::*,
+                                std::int16_t DocDimOverrides::*, std::int32_t DocDimOverrides::*,
+                                decltype(&DocDimOverrides::dimblk), decltype(&DocDimOverrides::dimpost)>;
+
+    DocDimOverrides::Field field;
+    std::int16_t groupCode; ///< of its variable in a drawing
+    Member member;
+};
+
+/// Every field, in the order of the bits.
+std::span<const DocDimOverrideField> docDimOverrideFields();
 
 } // namespace zkx

@@ -80,7 +80,7 @@ void DocHeader::Serialize(ExchangeArchive& archive)
     skipHostRecords(archive, skipRecordAfterPalette);
     serializeSettings(archive);
     serializeHatchPatterns(archive);
-    linetypes.Serialize(archive);
+    linetypes.serializeLinetypes(archive);
 }
 
 void DocHeader::serializeCodePage(ExchangeArchive& archive)

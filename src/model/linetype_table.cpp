@@ -118,7 +118,7 @@ std::string_view DocLinetypeTable::nameOf(LinetypeCode code) const
     return index < entries_.size() ? entries_[index].name.view() : kContinuousName;
 }
 
-void DocLinetypeTable::Serialize(ExchangeArchive& archive)
+void DocLinetypeTable::serializeLinetypes(ExchangeArchive& archive)
 {
     if (archive.isLoading())
         *this = {};

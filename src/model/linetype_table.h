@@ -70,7 +70,7 @@ public:
     std::string_view nameOf(LinetypeCode code) const;
 
     /// Loading replaces the table, and brings each dash count within the slots.
-    void Serialize(ExchangeArchive& archive);
+    void serializeLinetypes(ExchangeArchive& archive);
 
 private:
     std::vector<DocLinetype> entries_;

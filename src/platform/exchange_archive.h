@@ -141,9 +141,6 @@ public:
         std::memcpy(memoryFile_.data() + countPosition, &count, sizeof count);
     }
 
-    /// Forgets what was stored from `position` on.
-    void truncate(std::size_t position) { memoryFile_.resize(std::min(position, memoryFile_.size())); }
-
     /// What has been stored so far; and all of it, which leaves the archive empty.
     std::span<const std::uint8_t> storedBytes() const { return memoryFile_.bytes(); }
     ByteBuffer close() { return std::move(memoryFile_); }

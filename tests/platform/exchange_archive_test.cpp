@@ -76,8 +76,6 @@ TEST(ExchangeArchive, ACountIsFilledInAfterItsElements)
     ExchangeArchive archive;
     archive.writeCountedList([&] {
         archive.write("a");
-        archive.write("dropped");
-        archive.truncate(6);
         return 1;
     });
     EXPECT_THAT(archive.close().bytes(), ElementsAreArray(Bytes{1, 0, 0, 0, 1, 'a'}));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+/// The registered applications under which a drawing's extended data holds what the document has and the drawing
+/// has no place for. The export writes them, and the import reads them back.
+namespace zkx::xdata_application {
+
+inline constexpr std::string_view kHyperlink = "PE_URL";
+inline constexpr std::string_view kExtraLinetype = "ZKEXTRALINETYPE"; ///< the host's linetype code
+inline constexpr std::string_view kExtraParameters = "ZKEXTRAPARAM";  ///< fill, second text and line width
+
+/// Marks on what the export adds to a drawing, and the import leaves out again: the hatch that stands for a figure's
+/// fill, and a layout's own viewport.
+inline constexpr std::string_view kTemporaryHatch = "ZK_TEMPHATCH";
+inline constexpr std::string_view kAddedViewport = "ZK_INVISIBLE_NOT_FOR_READ";
+
+/// Those whose data never becomes extended properties.
+inline constexpr std::string_view kReserved[] = {
+    "ACAD",      kHyperlink,      kExtraLinetype,  kExtraParameters, kTemporaryHatch, "ZK_DIMUNBLK",
+    "ZK_HANDLE", "ZK_EXTRASTYLE", "ZK_ZKVIEWPORT", "ZK_TOOLTIP",     kAddedViewport,
+};
+
+} // namespace zkx::xdata_application

@@ -174,6 +174,9 @@ private:
 
     void mend(OdDbLayout& layout)
     {
+        const auto* block = layout.blockTableRecordId().openObject<Block>();
+        if (!block || block->getLayoutId() != layout.objectId())
+            layout.erase();
         mendUcs(layout.fields().ucs);
         optional<OdDbObject>(layout.fields().activeViewport);
     }

@@ -8,7 +8,7 @@ namespace {
 
 struct LastError {
     int code = 0;
-    std::array<char, 8192> text{};
+    std::array<char, kLongestErrorText + 1> text{};
 };
 
 LastError& lastError()
@@ -30,7 +30,7 @@ void setLastError(int code, std::string_view text) noexcept
 {
     LastError& error = lastError();
     error.code = code;
-    text = text.substr(0, error.text.size() - 1);
+    text = text.substr(0, kLongestErrorText);
     *std::transform(text.begin(), text.end(), error.text.begin(), printable) = '\0';
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 /// What went wrong in the last call of the module, kept for a host that can't catch an exception.
 namespace zkx {
+
+constexpr std::size_t kLongestErrorText = 8191;
 
 /// Keeps `text` as one line of bounded length. It allocates nothing, so it can report a lack of memory.
 void setLastError(int code, std::string_view text) noexcept;

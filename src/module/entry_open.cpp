@@ -1,0 +1,37 @@
+#include "module/entry_guard.h"
+#include "module/module_app.h"
+#include "module/recovery.h"
+#include "module/summary_block.h"
+#include "zkxfiles/zkxfiles.h"
+
+using namespace zkx;
+
+namespace {
+
+ByteBuffer importDrawing(OdDbDatabase& /*database*/, std::uint32_t /*options*/, std::uint16_t /*flags*/)
+{
+    throw OdError(OdResult::NotApplicable, "this build has no drawing import");
+}
+
+} // namespace
+
+ZkxGlobal zkfopen(const char* fileName, uint32_t options, uint16_t flags, ZkxProgressCallback progress, char** summary,
+                  int32_t* summaryLength, uint16_t* fileVersion, ZkxPasswordCallback password)
+{
+    if (fileVersion)
+        *fileVersion = ZKX_VERSION_2000;
+    return runEntryPoint(fileName, [&] {
+        theApp().host().progressCallback = progress;
+        theApp().host().passwordCallback = password;
+        const OdDbDatabasePtr database =
+            readDrawing(requireFileName(fileName), flags & ZKX_OPEN_RECOVER ? FirstRead::Recovering : FirstRead::Plain);
+        ByteBuffer document = importDrawing(*database, options, flags);
+
+        const std::int32_t length = summary ? summaryInfoToBlock(database->summaryInfo(), *summary) : 0;
+        if (summaryLength)
+            *summaryLength = length;
+        if (fileVersion)
+            *fileVersion = static_cast<uint16_t>(database->originalFileVersion());
+        return globalAdopt(std::move(document));
+    });
+}

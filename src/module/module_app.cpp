@@ -1,0 +1,29 @@
+#include "module/module_app.h"
+
+#include "acis/service/modeler.h"
+#include "kit/base/registry.h"
+#include "module/services/crypt_service.h"
+
+namespace zkx {
+
+void ModuleApp::InitInstance()
+{
+    odDbInitialize(&systemServices_);
+    registerAcisModeler();
+    registerCryptService();
+}
+
+void ModuleApp::ExitInstance()
+{
+    unregisterAcisModeler();
+    unregisterCryptService();
+    odDbUninitialize();
+}
+
+ModuleApp& theApp()
+{
+    static ModuleApp app;
+    return app;
+}
+
+} // namespace zkx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/window.h"
+#include "zkxfiles/zkxfiles.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zkx {
+
+/// The ways in which the module reaches its host. Each stays in force from call to call until a later one replaces it.
+struct HostLink {
+    ZkxProgressCallback progressCallback = nullptr;
+    ZkxPasswordCallback passwordCallback = nullptr;
+    HWND window = nullptr;
+    std::uint32_t progressMessage = registerWindowMessage(ZKX_PROGRESS_MESSAGE);
+    std::uint32_t passwordMessage = registerWindowMessage(ZKX_PASSWORD_MESSAGE);
+
+    /// Tells the callback, then the window.
+    void reportProgress(std::int32_t percent) const;
+
+    /// Asks the callback or, when there is none, the window. Nothing when the host gives up or can't be asked.
+    std::optional<std::u16string> requestPassword(const std::string& drawingName) const;
+};
+
+} // namespace zkx

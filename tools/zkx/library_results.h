@@ -1,0 +1,34 @@
+#pragma once
+
+#include "zkxfiles/zkxfiles.h"
+
+#include <memory>
+#include <string_view>
+
+namespace zkx::cli {
+
+/// To follow every entry point. Throws its last error when it failed; when it succeeded, prints any notice of what it
+/// repaired or left out.
+void checkCall(bool succeeded);
+
+/// Owns the block that an entry point has just answered.
+class Block {
+public:
+    /// Does `checkCall`.
+    explicit Block(ZkxGlobal answer) : handle_(answer) { checkCall(answer != nullptr); }
+
+    ZkxGlobal handle() const { return handle_.get(); }
+    std::string_view bytes() const
+    {
+        return {static_cast<const char*>(zkxGlobalLock(handle())), zkxGlobalSize(handle())};
+    }
+
+private:
+    struct Free {
+        void operator()(ZkxGlobal block) const { zkxGlobalFree(block); }
+    };
+
+    std::unique_ptr<ZkxGlobalBlock, Free> handle_;
+};
+
+} // namespace zkx::cli

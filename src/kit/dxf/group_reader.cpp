@@ -1,0 +1,219 @@
+#include "kit/dxf/group_reader.h"
+
+#include "kit/base/stream.h"
+#include "kit/dxf/numbers.h"
+#include "platform/ascii.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace zkx::dxf {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "binary groups are copied as they lie");
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr auto kNowhere = std::string_view::npos;
+
+/// Old Macintosh files end their lines with a carriage return alone.
+char lineEndOf(std::string_view text)
+{
+    constexpr std::size_t kSample = 4096;
+    const std::string_view start = text.substr(0, kSample);
+    return start.find('\n') == kNowhere && start.find('\r') != kNowhere ? '\r' : '\n';
+}
+
+/// The first group opens a section or is a comment, so its second byte tells the width of codes.
+bool startsWithWideCode(std::string_view groups)
+{
+    constexpr std::string_view kWideComment = "\xE7\x03";
+    return groups.starts_with(std::string_view("\0\0", 2)) || groups.starts_with(kWideComment);
+}
+
+void setNumber(Group& group, double value)
+{
+    group.real = std::isfinite(value) ? value : 0.0;
+    group.integer = truncated(group.real);
+}
+
+void setNumber(Group& group, std::integral auto value)
+{
+    group.integer = value;
+    group.real = static_cast<double>(value);
+}
+
+template <class Number> bool setNumber(Group& group, std::optional<Number> value)
+{
+    if (value)
+        setNumber(group, *value);
+    return value.has_value();
+}
+
+/// Gives a group of a text file its number. False when its text does not suit its code.
+bool parseValue(Group& group)
+{
+    switch (valueTypeOf(group.code)) {
+    case ValueType::Text:
+    case ValueType::Handle:
+    case ValueType::Bytes: return true;
+    case ValueType::Real: return setNumber(group, parseReal(group.raw));
+    default: return setNumber(group, parseInteger(group.raw));
+    }
+}
+
+/// Whether `text` begins with a record's type and its terminator.
+bool startsWithTypeName(std::string_view text)
+{
+    constexpr std::size_t kShortest = 3;
+    constexpr std::size_t kLongest = 64;
+    text = text.substr(0, kLongest);
+    const std::size_t end = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_23");
+    return end != kNowhere && end >= kShortest && text[end] == '\0';
+}
+
+} // namespace
+
+GroupReader::GroupReader(std::span<const std::uint8_t> file, Faults faults)
+    : rest_(asText(file)), size_(file.size()), faults_(faults)
+{
+    if (rest_.starts_with(kBinarySignature)) {
+        form_ = Form::Binary;
+        rest_.remove_prefix(kBinarySignature.size());
+        hasWideCodes_ = startsWithWideCode(rest_);
+        return;
+    }
+    hasByteOrderMark_ = rest_.starts_with(kByteOrderMark);
+    if (hasByteOrderMark_)
+        rest_.remove_prefix(kByteOrderMark.size());
+    lineEnd_ = lineEndOf(rest_);
+}
+
+std::string GroupReader::place() const
+{
+    return form_ == Form::Text ? fmt::format("line {}", line_) : fmt::format("offset {}", size_ - rest_.size());
+}
+
+bool GroupReader::nextText(Group& group)
+{
+    std::optional<int> groupCode = takeCodeLine();
+    while (groupCode && !rest_.empty()) {
+        group = {.code = *groupCode, .raw = takeLine()};
+        if (group.code == code::kType && (groupCode = parseGroupCode(group.raw))) {
+            // No type is a number: a line was lost or added, and the 0 was a value.
+            faults_.report(OdResult::BadDxf, place(), "codes and values are out of step", "skipped one line");
+            continue;
+        }
+        if (!parseValue(group))
+            faults_.report(OdResult::BadDxf, place(), fmt::format("group {} holds no number", group.code), "skipped");
+        else if (group.code != code::kComment)
+            return true;
+        groupCode = takeCodeLine();
+    }
+    return false;
+}
+
+std::string_view GroupReader::takeLine()
+{
+    const std::size_t end = rest_.find(lineEnd_);
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end == kNowhere ? rest_.size() : end + 1);
+    while (line.ends_with('\r'))
+        line.remove_suffix(1);
+    ++line_;
+    return line;
+}
+
+std::optional<int> GroupReader::takeCodeLine()
+{
+    bool reported = false;
+    while (!rest_.empty()) {
+        const std::string_view line = takeLine();
+        if (const std::optional<int> groupCode = parseGroupCode(line))
+            return groupCode;
+        if (!reported && !trim(line).empty()) {
+            faults_.report(OdResult::BadDxf, place(), "a group code is expected", "skipped to the next code");
+            reported = true;
+        }
+    }
+    return std::nullopt;
+}
+
+bool GroupReader::nextBinary(Group& group)
+{
+    while (takeBinaryCode(group)) {
+        if (group.code < 0 || group.code > code::kLast) {
+            faults_.report(OdResult::BadDxf, place(), "a group code is expected", "skipped to the next record");
+            skipToBinaryRecord();
+        } else if (!takeBinaryValue(group)) {
+            break;
+        } else if (group.code != code::kComment) {
+            return true;
+        }
+    }
+    rest_.remove_prefix(rest_.size());
+    return false;
+}
+
+bool GroupReader::takeBinaryCode(Group& group)
+{
+    Group number;
+    if (!hasWideCodes_ && !takeBinaryNumber<std::uint8_t>(number))
+        return false;
+    if ((hasWideCodes_ || number.integer == kWideCodeEscape) && !takeBinaryNumber<std::int16_t>(number))
+        return false;
+    group = {.code = static_cast<int>(number.integer)};
+    return true;
+}
+
+bool GroupReader::takeBinaryValue(Group& group)
+{
+    switch (valueTypeOf(group.code)) {
+    case ValueType::Text:
+    case ValueType::Handle: return takeBinaryText(group);
+    case ValueType::Real: return takeBinaryNumber<double>(group);
+    case ValueType::Bool: return takeBinaryNumber<std::uint8_t>(group);
+    case ValueType::Int16: return takeBinaryNumber<std::int16_t>(group);
+    case ValueType::Int32: return takeBinaryNumber<std::int32_t>(group);
+    case ValueType::Int64: return takeBinaryNumber<std::int64_t>(group);
+    case ValueType::Bytes: break;
+    }
+    Group length;
+    if (!takeBinaryNumber<std::uint8_t>(length) || std::ssize(rest_) < length.integer)
+        return false;
+    group.raw = rest_.substr(0, static_cast<std::size_t>(length.integer));
+    rest_.remove_prefix(group.raw.size());
+    return true;
+}
+
+bool GroupReader::takeBinaryText(Group& group)
+{
+    const std::size_t end = rest_.find('\0');
+    if (end == kNowhere)
+        return false;
+    group.raw = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    return true;
+}
+
+template <class Number> bool GroupReader::takeBinaryNumber(Group& group)
+{
+    Number value;
+    if (rest_.size() < sizeof value)
+        return false;
+    std::memcpy(&value, rest_.data(), sizeof value);
+    rest_.remove_prefix(sizeof value);
+    setNumber(group, value);
+    return true;
+}
+
+void GroupReader::skipToBinaryRecord()
+{
+    const std::string_view typeCode("\0\0", hasWideCodes_ ? 2 : 1);
+    while (!rest_.empty() && !(rest_.starts_with(typeCode) && startsWithTypeName(rest_.substr(typeCode.size()))))
+        rest_.remove_prefix(1);
+}
+
+} // namespace zkx::dxf

@@ -1,0 +1,105 @@
+#include "module/services/host_link.h"
+
+#include "module/services/progress_meter.h"
+#include "platform/bstr.h"
+#include "platform/user_values.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <numeric>
+
+namespace zkx {
+namespace {
+
+/// A host with a window that notes the percentages, and answers a request for a password as the test says.
+struct HostWindow : testing::Test {
+    HostWindow() { link.window = zkxCreateWindow(receive, this); }
+    ~HostWindow() override { zkxDestroyWindow(link.window); }
+
+    static std::intptr_t receive(void* context, std::uint32_t message, std::uintptr_t first, std::intptr_t)
+    {
+        auto& self = *static_cast<HostWindow*>(context);
+        if (message == zkxRegisterWindowMessage("ZK_GETPASSWORD"))
+            return self.answerPassword();
+        if (message == zkxRegisterWindowMessage("ZK_CONVERTERPROGRESS"))
+            self.percentages.push_back(static_cast<int>(first));
+        return 0;
+    }
+
+    std::vector<int> reportsOf(int limit, int steps)
+    {
+        ProgressMeter meter(link);
+        meter.setLimit(limit);
+        meter.start();
+        for (int i = 0; i < steps; ++i)
+            meter.meterProgress();
+        meter.stop();
+        return std::exchange(percentages, {});
+    }
+
+    test::ScratchFolder folder;
+    HostLink link;
+    std::vector<int> percentages;
+    std::function<std::intptr_t()> answerPassword;
+};
+
+TEST_F(HostWindow, ProgressIsReportedAsItGrowsBetweenTwoZeros)
+{
+    std::vector<int> everyPercent(102);
+    std::iota(everyPercent.begin(), everyPercent.end() - 1, 0);
+    EXPECT_EQ(reportsOf(100, 100), everyPercent);
+    EXPECT_EQ(reportsOf(1000, 7), (std::vector{0, 0}));
+    EXPECT_EQ(reportsOf(1000, 8), (std::vector{0, 0, 0}));
+    EXPECT_EQ(reportsOf(1000, 1000).size(), 2U + 133U);
+    EXPECT_EQ(reportsOf(2, 3), (std::vector{0, 50, 100, 150, 0}));
+    EXPECT_EQ(reportsOf(0, 5), (std::vector{0, 0}));
+
+    zkxDestroyWindow(link.window);
+    EXPECT_THAT(reportsOf(2, 2), testing::IsEmpty());
+}
+
+TEST_F(HostWindow, APasswordPassesThroughTheUserValuesAndStaysNowhere)
+{
+    const std::string tooLong(300, 'x');
+    const struct {
+        const char* written;
+        std::intptr_t answer;
+        std::optional<std::u16string> password;
+    } cases[] = {{"SECRET", 100, u"SECRET"},
+                 {"Gr\xFCn", 100, u"Grün"},
+                 {"Grün", 100, u"Grün"},
+                 {nullptr, 100, u""},
+                 {"SECRET", 1, std::nullopt},
+                 {"dlgcancel", 100, std::nullopt},
+                 {tooLong.c_str(), 100, std::u16string(255, u'x')}};
+    for (const auto& item : cases) {
+        answerPassword = [&] {
+            char name[5] = "????";
+            EXPECT_EQ(zkxGetUserValue("CurDrawingName", name, sizeof name), sizeof "plan.dwg");
+            EXPECT_STREQ(name, "plan");
+            if (item.written)
+                zkxSetUserValue("CPass", item.written, ZKX_SCOPE_STORED);
+            return item.answer;
+        };
+        EXPECT_EQ(link.requestPassword("plan.dwg"), item.password) << &item - cases;
+        EXPECT_EQ(getUserValue(kCPass), "");
+    }
+    EXPECT_THAT(folder.names(), testing::IsEmpty());
+}
+
+TEST_F(HostWindow, APasswordCallbackIsAskedInPlaceOfTheWindow)
+{
+    link.passwordCallback = [](ZkxBstr* name, ZkxBstr* password) {
+        const std::uint16_t units[] = {'p', 'w', 0, 'x'};
+        if (fromBstr(*name) == u"план.dwg")
+            *password = zkxSysAllocStringLen(units, std::size(units));
+    };
+    EXPECT_EQ(link.requestPassword("план.dwg"), u"pw");
+    EXPECT_EQ(link.requestPassword("other.dwg"), std::nullopt);
+    EXPECT_EQ(HostLink().requestPassword("nobody to ask"), std::nullopt);
+}
+
+} // namespace
+} // namespace zkx

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "acis/render/renderer.h"
+#include "acis/render/solid/drawing_modeler.h"
 #include "acis/service/acis_data.h"
 
 namespace zkx {
 
 /// The modeler that the kit makes for each solid, body and region.
-class OdModelerGeometryImpl : public OdRxDerived<OdModelerGeometryImpl, OdModelerGeometry> {
+class OdModelerGeometryImpl : public OdRxDerived<OdModelerGeometryImpl, OdDrawingModeler> {
 public:
     static constexpr std::string_view kClassName = "OdModelerGeometryImpl";
 
-    void in(OdStreamBuf& stream, bool compactGeometry = true) override { data_.in(stream, compactGeometry); }
+    OdModelerGeometryImpl();
+
+    /// The meshes of the former model go with it.
+    void in(OdStreamBuf& stream, bool compactGeometry = true) override;
     bool out(OdStreamBuf& stream, AcisSaveFormat format, bool compactGeometry = true) override
     {
         return data_.out(stream, format, compactGeometry);
@@ -17,11 +22,20 @@ public:
     bool hasModel() const override { return data_.model() != nullptr; }
     std::string failure() const override { return data_.failure(); }
 
+    void setModel(const OdBrBrep* model) override { renderer_.setModel(model); }
+    bool worldDraw(OdGiWorldDraw& draw, std::uint32_t flags) override;
+    bool viewportDraw(OdGiViewportDraw& draw) override;
+    void enableCaching() override { renderer_.enableCaching(); }
+    void disableCaching(bool freeCache) override { renderer_.disableCaching(freeCache); }
+    bool isCaching() const override { return renderer_.isCaching(); }
+
 private:
     OdAcisDataImpl data_;
+    OdAcisRendererImpl renderer_;
 };
 
-/// Between these two calls, the kit finds the modeler as the service "OdModelerGeometry".
+/// Between these two calls, the kit finds the modeler as the service "OdModelerGeometry", and its solids, bodies
+/// and regions draw themselves through it.
 void registerAcisModeler();
 void unregisterAcisModeler();
 

@@ -1,0 +1,179 @@
+#include "acis/model/geom/nurbs_surface.h"
+#include "acis/model/sat/surface_records.h"
+#include "acis/render/brep/library_values.h"
+#include "acis/render/brep/traversers.h"
+#include "kit/base/error.h"
+#include "kit/ge/nurb_surface.h"
+
+#include <limits>
+
+namespace zkx {
+namespace {
+
+using SurfacePtr = std::shared_ptr<const OdGeSurface>;
+
+/// How much larger than the face a bounded surface is made, at each end.
+constexpr double kMargin = 0.05;
+
+/// A face that comes this close to a cone's apex reaches it.
+constexpr double kApexHeight = 0.001;
+
+/// How far the face's boundary reaches from `origin` along the unit `direction`; nothing when it has no point.
+std::optional<OdGeInterval> extentAlong(const OdBrFace& face, const OdGePoint3d& origin, const OdGeVector3d& direction)
+{
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const OdBrLoop& loop : OdBrFaceLoopTraverser(face)) {
+        for (const OdBrCoEdge& coedge : OdBrLoopCoEdgeTraverser(loop)) {
+            if (const auto lowest = coedge.extremePoint(-direction))
+                low = std::min(low, (*lowest - origin).dotProduct(direction));
+            if (const auto highest = coedge.extremePoint(direction))
+                high = std::max(high, (*highest - origin).dotProduct(direction));
+        }
+    }
+    if (!std::isfinite(high - low))
+        return std::nullopt;
+    return OdGeInterval(std::min(low, high), std::max(low, high));
+}
+
+/// Each bound moves by a share of its own magnitude, so that 0 stays.
+OdGeInterval widenHeights(double low, double high)
+{
+    return {low - std::abs(low) * kMargin, high + std::abs(high) * kMargin};
+}
+
+SurfacePtr makePlane(const OdBrFace& face, const sat::c_Plane& plane)
+{
+    const OdGePoint3d origin = toKit(plane.origin());
+    const OdGeVector3d normal = toKit(plane.normal());
+    const OdGeVector3d v = normal.crossProduct(toKit(plane.xAxis())).normalOr(normal.perpVector());
+    const OdGeVector3d u = v.crossProduct(normal);
+    const auto alongU = extentAlong(face, origin, u), alongV = extentAlong(face, origin, v);
+    if (!alongU || !alongV)
+        return nullptr;
+    auto surface = std::make_shared<OdGePlane>(origin, u, v);
+    surface->setEnvelope({alongU->at(-kMargin), alongU->at(1 + kMargin)},
+                         {alongV->at(-kMargin), alongV->at(1 + kMargin)});
+    return surface;
+}
+
+template <class Cylinder, class... Radii>
+SurfacePtr makeCylinder(const OdBrFace& face, const sat::c_AxialQuadric& quadric, Radii... radii)
+{
+    const OdGePoint3d origin = toKit(quadric.origin());
+    const OdGeVector3d axis = toKit(quadric.axis());
+    const auto heights = extentAlong(face, origin, axis);
+    if (!heights)
+        return nullptr;
+    auto surface = std::make_shared<Cylinder>(radii..., origin, axis, toKit(quadric.refAxis()),
+                                              widenHeights(heights->lowerBound(), heights->upperBound()));
+    surface->setOuterNormal(quadric.compact());
+    return surface;
+}
+
+/// The last of the radii is the major one.
+template <class Cone, class... Radii>
+SurfacePtr makeCone(const OdBrFace& face, const sat::c_AxialQuadric& quadric, double halfAngle, Radii... radii)
+{
+    const OdGePoint3d apex = toKit(quadric.origin());
+    const OdGeVector3d axis = toKit(quadric.axis());
+    const auto heights = extentAlong(face, apex, axis);
+    if (!heights)
+        return nullptr;
+    const auto snapToApex = [](double height) { return std::abs(height) < kApexHeight ? 0 : height; };
+    const OdGeInterval aboveApex = widenHeights(snapToApex(heights->lowerBound()), snapToApex(heights->upperBound()));
+    if (aboveApex.lowerBound() * aboveApex.upperBound() < 0 || aboveApex.length() == 0)
+        return nullptr;
+
+    const double cosine = quadric.compact() ? std::cos(halfAngle) : -std::cos(halfAngle);
+    const double sine = quadric.negativeSine() ? -std::sin(halfAngle) : std::sin(halfAngle);
+    const double baseHeight = std::array{radii...}.back() * cosine / sine;
+    return std::make_shared<Cone>(
+        cosine, sine, apex + axis * baseHeight, radii..., axis, toKit(quadric.refAxis()),
+        OdGeInterval(aboveApex.lowerBound() - baseHeight, aboveApex.upperBound() - baseHeight));
+}
+
+SurfacePtr makeSphere(const sat::c_Sphere& sphere)
+{
+    return std::make_shared<OdGeSphere>(sphere.compact() ? sphere.radius() : -sphere.radius(), toKit(sphere.center()),
+                                        toKit(sphere.poleAxis()).normalOr(kZAxis), toKit(sphere.refAxis()));
+}
+
+/// An apple and a lemon end where the tube meets the axis.
+SurfacePtr makeTorus(const sat::c_Torus& torus)
+{
+    const double major = torus.kind() == sat::c_Torus::Kind::lemon ? -torus.majorRadius() : torus.majorRadius();
+    const double reach = std::acos(OdGeInterval(-1, 1).clamp(-major / torus.minorRadius()));
+    return std::make_shared<OdGeTorus>(major, torus.compact() ? torus.minorRadius() : -torus.minorRadius(),
+                                       toKit(torus.center()), toKit(torus.axis()), toKit(torus.refAxis()),
+                                       OdGeInterval(-reach, reach));
+}
+
+SurfacePtr makeNurbs(const sat::c_NURBSSurface& nurbs)
+{
+    std::vector<OdGePoint3d> points;
+    std::vector<double> weights;
+    for (int i = 0; i < nurbs.uControlPointCount(); ++i) {
+        for (int j = 0; j < nurbs.vControlPointCount(); ++j) {
+            const sat::pPoint point = nurbs.getProjControlPoint(i, j);
+            points.push_back(toKit(point.toAffine()));
+            weights.push_back(point.w);
+        }
+    }
+    auto surface = std::make_shared<OdGeNurbSurface>();
+    surface->set(nurbs.uDegree(), nurbs.vDegree(), nurbs.getUForm(), nurbs.getVForm(), nurbs.uControlPointCount(),
+                 nurbs.vControlPointCount(), std::move(points), std::move(weights), toKit(nurbs.uKnots()),
+                 toKit(nurbs.vKnots()));
+    return surface;
+}
+
+template <class Kind> const Kind* as(const sat::c_Surface& surface)
+{
+    return surface.className() == Kind::kClassName ? static_cast<const Kind*>(&surface) : nullptr;
+}
+
+SurfacePtr makeKitSurface(const OdBrFace& face, const sat::c_Surface& surface, SplineSurfaceCache& splines)
+{
+    if (const auto* plane = as<sat::c_Plane>(surface))
+        return makePlane(face, *plane);
+    if (const auto* cylinder = as<sat::c_Cylinder>(surface))
+        return makeCylinder<OdGeCylinder>(face, *cylinder, cylinder->radius());
+    if (const auto* cylinder = as<sat::c_EllCylinder>(surface))
+        return makeCylinder<OdGeEllipCylinder>(face, *cylinder, cylinder->minorRadius(), cylinder->majorRadius());
+    if (const auto* cone = as<sat::c_Cone>(surface))
+        return makeCone<OdGeCone>(face, *cone, cone->halfAngle(), cone->baseRadius());
+    if (const auto* cone = as<sat::c_EllCone>(surface))
+        return makeCone<OdGeEllipCone>(face, *cone, cone->halfAngle(), cone->minorRadius(), cone->majorRadius());
+    if (const auto* sphere = as<sat::c_Sphere>(surface))
+        return makeSphere(*sphere);
+    if (const auto* torus = as<sat::c_Torus>(surface))
+        return makeTorus(*torus);
+    if (const auto* nurbs = as<sat::c_NURBSSurface>(surface)) {
+        const auto [known, isNew] = splines.try_emplace(nurbs);
+        if (isNew)
+            known->second = makeNurbs(*nurbs);
+        return known->second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+OdBrResult OdBrFace::getSurface(std::shared_ptr<const OdGeSurface>& surface, SplineSurfaceCache& splines) const
+{
+    surface.reset();
+    if (isNull())
+        return OdBrResult::Unanswerable;
+    if (!record_->surface)
+        return OdBrResult::Lacking;
+    const sat::c_Surface* librarySurface = record_->surface->getLibrarySurface();
+    if (!librarySurface)
+        return record_->surface->isRotationSurface() ? OdBrResult::Unanswerable : OdBrResult::Lacking;
+    try {
+        surface = makeKitSurface(*this, *librarySurface, splines);
+    } catch (const OdError&) {
+        return OdBrResult::Lacking;
+    }
+    return surface ? OdBrResult::Ok : OdBrResult::Unanswerable;
+}
+
+} // namespace zkx

@@ -1,0 +1,132 @@
+#include "acis/render/edges/edge_sample_store.h"
+
+#include "acis/render/brep/traversers.h"
+#include "acis/render/edges/edge_range.h"
+
+namespace zkx {
+namespace {
+
+/// Without a curve, all that is known of an edge is where its vertices are.
+std::vector<EdgeSampler::Sample> sampleCurvelessEdge(const OdBrVertex& first, const OdBrVertex& last)
+{
+    std::vector<EdgeSampler::Sample> samples(2);
+    if (first.getPoint(samples.front().point) != OdBrResult::Ok ||
+        last.getPoint(samples.back().point) != OdBrResult::Ok)
+        samples.clear();
+    return samples;
+}
+
+} // namespace
+
+void EdgeSampleStore::sampleBrepEdges(const OdBrBrep& brep)
+{
+    for (const OdBrEdge& edge : OdBrBrepEdgeTraverser(brep))
+        sampleEdge(edge);
+}
+
+const CoedgeSamples* EdgeSampleStore::find(const OdBrCoEdge& coedge) const
+{
+    const auto found = coedges_.find(coedge.recordIndex());
+    return found == coedges_.end() ? nullptr : &found->second;
+}
+
+EdgeSampleStore::EdgeRun EdgeSampleStore::runOf(const OdBrEdge& edge)
+{
+    EdgeRun run{nullptr, {}, edge.getVertex1(), edge.getVertex2(), edge.isForward()};
+    if (edge.getCurve(run.curve) == OdBrResult::Ok)
+        run.range = edgeParameterRange(edgeEndPointsAlongCurve(edge), *run.curve);
+    if (!std::isfinite(run.range.length()))
+        run.curve.reset();
+    if (run.range.length() < 0) {
+        run.range = {run.range.upperBound(), run.range.lowerBound()};
+        run.isForward = !run.isForward;
+    }
+    if (!run.isForward)
+        std::swap(run.first, run.last);
+    return run;
+}
+
+EdgeSampling EdgeSampleStore::samplingOf(const EdgeRun& run, bool facesNeedGrid) const
+{
+    const TessellationSettings& settings = faceTable_.task().settings;
+    if (deviation_)
+        return {.deviation = deviation_(run.curve->evalPoint(run.range.lowerBound()))};
+    if (facesNeedGrid)
+        return {};
+    if (settings.edgeSegmentCount == 0)
+        return {.deviation = 0};
+    return {.count = std::max<std::size_t>(std::min(settings.edgeSegmentCount, settings.maxSamplesPerEdge),
+                                           EdgeSampling::kFewestSamples)};
+}
+
+/// The ends are the vertices themselves, which a fitted curve may miss.
+std::vector<EdgeSampler::Sample> EdgeSampleStore::firstSamples(const EdgeRun& run, bool facesNeedGrid)
+{
+    if (!run.curve)
+        return sampleCurvelessEdge(run.first, run.last);
+    std::vector<EdgeSampler::Sample> samples;
+    for (double t : sampleEdgeCurve(*run.curve, run.range, samplingOf(run, facesNeedGrid)))
+        samples.push_back({t, run.curve->evalPoint(t)});
+    run.first.getPoint(samples.front().point);
+    run.last.getPoint(samples.back().point);
+    return samples;
+}
+
+void EdgeSampleStore::sampleEdge(const OdBrEdge& edge)
+{
+    std::vector<OdBrCoEdge> coedges;
+    std::vector<EdgeSampler::FaceView> faces;
+    bool facesNeedGrid = false;
+    for (const OdBrCoEdge& coedge : OdBrEdgeCoEdgeTraverser(edge)) {
+        if (const wrSurface* tessellator = faceTable_.find(coedge.getLoop().getFace())) {
+            coedges.push_back(coedge);
+            faces.push_back({tessellator});
+            facesNeedGrid |= tessellator->needsGrid();
+            budget_.grantForElement();
+        }
+    }
+    if (faces.empty())
+        return;
+
+    const EdgeRun run = runOf(edge);
+    for (std::size_t i = 0; i < faces.size() && run.curve; ++i)
+        if (faces[i].tessellator->surface().type() == OdGeEntityType::NurbSurface)
+            faces[i].parameterCurve = usableParamCurve(coedges[i], *run.curve, run.range, *faces[i].tessellator);
+    std::vector<EdgeSampler::Sample> samples = firstSamples(run, facesNeedGrid);
+    if (!budget_.take(samples.size() * faces.size()))
+        samples = sampleCurvelessEdge(run.first, run.last);
+    const std::size_t lastNumber = samples.size() - 1;
+
+    EdgeSampler sampler(samples.empty() ? nullptr : run.curve.get(), samples, std::move(faces),
+                        faceTable_.task().settings.maxSamplesPerEdge, budget_);
+    std::vector<CoedgeSamples> traces(coedges.size());
+    for (std::size_t number : sampler.run()) {
+        const OdGePoint3d& point = sampler.sample(number).point;
+        const int index = number == 0            ? vertexPointIndex(run.first, point)
+                          : number == lastNumber ? vertexPointIndex(run.last, point)
+                                                 : appendPoolPoint(point);
+        for (std::size_t i = 0; i < traces.size(); ++i)
+            traces[i].push_back({sampler.uvOf(i, number), index});
+    }
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        if (coedges[i].isWithEdge() != run.isForward)
+            std::reverse(traces[i].begin(), traces[i].end());
+        coedges_.emplace(coedges[i].recordIndex(), std::move(traces[i]));
+    }
+}
+
+int EdgeSampleStore::appendPoolPoint(const OdGePoint3d& point)
+{
+    pointPool_.push_back(point);
+    return static_cast<int>(pointPool_.size()) - 1;
+}
+
+int EdgeSampleStore::vertexPointIndex(const OdBrVertex& vertex, const OdGePoint3d& point)
+{
+    const auto [known, isNew] = vertexPoints_.try_emplace(vertex.recordIndex());
+    if (isNew || pointPool_[known->second] != point)
+        known->second = appendPoolPoint(point);
+    return known->second;
+}
+
+} // namespace zkx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/db/modeler_geometry.h"
+
+namespace zkx {
+
+class OdBrBrep;
+class OdGiViewportDraw;
+class OdGiWorldDraw;
+
+/// A modeler that has a renderer. Both draws switch its caching of face meshes on.
+class OdDrawingModeler : public OdRxDerived<OdDrawingModeler, OdModelerGeometry> {
+public:
+    static constexpr std::string_view kClassName = "OdDrawingModeler";
+
+    /// The body to draw, which is not owned.
+    virtual void setModel(const OdBrBrep* model) = 0;
+
+    /// `flags` are AcisDrawFlag values.
+    virtual bool worldDraw(OdGiWorldDraw& draw, std::uint32_t flags) = 0;
+
+    /// Draws the silhouettes.
+    virtual bool viewportDraw(OdGiViewportDraw& draw) = 0;
+
+    virtual void enableCaching() = 0;
+    virtual void disableCaching(bool freeCache) = 0;
+    virtual bool isCaching() const = 0;
+};
+
+/// Fills the brep by way of SAT text of version 400. False when the modeler is null or can't write that; only a
+/// cancellation is raised.
+bool brepFromModeler(OdModelerGeometry* modeler, OdBrBrep& brep);
+
+} // namespace zkx

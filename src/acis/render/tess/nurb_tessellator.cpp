@@ -1,0 +1,80 @@
+#include "acis/render/tess/nurb_tessellator.h"
+
+#include "acis/render/curve_deviation.h"
+
+#include <limits>
+
+namespace zkx {
+namespace {
+
+double minKnotSpan(const std::vector<double>& distinct)
+{
+    return (distinct.back() - distinct.front()) / distinct.size() * 0.3;
+}
+
+} // namespace
+
+MergedKnots mergeKnotSpans(const OdGeKnotVector& knots)
+{
+    const std::vector<double> distinct = knots.distinctKnots();
+    const double threshold = minKnotSpan(distinct);
+    MergedKnots merged{{distinct.front()}, std::numeric_limits<double>::infinity()};
+    for (std::size_t i = 1; i < distinct.size(); ++i) {
+        if (const double span = distinct[i] - merged.breakpoints.back(); span >= threshold) {
+            merged.breakpoints.push_back(distinct[i]);
+            merged.shortestSpan = std::min(merged.shortestSpan, span);
+        }
+    }
+    merged.breakpoints.back() = distinct.back();
+    return merged;
+}
+
+wrSurface::Steps wrNurbSurface::computeSteps() const
+{
+    const double parts = settings().nurbsSubdivisions + 1;
+    return {mergeKnotSpans(basis(kU).knots()).shortestSpan / parts,
+            mergeKnotSpans(basis(kV).knots()).shortestSpan / parts};
+}
+
+std::vector<double> wrNurbSurface::meshLines(Direction direction, const OdGeInterval& range) const
+{
+    constexpr double kClearance = 1e-4;
+    const int parts = settings().nurbsSubdivisions + 1;
+    const std::vector<double> breakpoints = mergeKnotSpans(basis(direction).knots()).breakpoints;
+    std::vector<double> lines;
+    for (std::size_t span = 1; span < breakpoints.size(); ++span) {
+        for (int part = 0; part < parts; ++part) {
+            const double line = OdGeInterval(breakpoints[span - 1], breakpoints[span]).at(double(part) / parts);
+            if (range.contains(line, -kClearance))
+                lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool wrNurbSurface::collapses(Side side) const
+{
+    const unsigned properties = fixedDirection(side) == kU ? nurbs().propertiesInU() : nurbs().propertiesInV();
+    return side == kLeft || side == kBottom ? hasPoleAtLow(properties) : hasPoleAtHigh(properties);
+}
+
+OdGePoint2d wrNurbSurface::project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const
+{
+    return seed ? nurbs().paramNear(point, *seed) : nurbs().paramOf(point);
+}
+
+int wrNurbSurface::isolineCount(Direction fixed) const
+{
+    return basis(fixed).count() == 2 ? 0 : wrSurface::isolineCount(fixed);
+}
+
+void wrNurbSurface::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
+{
+    if (!envelope()[fixed].contains(value, kZeroStep))
+        return;
+    const OdGeNurbCurve3d curve = fixed == kU ? nurbs().isoCurveAlongV(value) : nurbs().isoCurveAlongU(value);
+    drawSampledCurve(curve, run, draw.geometry(),
+                     modelDeviation(draw, OdGiDeviationType::Curve, curve.controlPoints().front()));
+}
+
+} // namespace zkx

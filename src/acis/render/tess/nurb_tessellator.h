@@ -1,0 +1,39 @@
+#pragma once
+
+#include "acis/render/tess/wr_surface.h"
+#include "kit/ge/nurb_surface.h"
+
+namespace zkx {
+
+/// The mesh of a NURBS surface follows its knots, whatever the tolerances: its lines lie on them and divide each span
+/// equally. Its iso-lines are the surface's own curves, of which a direction with two control points has none.
+class wrNurbSurface final : public wrSurface {
+public:
+    explicit wrNurbSurface(const std::shared_ptr<const OdGeNurbSurface>& nurbs) : wrSurface(nurbs, nurbs->size()) {}
+
+    std::vector<double> meshLines(Direction direction, const OdGeInterval& range) const override;
+    int isolineCount(Direction fixed) const override;
+    void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
+
+private:
+    const OdGeNurbSurface& nurbs() const { return static_cast<const OdGeNurbSurface&>(surface()); }
+    const OdGeBSplineBasis& basis(Direction d) const { return d == kU ? nurbs().uBasis() : nurbs().vBasis(); }
+
+    Steps computeSteps() const override;
+    bool paramNormalAgrees() const override { return true; }
+    bool collapses(Side side) const override;
+
+    /// An edge that follows the seam is only fitted to it.
+    double seamTolerance() const override { return 1e-4; }
+    OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const override;
+};
+
+/// The distinct knots without those that would leave a span much shorter than the average, and the shortest span
+/// that was long enough.
+struct MergedKnots {
+    std::vector<double> breakpoints;
+    double shortestSpan;
+};
+MergedKnots mergeKnotSpans(const OdGeKnotVector& knots);
+
+} // namespace zkx

@@ -1,0 +1,49 @@
+#include "acis/render/tess/round_tessellators.h"
+
+#include "acis/render/tess/isoline_curves.h"
+
+namespace zkx {
+
+wrSurface::Steps wrTorus::computeSteps() const
+{
+    const double tube = std::abs(torus().minorRadius());
+    return {stepRound(tube), stepRound(torus().majorRadius() + tube)};
+}
+
+bool wrTorus::collapses(Side side) const
+{
+    return fixedDirection(side) == kU && torus().meetsAxisAt(sideBound(envelope(), side));
+}
+
+void wrTorus::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
+{
+    constexpr double kShortestArc = 1e-6;
+    const IsolineCurve curve{*this, fixed, value, run};
+    if (curve.isFullTurn())
+        curve.drawAsCircle({0, kPi, -kHalfPi}, draw);
+    else if (fixed == kV || run.length() >= kShortestArc)
+        curve.drawAsArc(draw);
+}
+
+int wrSphere::isolineCount(Direction fixed) const
+{
+    const int meridians = wrTorus::isolineCount(fixed);
+    return fixed == kV ? meridians : meridians / 2 - meridians / 10 + 1;
+}
+
+GridLines wrSphere::getIsolineGrid(Direction fixed, const OdGeInterval&) const
+{
+    const int count = isolineCount(fixed);
+    return fixed == kU ? GridLines{-kHalfPi, kPi / (count + 1)} : GridLines{-kPi, kTwoPi / count};
+}
+
+void wrSphere::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
+{
+    const IsolineCurve curve{*this, fixed, value, run};
+    if (!curve.isFullTurn())
+        curve.drawAsArc(draw);
+    else if (curve.pointAt(0).distanceTo(curve.pointAt(kPi)) > pointTolerance())
+        curve.drawAsCircle({0, kHalfPi, kPi}, draw);
+}
+
+} // namespace zkx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "acis/render/tess/wr_surface.h"
+
+namespace zkx {
+
+/// Both families of iso-lines are circles. An apple and a lemon have a pole where the tube meets the axis.
+class wrTorus : public wrSurface {
+public:
+    explicit wrTorus(const std::shared_ptr<const OdGeTorus>& torus) : wrSurface(torus, torus->minorRadius()) {}
+
+    GridLines getIsolineGrid(Direction fixed, const OdGeInterval&) const override { return fullTurnGrid(fixed); }
+    void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
+
+private:
+    const OdGeTorus& torus() const { return static_cast<const OdGeTorus&>(surface()); }
+
+    Steps computeSteps() const override;
+    bool paramNormalAgrees() const override { return !torus().isOuterNormal(); }
+    bool collapses(Side side) const override;
+};
+
+/// It is meshed as the torus that it is, and has iso-lines of its own: meridians, and fewer parallels.
+class wrSphere final : public wrTorus {
+public:
+    explicit wrSphere(const std::shared_ptr<const OdGeSphere>& sphere) : wrTorus(sphere) {}
+
+    int isolineCount(Direction fixed) const override;
+    GridLines getIsolineGrid(Direction fixed, const OdGeInterval& range) const override;
+    void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
+};
+
+} // namespace zkx

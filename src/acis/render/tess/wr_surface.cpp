@@ -1,0 +1,168 @@
+#include "acis/render/tess/wr_surface.h"
+
+#include "acis/render/tess/isoline_curves.h"
+#include "kit/ge/hatch_strokes.h"
+
+#include <limits>
+
+namespace zkx {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+bool isSet(double tolerance)
+{
+    return std::abs(tolerance) > kZeroStep;
+}
+
+} // namespace
+
+wrSurface::wrSurface(std::shared_ptr<const OdGeSurface> surface, double size)
+    : surface_(std::move(surface)), envelope_{surface_->uRange(), surface_->vRange()},
+      closed_{surface_->isClosedInU(), surface_->isClosedInV()}, pointTolerance_(1e-6 * std::abs(size))
+{
+}
+
+void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
+{
+    task_ = task;
+    faceAgrees_ = faceAgrees;
+    if (task.isolineCount) {
+        for (Direction direction : kDirections)
+            steps_[direction] = isClosed(direction) ? (envelope_[direction].length() - seamJump(direction)) * 0.9 : 0;
+    } else {
+        steps_ = computeSteps();
+    }
+    for (double& step : steps_)
+        step = std::isfinite(step) && step > 0 ? step : 0;
+
+    for (Side side : kSides) {
+        const Direction fixed = fixedDirection(side);
+        const double middle = envelope_[otherDirection(fixed)].at(0.5);
+        if (!isClosed(fixed) && collapses(side))
+            poles_.push_back({side, surface_->evalPoint(paramPoint(fixed, sideBound(envelope_, side), middle))});
+    }
+}
+
+bool wrSurface::isDegenerateSide(Side side) const
+{
+    return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return pole.side == side; });
+}
+
+std::optional<Side> wrSurface::poleAt(const OdGePoint2d& uv) const
+{
+    for (const Pole& pole : poles_)
+        if (coordinate(uv, fixedDirection(pole.side)) == sideBound(envelope_, pole.side))
+            return pole.side;
+    return std::nullopt;
+}
+
+bool wrSurface::isOnSeam(const OdGePoint2d& uv, Direction direction) const
+{
+    const double value = coordinate(uv, direction);
+    return isClosed(direction) &&
+           (value == envelope_[direction].lowerBound() || value == envelope_[direction].upperBound());
+}
+
+double wrSurface::seamJump(Direction direction) const
+{
+    return isClosed(direction) ? 0.75 * envelope_[direction].length() : kInfinity;
+}
+
+double wrSurface::paramDistance(const OdGePoint2d& from, const OdGePoint2d& to, Direction direction) const
+{
+    const double direct = coordinate(to, direction) - coordinate(from, direction);
+    const double period = envelope_[direction].length();
+    return isClosed(direction) && std::abs(direct) > period / 2 ? direct - std::copysign(period, direct) : direct;
+}
+
+OdGePoint2d wrSurface::project(const OdGePoint3d& point, const std::optional<OdGePoint2d>&) const
+{
+    return surface_->paramOf(point);
+}
+
+std::optional<OdGePoint2d> wrSurface::surfaceParamOf(const OdGePoint3d& point,
+                                                     const std::optional<OdGePoint2d>& seed) const
+{
+    OdGePoint2d uv = project(point, seed);
+    if (!uv.isFinite())
+        return std::nullopt;
+    for (Direction direction : kDirections) {
+        const OdGeInterval& range = envelope_[direction];
+        double& value = coordinate(uv, direction);
+        if (isClosed(direction) &&
+            std::min(value - range.lowerBound(), range.upperBound() - value) < seamTolerance() * range.length())
+            value = range.lowerBound();
+    }
+    for (const Pole& pole : poles_) {
+        const Direction fixed = fixedDirection(pole.side);
+        const bool isBeyond = !envelope_[fixed].contains(coordinate(uv, fixed), 0) &&
+                              envelope_[fixed].clamp(coordinate(uv, fixed)) == sideBound(envelope_, pole.side);
+        if (isBeyond || point.distanceTo(pole.point) <= pointTolerance_)
+            coordinate(uv, fixed) = sideBound(envelope_, pole.side);
+    }
+    return uv;
+}
+
+OdGePoint3d wrSurface::evaluateSurfacePoint(OdGePoint2d uv) const
+{
+    constexpr double kStray = 0.01;
+    for (Direction direction : kDirections) {
+        double& value = coordinate(uv, direction);
+        if (const double inside = envelope_[direction].clamp(value);
+            !isClosed(direction) && std::abs(inside - value) < kStray)
+            value = inside;
+    }
+    return surface_->evalPoint(uv);
+}
+
+double wrSurface::stepRound(double radius) const
+{
+    const double chord = settings().chordTolerance, angle = settings().angleTolerance;
+    const double sine = std::abs(chord / 2 / radius);
+    const double byChord = isSet(chord) && sine <= 1 ? 2 * std::asin(sine) / std::numbers::sqrt2 : kInfinity;
+    return std::min(byChord, isSet(angle) ? OdGeInterval(0, kTwoPi).clamp(toRadians(angle)) : kInfinity);
+}
+
+double wrSurface::stepAlong(double unit) const
+{
+    const double chord = settings().chordTolerance;
+    return isSet(chord) ? std::abs(chord / unit) / std::numbers::sqrt2 : 0;
+}
+
+GridLines wrSurface::getMeshGrid(Direction direction, const OdGeInterval& range) const
+{
+    constexpr double kOutside = 1e-9, kOversize = 1e-8;
+    const double longest = step(direction) > kZeroStep ? step(direction) : range.length();
+    const double covered = range.length() + 2 * kOutside;
+    double cells = std::trunc(range.length() / longest);
+    if (cells > 0 && covered / cells - longest >= kOversize)
+        ++cells;
+    return {range.lowerBound() - kOutside, cells > 0 ? covered / cells : std::max(longest, covered)};
+}
+
+std::vector<double> wrSurface::meshLines(Direction direction, const OdGeInterval& range) const
+{
+    const GridLines grid = getMeshGrid(direction, range);
+    std::vector<double> lines = OdGeEqualStepHatchStrokes(grid.first, grid.spacing).positionsIn(range);
+    std::erase_if(lines, [&](double line) { return !range.contains(line, 0); });
+    return lines;
+}
+
+GridLines wrSurface::getIsolineGrid(Direction fixed, const OdGeInterval& range) const
+{
+    return {range.lowerBound(), range.length() / isolineCount(fixed)};
+}
+
+GridLines wrSurface::fullTurnGrid(Direction fixed) const
+{
+    return {0, kTwoPi / isolineCount(fixed)};
+}
+
+void wrSurface::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
+{
+    constexpr int kSegments = 15;
+    IsolineCurve{*this, fixed, value, run}.drawAsPolyline(kSegments, draw);
+}
+
+} // namespace zkx

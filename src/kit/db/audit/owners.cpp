@@ -31,6 +31,10 @@ void claimMembers(const OdDbObject& owner)
     claim(owner.extensionDictionary(), owner);
     if (owner.kind() == OdDbKind::RasterImage) {
         claim(static_cast<const OdDbRasterImage&>(owner).fields().reactor, owner);
+    } else if (owner.kind() == OdDbKind::ProxyObject) {
+        for (const auto& [type, id] : static_cast<const OdDbProxyObject&>(owner).fields().references)
+            if (type <= ProxyReference::Type::HardOwner)
+                claim(id, owner);
     } else if (const auto* dictionary = isListedKind(owner) ? nullptr : OdDbDictionary::cast(&owner)) {
         for (const auto& entry : dictionary->entries())
             claim(entry.id, owner);

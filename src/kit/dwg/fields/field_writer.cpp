@@ -30,7 +30,11 @@ ByteSpan FieldWriter::endRecord()
 
 void FieldWriter::string(std::string_view value)
 {
-    data_.bytes(asBytes(value.substr(0, shortCount(value))));
+    if (value.empty())
+        return data_.bitShort(0);
+    bitShort(unused(fitted<std::int16_t>(value.size() + 1, "the length of a text")));
+    data_.bytes(asBytes(value));
+    data_.byte(0);
 }
 
 void FieldWriter::name(std::string_view value)

@@ -44,6 +44,7 @@ public:
     void bitDouble(double value) { data_.bitDouble(value); }
     void rawDouble(double value) { data_.rawDouble(value); }
     void patched(double value, double base) { data_.patchedDouble(value, base); }
+    /// With a closing zero, as most files have it.
     void string(std::string_view value);
     /// A name that R13 and R14 spell in upper case.
     void name(std::string_view value);
@@ -66,7 +67,7 @@ public:
             size =
                 static_cast<std::size_t>(std::ranges::count_if(items, [&](auto id) { return context_.isWritten(id); }));
         if (size > kLimit)
-            throwTooLarge("the length of a list or text", size, kLimit);
+            throwTooLarge("the length of a list", size, kLimit);
         put<Code>(static_cast<std::uint32_t>(size));
         return size;
     }

@@ -124,6 +124,12 @@ std::vector<double> c_BSplineBasisFcns::distinctKnots() const
     return values;
 }
 
+int c_BSplineBasisFcns::sampleCount(int least) const
+{
+    constexpr int kMostSamples = 1000;
+    return std::max(least, 2 * std::min(controlPointCount(), kMostSamples / 2));
+}
+
 void c_BSplineBasisFcns::reverse()
 {
     if (empty())

@@ -76,6 +76,9 @@ public:
     /// Each value once.
     std::vector<double> distinctKnots() const;
 
+    /// How many evenly spaced samples it takes, `least` at the least, not to step over a turn of a long spline.
+    int sampleCount(int least) const;
+
     void reverse();
     /// Maps the first knot to `first` and the last to `last`. A target that is no range leaves the knots as they are.
     void reparametrize(double first, double last);

@@ -65,7 +65,7 @@ public:
         double parameter = 0;
         InversionStatus status = tgp_NoKnots;
     };
-    /// Newton's method from the nearest of 100 samples. It finds a near point, not certainly the nearest.
+    /// Newton's method from the nearest of 100 samples or more. It finds a near point, not certainly the nearest.
     Inversion invert(const aPoint& p) const;
     /// The parameter of `p`, if the curve passes within `tolerance` of it.
     std::optional<double> locate(const aPoint& p, double tolerance = getPointTolerance()) const;

@@ -6,7 +6,7 @@ namespace zkx::sat {
 namespace {
 
 constexpr int kAttempts = 4;
-constexpr int kSamples = 100;
+constexpr int kLeastSamples = 100;
 constexpr int kNewtonSteps = 15;
 
 /// As a share of the size of the control polygon.
@@ -25,7 +25,7 @@ c_NURBSCurve::Inversion c_NURBSCurve::invert(const aPoint& p) const
     ParamRange window = range();
     Inversion result = try_getParameterOf(p, window);
     for (int attempt = 1; attempt < kAttempts && result.status == tgp_NoConvergence; ++attempt) {
-        window = narrowedWindow(window, kSamples, result.parameter, range());
+        window = narrowedWindow(window, basis_.sampleCount(kLeastSamples), result.parameter, range());
         result = try_getParameterOf(p, window);
     }
     return result;
@@ -34,8 +34,9 @@ c_NURBSCurve::Inversion c_NURBSCurve::invert(const aPoint& p) const
 double c_NURBSCurve::findStartParameter(const aPoint& p, const ParamRange& window) const
 {
     double best = window.low, bestDistance = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < kSamples; ++i) {
-        const double t = window.sample(i, kSamples);
+    const int samples = basis_.sampleCount(kLeastSamples);
+    for (int i = 0; i < samples; ++i) {
+        const double t = window.sample(i, samples);
         const auto point = c_NURBSCurve::getPointAt(t);
         if (point && point->squaredDistanceTo(p) < bestDistance) {
             best = t;

@@ -5,15 +5,6 @@
 namespace zkx::sat {
 namespace {
 
-c_NURBSCurve arcOf(const c_Conic& conic, const ArcSegments& segments, const ParamRange& range)
-{
-    if (segments.segmentCount == 0)
-        return {};
-    return {segments.controlPoints(conic.center(), conic.majorRadius() * conic.xAxis(),
-                                   conic.minorRadius() * conic.yAxis()),
-            segments.knots(range)};
-}
-
 /// The same angle within [0, 2π].
 double positiveAngle(double angle)
 {
@@ -59,6 +50,12 @@ std::vector<double> ArcSegments::knots(const ParamRange& range) const
     return knots;
 }
 
+c_NURBSCurve ArcSegments::curveOn(const c_Conic& conic, const ParamRange& range) const
+{
+    return {controlPoints(conic.center(), conic.majorRadius() * conic.xAxis(), conic.minorRadius() * conic.yAxis()),
+            knots(range)};
+}
+
 c_NURBSEllipse::c_NURBSEllipse(const c_Conic& conic, double startAngle, double endAngle, KnotMode mode, int minSegments,
                                const ParamRange& givenRange)
     : exactConic_(conic.center(), conic.xAxis(), conic.normal(), conic.majorRadius(), conic.minorRadius()),
@@ -69,7 +66,8 @@ c_NURBSEllipse::c_NURBSEllipse(const c_Conic& conic, double startAngle, double e
         range = {segments_.startAngle, segments_.endAngle};
     else if (mode == KnotMode::givenRange && givenRange.length() > 0)
         range = givenRange;
-    c_NURBSCurve::operator=(arcOf(conic, segments_, range));
+    if (segments_.segmentCount > 0)
+        c_NURBSCurve::operator=(segments_.curveOn(conic, range));
 }
 
 double c_NURBSEllipse::parameterOfPoint(const aPoint& p) const

@@ -21,6 +21,7 @@ struct ArcSegments {
     /// For the arc of center + cos·xArm + sin·yArm.
     std::vector<pPoint> controlPoints(const aPoint& center, const aVector& xArm, const aVector& yArm) const;
     std::vector<double> knots(const ParamRange& range) const;
+    c_NURBSCurve curveOn(const c_Conic& conic, const ParamRange& range) const;
 };
 
 /// What the parameter of a `c_NURBSEllipse` runs over. It equals the angle only at the joints of the segments.

@@ -101,8 +101,10 @@ public:
 private:
     /// What every search for parameters starts from.
     struct SearchCache;
+    /// Where a grid of samples is laid.
     struct Window {
         ParamRange u, v;
+        int uCount, vCount;
     };
 
     const pPoint& at(int i, int j) const { return net_[i + static_cast<std::size_t>(j) * uControlPointCount()]; }
@@ -113,6 +115,7 @@ private:
     aVector netNormal(int i, int j) const;
 
     const SearchCache& searchCache() const;
+    Window wholeWindow() const;
     std::optional<SurfaceParameters> onEdge(const aPoint& p) const;
     std::vector<aPoint> gridOver(const Window& window) const;
     static SurfaceParameters initialGuess(const aPoint& p, const Window& window, std::span<const aPoint> grid);

@@ -19,12 +19,11 @@ struct BasisAt {
     BasisValues values;
 };
 
-/// `window` lies within the range of the basis.
-std::vector<BasisAt> basisAtSamples(const c_BSplineBasisFcns& basis, const ParamRange& window)
+std::vector<BasisAt> basisAtSamples(const c_BSplineBasisFcns& basis, const ParamRange& window, int count)
 {
-    std::vector<BasisAt> samples(kGridSize);
-    for (int i = 0; i < kGridSize; ++i) {
-        const double t = std::fmin(std::fmax(window.sample(i, kGridSize), basis.startParam()), basis.endParam());
+    std::vector<BasisAt> samples(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = std::fmin(std::fmax(window.sample(i, count), basis.startParam()), basis.endParam());
         samples[i].span = basis.Evaluate(t, samples[i].values);
     }
     return samples;
@@ -59,13 +58,18 @@ struct c_NURBSSurface::SearchCache {
     std::vector<aPoint> wholeGrid;
 };
 
+c_NURBSSurface::Window c_NURBSSurface::wholeWindow() const
+{
+    return {uBasis_.range(), vBasis_.range(), uBasis_.sampleCount(kGridSize), vBasis_.sampleCount(kGridSize)};
+}
+
 const c_NURBSSurface::SearchCache& c_NURBSSurface::searchCache() const
 {
     if (!searchCache_) {
         const double tolerance = kCoincidence * BoundingBox(net_).size();
         searchCache_ = std::make_shared<const SearchCache>(
             SearchCache{tolerance, closedU(tolerance), closedV(tolerance), boundaryAtUStart(), boundaryAtUEnd(),
-                        boundaryAtVStart(), boundaryAtVEnd(), gridOver({uBasis_.range(), vBasis_.range()})});
+                        boundaryAtVStart(), boundaryAtVEnd(), gridOver(wholeWindow())});
     }
     return *searchCache_;
 }
@@ -77,11 +81,11 @@ c_NURBSSurface::Inversion c_NURBSSurface::getParametersOf(const aPoint& p) const
     if (const auto boundary = onEdge(p))
         return {*boundary, true};
 
-    Window window{uBasis_.range(), vBasis_.range()};
+    Window window = wholeWindow();
     Inversion result = try_getParameterOf(p, initialGuess(p, window, searchCache().wholeGrid));
     for (int attempt = 1; attempt < kAttempts && !result.found; ++attempt) {
-        window = {narrowedWindow(window.u, kGridSize, result.at.u, uBasis_.range()),
-                  narrowedWindow(window.v, kGridSize, result.at.v, vBasis_.range())};
+        window = {narrowedWindow(window.u, window.uCount, result.at.u, uBasis_.range()),
+                  narrowedWindow(window.v, window.vCount, result.at.v, vBasis_.range()), kGridSize, kGridSize};
         result = try_getParameterOf(p, initialGuess(p, window, gridOver(window)));
     }
     return result;
@@ -110,10 +114,10 @@ std::optional<SurfaceParameters> c_NURBSSurface::onEdge(const aPoint& p) const
 
 std::vector<aPoint> c_NURBSSurface::gridOver(const Window& window) const
 {
-    const std::vector<BasisAt> vSamples = basisAtSamples(vBasis_, window.v);
+    const std::vector<BasisAt> vSamples = basisAtSamples(vBasis_, window.v, window.vCount);
     std::vector<aPoint> grid;
-    grid.reserve(kGridSize * kGridSize);
-    for (const BasisAt& u : basisAtSamples(uBasis_, window.u)) {
+    grid.reserve(window.uCount * vSamples.size());
+    for (const BasisAt& u : basisAtSamples(uBasis_, window.u, window.uCount)) {
         for (const BasisAt& v : vSamples)
             grid.push_back(combine(u.span, u.values, v.span, v.values).toAffine());
     }
@@ -124,7 +128,8 @@ SurfaceParameters c_NURBSSurface::initialGuess(const aPoint& p, const Window& wi
 {
     const auto nearest = std::ranges::min_element(grid, {}, [&](const aPoint& q) { return q.squaredDistanceTo(p); });
     const auto index = static_cast<int>(nearest - grid.begin());
-    return {window.u.sample(index / kGridSize, kGridSize), window.v.sample(index % kGridSize, kGridSize)};
+    return {window.u.sample(index / window.vCount, window.uCount),
+            window.v.sample(index % window.vCount, window.vCount)};
 }
 
 c_NURBSSurface::Inversion c_NURBSSurface::try_getParameterOf(const aPoint& p, SurfaceParameters start) const

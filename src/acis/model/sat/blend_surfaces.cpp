@@ -28,7 +28,8 @@ Choice readChoice(SatReader& in, std::string_view first, std::string_view second
 
 BlendSupport readSupport(SatReader& in)
 {
-    if (in.nextQuotedString() != "blendsupsur")
+    constexpr std::string_view kTags[] = {"blendsupsur", "blendsupcur", "blendsupzro", "blendsuppnt", "blendsupcos"};
+    if (std::ranges::find(kTags, in.nextQuotedString()) == std::end(kTags))
         return {};
     return {in.restoreSurface(), in.restoreCurve(), readBs3Curve(in, CurveSpace::parameters), in.readPoint()};
 }
@@ -101,7 +102,7 @@ void blend_spl_sur::readData(SatReader& in)
     readRadii(in, blend_);
     readRanges(in, blend_);
     if (in.version() >= 500)
-        restore_common_data(in);
+        blend_.vParamRange = restore_common_data(in).v;
 }
 
 void var_blend_spl_sur::readData(SatReader& in)

@@ -9,7 +9,7 @@
 
 namespace zkx::sat {
 
-/// What a blend touches on one side. Only supports that are surfaces are read; the others stay empty.
+/// What a blend touches on one side: a surface, or a curve such as a sharp edge.
 struct BlendSupport {
     std::unique_ptr<acis_Surface> underlyingSurf;
     std::unique_ptr<acis_Curve> crvToSupportBlend;

@@ -32,7 +32,8 @@ c_NURBSSurface pipesur::createNURBS() const
     if (!zeroCurve)
         return {};
     const c_NURBSCurve spine = makeSpine();
-    return sweepToNURBS(spine, [&](double v) { return makeCrossSection(spine, *zeroCurve, v); });
+    return sweepToNURBS(
+        spine, [&](double v) { return makeCrossSection(spine, *zeroCurve, v); }, kSweepPrecision * std::abs(radius_));
 }
 
 c_NURBSCurve pipesur::makeCrossSection(const c_NURBSCurve& spine, const c_NURBSCurve& zeroCurve, double v) const

@@ -10,15 +10,16 @@
 namespace zkx::sat {
 namespace {
 
-bool isPlainSurface(const BlendSupport& support)
+bool isPlainSupport(const BlendSupport& support)
 {
-    return support.underlyingSurf && !support.crvToSupportBlend &&
-           (!support.underlyingBSpline || support.underlyingSurf->isSpline());
+    if (!support.underlyingSurf)
+        return support.crvToSupportBlend != nullptr;
+    return !support.crvToSupportBlend && (!support.underlyingBSpline || support.underlyingSurf->isSpline());
 }
 
 bool unexpectedData(const BlendData& blend)
 {
-    return !isPlainSurface(blend.leftSupport) || !isPlainSurface(blend.rightSupport) ||
+    return !isPlainSupport(blend.leftSupport) || !isPlainSupport(blend.rightSupport) ||
            blend.leftOffset != blend.rightOffset || blend.numRadii != 0;
 }
 
@@ -34,45 +35,93 @@ c_NURBSCurve makeSpine(const BlendData& blend)
     return approximation ? *approximation : c_NURBSCurve();
 }
 
-/// Where the ball about `center`, at the spine's parameter `v`, touches the support.
-std::optional<aPoint> projectOnSupport(const aPoint& center, double v, const BlendSupport& support)
+std::optional<aPoint> nearestPoint(const acis_Curve& curve, const aPoint& p)
 {
-    if (support.underlyingSurf->isSpline())
-        return CurveOnSurface{support.underlyingBSpline.get(), support.underlyingSurf.get()}.pointAt(v);
-    return support.underlyingSurf->project(center);
+    // An ellipse by itself only knows the parameters of its own points.
+    if (const auto* record = dynamic_cast<const acis_Ellipse*>(&curve)) {
+        const c_NURBSEllipse whole(record->ellipse, -kPi, kPi, KnotMode::angles);
+        return whole.getPointAt(whole.invert(p).parameter);
+    }
+    return curve.getPointAt(curve.getParameterOf(p));
 }
 
+struct Ball {
+    aPoint center;
+    double radius;
+    /// The spine's parameter at the centre.
+    double v;
+};
+
+/// The saved line of contact is in the parameters of the true support. Those of a built one differ a little, and files
+/// hold lines that are out of date, so the nearest point is taken where that is closer to the ball.
+std::optional<aPoint> contactOnSpline(const Ball& ball, const BlendSupport& support)
+{
+    const c_NURBSSurface* surface = support.underlyingSurf->getNurbsSurface();
+    if (!surface || !support.underlyingBSpline)
+        return std::nullopt;
+    const auto gap = [&](const std::optional<aPoint>& p) {
+        return p ? std::abs(p->distanceTo(ball.center) - ball.radius) : HUGE_VAL;
+    };
+    const auto saved = CurveOnSurface{support.underlyingBSpline.get(), support.underlyingSurf.get()}.pointAt(ball.v);
+    if (gap(saved) < generalTolerance * ball.radius)
+        return saved;
+    const auto [u, v] = surface->getParametersOf(ball.center).at;
+    const auto nearest = surface->getPointAt(u, v);
+    return gap(nearest) < gap(saved) ? nearest : saved;
+}
+
+std::optional<aPoint> projectOnSupport(const Ball& ball, const BlendSupport& support)
+{
+    if (!support.underlyingSurf)
+        return nearestPoint(*support.crvToSupportBlend, ball.center);
+    return support.underlyingSurf->isSpline() ? contactOnSpline(ball, support)
+                                              : support.underlyingSurf->project(ball.center);
+}
+
+/// The ball's circle across the spine, and the shorter way on it from the left contact to the right one.
 struct ContactArc {
     c_Circle circle;
-    ParamRange angles;
+    double start, signedSweep;
 };
 
 std::optional<ContactArc> contactArc(const BlendData& blend, const c_NURBSCurve& spine, double v)
 {
-    constexpr double kNarrowest = 0.001;
     const auto center = spine.getPointAt(v);
-    const auto left = center ? projectOnSupport(*center, v, blend.leftSupport) : std::nullopt;
-    const auto right = center ? projectOnSupport(*center, v, blend.rightSupport) : std::nullopt;
+    if (!center)
+        return std::nullopt;
+    const Ball ball{*center, std::abs(blend.leftOffset), v};
+    const auto left = projectOnSupport(ball, blend.leftSupport), right = projectOnSupport(ball, blend.rightSupport);
     if (!left || !right)
         return std::nullopt;
-
-    const c_Circle circle(*center, -spine.tangentAtParameter(v), std::abs(blend.leftOffset));
-    const auto [low, high] = std::minmax({circle.getParameterOf(*left), circle.getParameterOf(*right)});
-    const ParamRange angles = high - low > kPi ? ParamRange{high, low + kTwoPi} : ParamRange{low, high};
-    if (angles.length() < kNarrowest)
-        return ContactArc{circle, {angles.low - kNarrowest, angles.high + kNarrowest}};
-    return ContactArc{circle, angles};
+    const c_Circle circle(*center, -spine.tangentAtParameter(v), ball.radius);
+    const double start = circle.getParameterOf(*left);
+    return ContactArc{circle, start, normalizeAngle(circle.getParameterOf(*right) - start)};
 }
 
-/// As many as the widest cross section needs, for all must have the same number.
-int countSegments(const BlendData& blend, const c_NURBSCurve& spine)
+/// All cross sections must have the same number of segments and turn the same way. The widest decides both, for where
+/// a blend runs out to a point its own contacts cannot tell.
+double widestSweep(const BlendData& blend, const c_NURBSCurve& spine)
 {
-    int count = 1;
-    for (const double v : spine.basis().distinctKnots()) {
-        if (const auto arc = contactArc(blend, spine, v))
-            count = std::max(count, segmentCountForSweep(arc->angles.length()));
+    std::vector<double> places = spine.basis().distinctKnots();
+    places.push_back((spine.minParam() + spine.maxParam()) / 2);
+    double widest = 0;
+    for (const double v : places) {
+        if (const auto arc = contactArc(blend, spine, v); arc && std::abs(arc->signedSweep) > std::abs(widest))
+            widest = arc->signedSweep;
     }
-    return count;
+    return widest;
+}
+
+c_NURBSCurve makeCrossSection(const ContactArc& arc, double widestSweep)
+{
+    constexpr double kNarrowest = 0.001;
+    const double width = std::abs(arc.signedSweep), low = arc.start + std::min(arc.signedSweep, 0.0);
+    const double margin = width < kNarrowest ? kNarrowest : 0;
+    // The commonest blend is a quarter turn, give or take rounding, and needs only one segment.
+    const ArcSegments segments{low - margin, low + width + margin,
+                               segmentCountForSweep(std::abs(widestSweep) - kNarrowest)};
+    const c_NURBSCurve section = segments.curveOn(arc.circle, {0, 1});
+    return widestSweep < 0 ? section.reversedCopy() : section;
 }
 
 } // namespace
@@ -82,13 +131,12 @@ c_NURBSSurface rbblnsur::createNURBS() const
     if (unexpectedData(blend()))
         return {};
     const c_NURBSCurve spine = makeSpine(blend());
-    const int segmentCount = countSegments(blend(), spine);
-    return sweepToNURBS(spine, [&](double v) -> c_NURBSCurve {
+    const double widest = widestSweep(blend(), spine);
+    const auto crossSection = [&](double v) {
         const auto arc = contactArc(blend(), spine, v);
-        if (!arc)
-            return {};
-        return c_NURBSEllipse(arc->circle, arc->angles.low, arc->angles.high, KnotMode::unit, segmentCount);
-    });
+        return arc ? makeCrossSection(*arc, widest) : c_NURBSCurve();
+    };
+    return sweepToNURBS(spine, crossSection, kSweepPrecision * std::abs(blend().leftOffset));
 }
 
 } // namespace zkx::sat

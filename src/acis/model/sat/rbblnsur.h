@@ -5,8 +5,8 @@
 namespace zkx::sat {
 
 /// The surface that a ball of constant radius sweeps while it rolls on two supports. At each point of the spine the
-/// cross section is the shorter arc between the two points of contact.
-/// It can be built when both supports are surfaces at the same offset, and the spine is an intcurve or an ellipse.
+/// cross section is the shorter arc from the left point of contact to the right one.
+/// It can be built when both supports are at the same offset, and the spine is an intcurve or an ellipse.
 class rbblnsur final : public blend_spl_sur {
 public:
     static constexpr std::string_view kTypeName = "rbblnsur";

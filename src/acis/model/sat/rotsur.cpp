@@ -28,11 +28,7 @@ void rotsur::readData(SatReader& in)
         reportError("zero U vector in rotsur::readData.");
     frame_ = makeOrthonormalFrame(uDirection, axisDirection);
 
-    if (in.version() >= 500)
-        return restore_common_data(in);
-    profileRange_ = acis_Interval(in);
-    angleRange_ = acis_Interval(in);
-    skipDiscontinuities(in);
+    ranges_ = readRangesOrCommonData(in);
 }
 
 aVector rotsur::profileSide() const
@@ -46,12 +42,12 @@ c_NURBSSurface rotsur::createNURBS() const
 {
     c_NURBSCurve profile;
     if (const auto* record = dynamic_cast<const acis_Ellipse*>(profile_.get())) {
-        const ParamRange arc = partOfTurn(profileRange_);
+        const ParamRange arc = partOfTurn(ranges_.u);
         profile = c_NURBSEllipse(record->ellipse, arc.low, arc.high, KnotMode::angles);
     } else {
-        profile = nurbsOfCurve(profile_.get(), profileRange_);
+        profile = nurbsOfCurve(profile_.get(), ranges_.u);
     }
-    return c_NURBSSurface::makeRevolved(axisRoot_, frame_.w, profile, partOfTurn(angleRange_));
+    return c_NURBSSurface::makeRevolved(axisRoot_, frame_.w, profile, partOfTurn(ranges_.v));
 }
 
 std::unique_ptr<c_Curve> rotsur::rotatedProfile(double angle) const

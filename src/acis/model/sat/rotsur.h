@@ -24,7 +24,7 @@ private:
     aPoint axisRoot_;
     /// w is the axis, and u points to the middle of the profile.
     Frame frame_;
-    acis_Interval profileRange_, angleRange_;
+    Ranges ranges_;
 };
 
 } // namespace zkx::sat

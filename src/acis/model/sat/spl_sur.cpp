@@ -24,18 +24,11 @@ template <class Subtype, class... Others> std::unique_ptr<acis_spl_sur> makeName
     return nullptr;
 }
 
-/// What the levels other than "full" hold in place of an approximation.
-void skipOutline(SatReader& in, std::string_view level)
+void skipSummary(SatReader& in)
 {
-    if (level == "summary") {
-        in.skipDoubles(in.readInt()); // u knots
-        in.skipDoubles(in.readInt()); // v knots
-        in.readDouble();              // fit tolerance
-    } else {
-        [[maybe_unused]] const acis_Interval uRange(in), vRange(in);
-    }
-    for (int word = 0; word < 4; ++word)
-        in.nextString(); // closure and poles, in u and in v
+    in.skipDoubles(in.readInt()); // u knots
+    in.skipDoubles(in.readInt()); // v knots
+    in.readDouble();              // fit tolerance
 }
 
 } // namespace
@@ -69,24 +62,31 @@ aVector acis_spl_sur::normalAt(const aPoint& p) const
     return hasSurface() ? surface()->normalAt(p) : zeroVector;
 }
 
-void acis_spl_sur::restore_common_data(SatReader& in)
+acis_spl_sur::Ranges acis_spl_sur::restore_common_data(SatReader& in)
 {
     const std::string_view level = in.version() >= 500 ? in.nextString() : "full";
+    Ranges ranges;
     if (level == "full") {
         surface_ = readBs3Surface(in);
         in.readDouble(); // fit tolerance
     } else {
-        skipOutline(in, level);
+        if (level == "summary")
+            skipSummary(in);
+        else
+            ranges = {acis_Interval(in), acis_Interval(in)};
+        for (int word = 0; word < 4; ++word)
+            in.nextString(); // closure and poles, in u and in v
     }
-    skipDiscontinuities(in);
+    if (in.version() >= 300) {
+        in.skipDoubleLists(); // u
+        in.skipDoubleLists(); // v
+    }
+    return ranges;
 }
 
-void acis_spl_sur::skipDiscontinuities(SatReader& in)
+acis_spl_sur::Ranges acis_spl_sur::readRangesOrCommonData(SatReader& in)
 {
-    if (in.version() >= 300) {
-        in.skipDoubleLists();
-        in.skipDoubleLists();
-    }
+    return in.version() >= 500 ? restore_common_data(in) : Ranges{acis_Interval(in), acis_Interval(in)};
 }
 
 } // namespace zkx::sat

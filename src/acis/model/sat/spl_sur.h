@@ -2,6 +2,7 @@
 
 #include "acis/model/geom/nurbs_surface.h"
 #include "acis/model/sat/subtype.h"
+#include "acis/model/sat/values.h"
 
 #include <memory>
 
@@ -28,9 +29,13 @@ protected:
     /// An empty surface when the definition gives none.
     virtual c_NURBSSurface createNURBS() const { return {}; }
 
-    /// Reads the approximation, or what stands in its place.
-    void restore_common_data(SatReader& in);
-    static void skipDiscontinuities(SatReader& in);
+    struct Ranges {
+        acis_Interval u, v;
+    };
+    /// Reads the approximation, or what stands in its place. Only the level "none" has ranges to answer.
+    Ranges restore_common_data(SatReader& in);
+    /// The same, for the subtypes that before version 500 have just their ranges there.
+    Ranges readRangesOrCommonData(SatReader& in);
 
 private:
     mutable std::unique_ptr<c_NURBSSurface> surface_;

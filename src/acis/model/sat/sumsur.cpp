@@ -10,17 +10,15 @@ void sumsur::readData(SatReader& in)
     curve1_ = in.restoreCurve();
     curve2_ = in.restoreCurve();
     datum_ = in.readPoint();
-    if (in.version() >= 500)
-        return restore_common_data(in);
-    range1_ = acis_Interval(in);
-    range2_ = acis_Interval(in);
+    ranges_ = readRangesOrCommonData(in);
 }
 
 c_NURBSSurface sumsur::createNURBS() const
 {
     if (!curve1_ || !curve2_ || (curve1_->isStraight() && curve2_->isStraight()))
         return {};
-    return c_NURBSSurface::makeSum(nurbsOfCurve(curve1_.get(), range1_), nurbsOfCurve(curve2_.get(), range2_), datum_);
+    return c_NURBSSurface::makeSum(nurbsOfCurve(curve1_.get(), ranges_.u), nurbsOfCurve(curve2_.get(), ranges_.v),
+                                   datum_);
 }
 
 } // namespace zkx::sat

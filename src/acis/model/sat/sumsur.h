@@ -17,7 +17,7 @@ private:
 
     std::unique_ptr<acis_Curve> curve1_, curve2_;
     aPoint datum_;
-    acis_Interval range1_, range2_;
+    Ranges ranges_;
 };
 
 } // namespace zkx::sat

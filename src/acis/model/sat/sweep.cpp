@@ -3,6 +3,7 @@
 #include "acis/model/geom/plane.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zkx::sat {
 namespace {
@@ -77,11 +78,8 @@ bool fillInRows(std::span<const pPoint> segment, std::span<const pPoint> first, 
     return true;
 }
 
-} // namespace
-
-c_NURBSSurface sweepToNURBS(const c_NURBSCurve& spine, const CrossSections& makeCrossSection)
+c_NURBSSurface sweepAlongChain(const c_NURBSCurve& chain, const CrossSections& makeCrossSection)
 {
-    const c_NURBSCurve chain = splitAtKnots(spine);
     const std::vector<double> joints = chain.basis().distinctKnots();
     const int segments = static_cast<int>(joints.size()) - 1;
     if (!isChainOfSegments(chain, segments))
@@ -101,6 +99,44 @@ c_NURBSSurface sweepToNURBS(const c_NURBSCurve& spine, const CrossSections& make
         section = std::move(next);
     }
     return {std::move(net), across, chain.basis()};
+}
+
+/// Whether the surface leaves the true section at `v`. Sliding along the spine does not count.
+bool missesSection(const c_NURBSSurface& surface, double v, const c_NURBSCurve& section, const aVector& tangent,
+                   double tolerance)
+{
+    const c_NURBSCurve swept = surface.curveAtV(v);
+    if (swept.controlPointCount() != section.controlPointCount())
+        return false;
+    return !std::ranges::equal(swept.controlPoints(), section.controlPoints(), [&](const pPoint& a, const pPoint& b) {
+        return tangent.decompose(a.toAffine() - b.toAffine()).across.length() <= tolerance;
+    });
+}
+
+} // namespace
+
+c_NURBSSurface sweepToNURBS(const c_NURBSCurve& spine, const CrossSections& makeCrossSection, double tolerance)
+{
+    constexpr int kMaxHalvings = 4;
+    c_NURBSCurve chain = splitAtKnots(spine);
+    c_NURBSSurface surface = sweepAlongChain(chain, makeCrossSection);
+    for (int halving = 0; halving < kMaxHalvings && !surface.empty(); ++halving) {
+        std::vector<double> cuts;
+        const std::vector<double> joints = chain.basis().distinctKnots();
+        for (std::size_t i = 1; i < joints.size(); ++i) {
+            const double v = std::midpoint(joints[i - 1], joints[i]);
+            if (missesSection(surface, v, makeCrossSection(v), chain.tangentAtParameter(v), tolerance))
+                cuts.insert(cuts.end(), chain.degree(), v);
+        }
+        if (cuts.empty())
+            break;
+        chain = chain.insertKnots(cuts);
+        c_NURBSSurface finer = sweepAlongChain(chain, makeCrossSection);
+        if (finer.empty())
+            break;
+        surface = std::move(finer);
+    }
+    return surface;
 }
 
 } // namespace zkx::sat

@@ -1,0 +1,16 @@
+#include "import/capture/geometry_capture.h"
+
+#include "import/capture/entity_output.h"
+#include "import/capture/record_output.h"
+
+namespace zkx {
+
+GeometryCapture::GeometryCapture(CaptureContext& context) : context_(context)
+{
+    if (context.archive())
+        output_ = std::make_unique<RecordOutput>(*context.archive());
+    else
+        output_ = std::make_unique<EntityOutput>(context, traits_);
+}
+
+} // namespace zkx

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "import/converters/entity_dumper.h"
+#include "kit/db/visit.h"
+
+/// The converter of each class of entity.
+namespace zkx {
+
+class OdDbLine_Dumper final : public DumperOf<OdDbLine> {
+    void convert(const OdDbLine& source, ImportContext& context) const override;
+};
+
+class OdDbPoint_Dumper final : public DumperOf<OdDbPoint> {
+    void convert(const OdDbPoint& source, ImportContext& context) const override;
+};
+
+class OdDbCircle_Dumper final : public DumperOf<OdDbCircle> {
+    void convert(const OdDbCircle& source, ImportContext& context) const override;
+};
+
+class OdDbArc_Dumper final : public DumperOf<OdDbArc> {
+    void convert(const OdDbArc& source, ImportContext& context) const override;
+};
+
+class OdDbEllipse_Dumper final : public DumperOf<OdDbEllipse> {
+    void convert(const OdDbEllipse& source, ImportContext& context) const override;
+};
+
+class OdDbFace_Dumper final : public DumperOf<OdDbFace> {
+    void convert(const OdDbFace& source, ImportContext& context) const override;
+};
+
+class OdDbPolyline_Dumper final : public DumperOf<OdDbPolyline> {
+    void convert(const OdDbPolyline& source, ImportContext& context) const override;
+};
+
+class OdDb2dPolyline_Dumper final : public DumperOf<OdDb2dPolyline> {
+    void convert(const OdDb2dPolyline& source, ImportContext& context) const override;
+};
+
+class OdDb3dPolyline_Dumper final : public DumperOf<OdDb3dPolyline> {
+    void convert(const OdDb3dPolyline& source, ImportContext& context) const override;
+};
+
+class OdDbSpline_Dumper final : public DumperOf<OdDbSpline> {
+    void convert(const OdDbSpline& source, ImportContext& context) const override;
+};
+
+class OdDbSolid_Dumper final : public DumperOf<OdDbSolid> {
+    void convert(const OdDbSolid& source, ImportContext& context) const override;
+};
+
+class OdDbTrace_Dumper final : public DumperOf<OdDbTrace> {
+    void convert(const OdDbTrace& source, ImportContext& context) const override;
+};
+
+class OdDbPolyFaceMesh_Dumper final : public DumperOf<OdDbPolyFaceMesh> {
+    void convert(const OdDbPolyFaceMesh& source, ImportContext& context) const override;
+};
+
+class OdDbPolygonMesh_Dumper final : public DumperOf<OdDbPolygonMesh> {
+    void convert(const OdDbPolygonMesh& source, ImportContext& context) const override;
+};
+
+class OdDbText_Dumper final : public DumperOf<OdDbText> {
+    void convert(const OdDbText& source, ImportContext& context) const override;
+};
+
+class OdDbAttributeDefinition_Dumper final : public DumperOf<OdDbAttributeDefinition> {
+    void convert(const OdDbAttributeDefinition& source, ImportContext& context) const override;
+};
+
+class OdDbBlockReference_Dumper final : public DumperOf<OdDbBlockReference> {
+    void convert(const OdDbBlockReference& source, ImportContext& context) const override;
+};
+
+class OdDbDimension_Dumper final : public DumperOf<OdDbDimension> {
+    /// All but ordinate dimensions.
+    bool accepts(const OdDbEntity& entity) const override { return entity.kind() != OdDbKind::OrdinateDimension; }
+    void convert(const OdDbDimension& source, ImportContext& context) const override;
+};
+
+class OdDbHatch_Dumper final : public DumperOf<OdDbHatch> {
+    void convert(const OdDbHatch& source, ImportContext& context) const override;
+};
+
+class OdDbViewport_Dumper final : public DumperOf<OdDbViewport> {
+    void convert(const OdDbViewport& source, ImportContext& context) const override;
+};
+
+class OdDbRasterImage_Dumper final : public DumperOf<OdDbRasterImage> {
+    void convert(const OdDbRasterImage& source, ImportContext& context) const override;
+};
+
+using OdDbLeader_Dumper = RefusingDumper<OdDbLeader>;
+using OdDbMText_Dumper = RefusingDumper<OdDbMText>;
+using OdDbMInsertBlock_Dumper = RefusingDumper<OdDbMInsertBlock>;
+using OdDb3dSolid_Dumper = RefusingDumper<OdDb3dSolid>;
+using OdDbProxyEntity_Dumper = RefusingDumper<OdDbProxyEntity>;
+
+} // namespace zkx

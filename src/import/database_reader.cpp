@@ -1,0 +1,86 @@
+#include "import/database_reader.h"
+
+#include "import/block_writer.h"
+#include "import/header_writer.h"
+#include "import/layout_writer.h"
+#include "import/name_recovery.h"
+#include "import/preparation.h"
+#include "import/table_writers.h"
+#include "model/doc_light.h"
+#include "model/xdata_applications.h"
+
+namespace zkx {
+namespace {
+
+/// About how often the preparation looks at each entity.
+constexpr double kPreparationStepsPerEntity = 3.5999999999999996;
+
+std::size_t countTableRecords(const OdDbDatabase& database)
+{
+    return database.layers().records().count() + database.textStyles().records().count() +
+           database.dimStyles().records().count();
+}
+
+/// The blocks, and those of their entities that `counts` answers true for.
+template <class Counts> std::size_t countEntities(const OdDbDatabase& database, Counts counts)
+{
+    std::size_t count = 0;
+    for (const OdDbBlockTableRecord& block : database.blocks().records()) {
+        ++count;
+        for (const OdDbEntity& entity : block.entities())
+            count += counts(entity) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+void DatabaseReader::writeDocumentFromDatabase(ExchangeArchive& archive)
+{
+    const std::size_t tableRecords = countTableRecords(database_);
+    const Selection selection = prepare();
+    const auto isWritten = [&](const OdDbEntity& entity) { return selection.shouldWriteEntity(entity); };
+    write(archive, selection, tableRecords + countEntities(database_, isWritten));
+}
+
+Selection DatabaseReader::prepare()
+{
+    const std::size_t entities = countEntities(database_, [](const OdDbEntity&) { return true; });
+    const auto steps = static_cast<std::size_t>(static_cast<double>(entities) * kPreparationStepsPerEntity);
+    OdDbProgressScope progress(database_.appServices().progressMeter(), steps, "Prepare Drawing...");
+
+    database_.newRegApp(xdata_application::kExtraLinetype);
+    database_.newRegApp(xdata_application::kExtraParameters);
+    Selection selection(database_);
+    if (options_.recoversNames())
+        recoverNames(database_, selection);
+
+    Preparation preparation(database_, selection, progress, entities);
+    if (!options_.has(ImportOptions::kNoModelerEntities))
+        preparation.captureModelerEntities();
+    preparation.expandMInsertBlocks();
+    preparation.explodeUnsupportedEntities(options_.optionWord & DocHeader::kExplodeDimensions
+                                               ? Preparation::Dimensions::Explode
+                                               : Preparation::Dimensions::Keep);
+    return selection;
+}
+
+void DatabaseReader::write(ExchangeArchive& archive, const Selection& selection, std::size_t objectCount)
+{
+    OdDbProgressScope progress(database_.appServices().progressMeter(), objectCount, "loadindig Entities...");
+    ImportContext context(database_, options_, archive, progress);
+
+    writeHeader(context, objectCount);
+    writeBlockNames(context, selection);
+    writeLayers(context, selection);
+    writeTextStyles(context);
+    writeDimStyles(context);
+    writeBlocks(context, selection);
+    writeModelLayout(context, selection);
+    DocLightList().Serialize(archive);
+    writePaperLayouts(context, selection);
+    archive.write(context.decode(database_.findActiveLayout()));
+    archive.write(DocHandle::fromValue(database_.handseed().value()));
+}
+
+} // namespace zkx

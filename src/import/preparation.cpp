@@ -1,0 +1,175 @@
+#include "import/preparation.h"
+
+#include "import/capture/block_capture.h"
+#include "kit/db/entities/block_reference.h"
+#include "kit/db/entities/dimensions.h"
+#include "kit/db/entities/modeler_entity.h"
+#include "model/geometry.h"
+
+#include <fmt/core.h>
+
+namespace zkx {
+namespace {
+
+/// How many entities the preparation may add: a fixed number, and some more for each that the drawing has.
+constexpr std::size_t kFixedRoom = 1'000'000;
+constexpr std::size_t kRoomPerEntity = 64;
+
+/// A dimension's picture may hold dimensions, even itself, and more than once: these end the chain and its branching.
+constexpr int kMaxGenerations = 32;
+constexpr std::size_t kMaxNestedDimensions = 256;
+
+OdSmartPtr<OdDbBlockReference> makeCell(const OdDbMInsertBlock& grid, int column, int row)
+{
+    const OdDbBlockReference& pattern = grid;
+    const auto cell = OdDbBlockReference::createObject();
+    cell->setPropertiesFrom(grid);
+    cell->fields() = pattern.fields();
+    cell->fields().sequenceEnd = {};
+    for (const auto& attribute : grid.attributes())
+        cell->appendAttribute(OdDbAttribute::cast(attribute->clone().get()));
+
+    Point3d offset = polarPoint({}, grid.rotation(), grid.columnSpacing() * column);
+    offset = polarPoint(offset, grid.rotation() + kShortHalfPi, grid.rowSpacing() * row);
+    cell->transformBy(OdGeMatrix3d::translation(planeToWorld({offset.x, offset.y, 0}, grid.normal()).asVector()));
+    return cell;
+}
+
+} // namespace
+
+Preparation::Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
+                         std::size_t entityCount)
+    : database_(database), selection_(selection), progress_(progress), capture_(database),
+      room_(kFixedRoom + kRoomPerEntity * entityCount)
+{
+}
+
+template <class Visit> void Preparation::forEachVisibleEntity(Visit visit)
+{
+    for (OdDbBlockTableRecord& block : database_.blocks().records()) {
+        progress_.step();
+        for (OdDbEntity& entity : block.entities()) {
+            if (selection_.isReplaced(entity))
+                continue;
+            progress_.step();
+            if (entity.isVisible())
+                visit(entity, block);
+        }
+    }
+}
+
+void Preparation::captureModelerEntities()
+{
+    forEachVisibleEntity([&](OdDbEntity& entity, OdDbBlockTableRecord& owner) {
+        if (OdDbModelerEntity* solid = OdDbModelerEntity::cast(&entity)) {
+            captureEntityAsBlock(entity, owner, capture_);
+            selection_.markReplaced(entity);
+            solid->fields() = {}; // its model and meshes are large, and never looked at again
+        }
+    });
+}
+
+void Preparation::expandMInsertBlocks()
+{
+    forEachVisibleEntity([&](OdDbEntity& entity, OdDbBlockTableRecord& owner) {
+        if (entity.kind() == OdDbKind::MInsertBlock)
+            expand(static_cast<OdDbMInsertBlock&>(entity), owner);
+    });
+}
+
+void Preparation::expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner)
+{
+    makeRoomFor(std::size_t{grid.columns()} * grid.rows() * (1 + grid.attributes().size()), grid);
+    for (int column = 0; column < grid.columns(); ++column) {
+        for (int row = 0; row < grid.rows(); ++row)
+            owner.appendEntity(makeCell(grid, column, row));
+    }
+    selection_.markReplaced(grid);
+}
+
+void Preparation::explodeUnsupportedEntities(Dimensions dimensions)
+{
+    dimensions_ = dimensions;
+    int generation = 0;
+    while (explodePass(generation))
+        ++generation;
+}
+
+bool Preparation::explodePass(int generation)
+{
+    bool madeAny = false;
+    for (OdDbBlockTableRecord& block : database_.blocks().records()) {
+        progress_.step();
+        if (!selection_.isDimensionBlock(block))
+            madeAny |= explodeNewEntities(block, generation);
+    }
+    return madeAny;
+}
+
+bool Preparation::explodeNewEntities(OdDbBlockTableRecord& block, int generation)
+{
+    Visited& visited = visited_[block.objectId()];
+    for (std::size_t i = 0; i < visited.survivors; ++i)
+        progress_.step();
+
+    const std::size_t firstNew = std::exchange(visited.places, block.entityIds().size());
+    for (OdDbEntity& entity : block.entities(firstNew)) {
+        if (selection_.isReplaced(entity))
+            continue;
+        progress_.step();
+        if (needsExploding(entity) && (!mayExplode(entity, generation) || explode(entity, block)))
+            selection_.markReplaced(entity);
+        else
+            ++visited.survivors;
+    }
+    return block.entityIds().size() > visited.places;
+}
+
+bool Preparation::needsExploding(const OdDbEntity& entity) const
+{
+    if (!entity.isVisible())
+        return false;
+    if (selection_.isConvertibleEntity(entity))
+        return dimensions_ == Dimensions::Explode && OdDbDimension::cast(&entity);
+    return entity.kind() != OdDbKind::MInsertBlock && !OdDbModelerEntity::cast(&entity);
+}
+
+bool Preparation::mayExplode(const OdDbEntity& entity, int generation)
+{
+    const bool isNestedDimension = generation > 0 && OdDbDimension::cast(&entity);
+    return generation < kMaxGenerations && (!isNestedDimension || ++nestedDimensions_ <= kMaxNestedDimensions);
+}
+
+/// False when the kit raises an error, which leaves the entity as it is.
+bool Preparation::explode(OdDbEntity& entity, OdDbBlockTableRecord& owner)
+{
+    OdArray<OdDbEntityPtr> pieces;
+    OdResult result = OdResult::NotApplicable;
+    try {
+        if (!entity.isAProxy())
+            result = entity.explode(pieces);
+    } catch (const OdError&) {
+        return false;
+    }
+
+    if (result != OdResult::Ok) {
+        captureEntityAsBlock(entity, owner, capture_);
+        return true;
+    }
+    makeRoomFor(pieces.size(), entity);
+    for (const OdDbEntityPtr& piece : pieces)
+        owner.appendEntity(piece);
+    return true;
+}
+
+void Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source)
+{
+    if (newEntities > room_) {
+        throw OdError(OdResult::OutOfMemory,
+                      fmt::format("{} with handle {} would add {} entities, which is too many",
+                                  namesOf(source.kind()).dxfName, source.handle().toString(), newEntities));
+    }
+    room_ -= newEntities;
+}
+
+} // namespace zkx

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "import/capture/capture_context.h"
+#include "import/selection.h"
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace zkx {
+
+class OdDbMInsertBlock;
+
+/// Replaces the entities that have no converter by ones that have. What it makes goes to the end of the block in
+/// which the entity stood. Invisible entities are left as they are.
+///
+/// Each step counts one on the meter for every block, and for every entity that is not yet replaced. Where a small
+/// drawing would become millions of entities, a step raises OdResult::OutOfMemory.
+class Preparation {
+public:
+    enum class Dimensions { Keep, Explode };
+
+    /// `entityCount` is the drawing's size before any step.
+    Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
+                std::size_t entityCount);
+
+    /// Regions, bodies and solids become blocks of what they draw.
+    void captureModelerEntities();
+
+    /// A multiple insert becomes one block reference for each cell, column by column.
+    void expandMInsertBlocks();
+
+    /// Everything else is exploded, and its pieces again, until only convertible ones are left. What can't be
+    /// exploded is captured as a block.
+    void explodeUnsupportedEntities(Dimensions dimensions);
+
+private:
+    /// How far the explode passes have come in one block.
+    struct Visited {
+        std::size_t places = 0;    ///< of its entity ids
+        std::size_t survivors = 0; ///< the entities among them that were not replaced
+    };
+
+    template <class Visit> void forEachVisibleEntity(Visit visit);
+    void expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner);
+
+    bool explodePass(int generation);
+    bool explodeNewEntities(OdDbBlockTableRecord& block, int generation);
+    bool needsExploding(const OdDbEntity& entity) const;
+    bool mayExplode(const OdDbEntity& entity, int generation);
+    bool explode(OdDbEntity& entity, OdDbBlockTableRecord& owner);
+
+    void makeRoomFor(std::size_t newEntities, const OdDbEntity& source);
+
+    OdDbDatabase& database_;
+    const Selection& selection_;
+    OdDbProgressScope& progress_;
+    CaptureContext capture_;
+    Dimensions dimensions_ = Dimensions::Keep;
+    std::size_t room_;
+    std::size_t nestedDimensions_ = 0;
+    std::unordered_map<OdDbObjectId, Visited> visited_;
+};
+
+} // namespace zkx

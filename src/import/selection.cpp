@@ -1,0 +1,58 @@
+#include "import/selection.h"
+
+#include "import/xdata_readers.h"
+#include "kit/db/entities/dimensions.h"
+#include "model/xdata_applications.h"
+
+#include <fmt/core.h>
+
+namespace zkx {
+namespace {
+
+OdDbObjectId createTemporaryLayer(OdDbDatabase& database)
+{
+    OdDbLayerTable& layers = database.layers();
+    std::string name = "TemporaryErasedObject";
+    for (int number = 0; layers.has(name); ++number)
+        name = fmt::format("tempname{}", number);
+    return layers.getOrAdd(name).objectId();
+}
+
+std::unordered_set<OdDbObjectId> collectDimensionBlocks(const OdDbDatabase& database)
+{
+    std::unordered_set<OdDbObjectId> pictures;
+    for (const OdDbBlockTableRecord& block : database.blocks().records()) {
+        if (!block.isLayout())
+            continue;
+        for (const OdDbEntity& entity : block.entities()) {
+            const OdDbDimension* dimension = OdDbDimension::cast(&entity);
+            const auto* picture = dimension ? dimension->dimBlockId().openObject<OdDbBlockTableRecord>() : nullptr;
+            if (picture && picture->isAnonymous())
+                pictures.insert(picture->objectId());
+        }
+    }
+    return pictures;
+}
+
+bool wasAddedBySaving(const OdDbEntity& entity)
+{
+    switch (entity.kind()) {
+    case OdDbKind::Hatch: return hasXDataApplication(entity, xdata_application::kTemporaryHatch);
+    case OdDbKind::Viewport: return hasXDataApplication(entity, xdata_application::kAddedViewport);
+    default: return false;
+    }
+}
+
+} // namespace
+
+Selection::Selection(OdDbDatabase& database)
+    : temporaryLayer_(createTemporaryLayer(database)), dimensionBlocks_(collectDimensionBlocks(database))
+{
+}
+
+bool Selection::shouldWriteEntity(const OdDbEntity& entity) const
+{
+    return !isReplaced(entity) && isConvertibleEntity(entity) && !wasAddedBySaving(entity);
+}
+
+} // namespace zkx

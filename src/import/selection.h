@@ -1,0 +1,46 @@
+#pragma once
+
+#include "import/converters/converter_context.h"
+#include "kit/db/database.h"
+
+#include <unordered_set>
+
+namespace zkx {
+
+/// Decides which layers, blocks and entities of a database go into the document.
+///
+/// An entity that the preparation replaces is not erased, but moved onto a temporary layer which this adds to the
+/// database, and which nothing of the document mentions.
+class Selection {
+public:
+    explicit Selection(OdDbDatabase& database);
+
+    const OdDbEntity_Dumper& converterOf(const OdDbEntity& entity) const { return converters_.converterOf(entity); }
+    bool isConvertibleEntity(const OdDbEntity& entity) const { return converterOf(entity).accepts(entity); }
+
+    /// Convertible, not replaced, and not one of those that saving adds.
+    bool shouldWriteEntity(const OdDbEntity& entity) const;
+
+    void markReplaced(OdDbEntity& entity) const { entity.setLayer(temporaryLayer_); }
+    bool isReplaced(const OdDbEntity& entity) const { return entity.layerId() == temporaryLayer_; }
+    bool isTemporaryLayer(const OdDbLayerTableRecord& layer) const { return layer.objectId() == temporaryLayer_; }
+
+    /// Whether it is the picture of a dimension that stands directly in a layout. The host draws those itself.
+    bool isDimensionBlock(const OdDbBlockTableRecord& block) const
+    {
+        return dimensionBlocks_.contains(block.objectId());
+    }
+
+    /// Whether it is one of the document's block definitions.
+    bool isListedBlock(const OdDbBlockTableRecord& block) const
+    {
+        return !block.isLayout() && !isDimensionBlock(block);
+    }
+
+private:
+    ConverterContext converters_;
+    OdDbObjectId temporaryLayer_;
+    std::unordered_set<OdDbObjectId> dimensionBlocks_;
+};
+
+} // namespace zkx

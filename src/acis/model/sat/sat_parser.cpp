@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace zkx::sat {
 namespace {
@@ -179,10 +181,13 @@ void satParser::readRecord(std::string_view typeWord)
 /// Of two records with the same number, the later one holds.
 void satParser::buildTable()
 {
-    if (!std::ranges::is_sorted(table_, {}, &acis_Entity::index))
-        std::ranges::stable_sort(table_, {}, &acis_Entity::index);
-    const auto sameNumber = [](const acis_Entity* a, const acis_Entity* b) { return a->index == b->index; };
-    table_.erase(table_.begin(), std::unique(table_.rbegin(), table_.rend(), sameNumber).base());
+    if (std::ranges::adjacent_find(table_, std::greater_equal(), &acis_Entity::index) == table_.end())
+        return;
+    std::map<int, acis_Entity*> byNumber;
+    for (acis_Entity* record : std::exchange(table_, {}))
+        byNumber[record->index] = record;
+    for (const auto& [index, record] : byNumber)
+        table_.push_back(record);
 }
 
 acis_Entity* satParser::entityAt(int index) const

@@ -1,0 +1,229 @@
+#include "acis/model/sat/blend_surfaces.h"
+#include "acis/model/sat/surface_records.h"
+#include "tests/acis/model/geometry_matchers.h"
+#include "tests/acis/model/sat/sat_text.h"
+
+#include <fmt/core.h>
+
+namespace zkx::sat {
+namespace {
+
+using testing::Optional;
+
+const std::string kNoDiscontinuities = " 0 0 0 0 0 0";
+const std::string kUpright = "intcurve " + intcurve(segment("0", "4", "2 2 0 2 2 4"));
+
+std::string splineRecord(const std::string& subtype, int version = 400)
+{
+    return std::string("spline-surface $-1 ") + (version >= 700 ? "-1 $-1 " : "") + "forward { " + subtype +
+           " } I I I I # ";
+}
+
+/// Empty when the subtype has no surface.
+c_NURBSSurface surfaceOf(const std::string& subtype, int version = 400)
+{
+    const Parsed model(splineRecord(subtype, version), version);
+    EXPECT_EQ(model.diagnostics, "") << subtype;
+    const c_NURBSSurface* surface = model.at<acis_Spline>(0).getNurbsSurface();
+    return surface ? *surface : c_NURBSSurface();
+}
+
+/// The circle of radius 5 about the z axis, over [0, 2π].
+std::string circleAtHeight(double z)
+{
+    std::string data = fmt::format("nurbs 2 closed 5 0 2 {} 2 {} 2 {} 2 {} 2", kPi / 2, kPi, 3 * kPi / 2, kTwoPi);
+    for (int i = 0; i <= 8; ++i) {
+        const double weight = i % 2 ? std::sqrt(0.5) : 1, radius = 5 / weight;
+        data += fmt::format(" {} {} {} {}", radius * std::cos(i * kPi / 4), radius * std::sin(i * kPi / 4), z, weight);
+    }
+    return "intcurve " + intcurve(data);
+}
+
+std::string onSurface(const std::string& surface, const std::string& contactLine = "nullbs")
+{
+    return "11 blendsupsur " + surface + " null_curve " + contactLine + " 0 0 0 ";
+}
+
+const std::string kWallX = onSurface("plane 0 0 0 1 0 0 0 1 0 forward_v I I I I");
+const std::string kWallY = onSurface("plane 0 0 0 0 1 0 1 0 0 forward_v I I I I");
+
+std::string rollingBall(const std::string& supports, const std::string& spine,
+                        const std::string& radii = "2 2 no_radius", const std::string& vRange = "I I")
+{
+    return "rbblnsur " + supports + spine + " " + radii + " F 0 F 1 F 0 F 1 " + vRange + " 0 0 I I 1 0.001 0.001 -1";
+}
+
+TEST(SplineSubtypes, DefinitionsArePassedOverToReachTheApproximation)
+{
+    const std::string line = "straight 0 0 0 1 0 0 I I ", plane = "plane 0 0 0 0 0 1 1 0 0 forward_v I I I I ";
+    const std::string frame = "0 0 1 0 0 0 1 0 0 0 1 0 0 0 1 ";
+    const std::string law = "5 X + 1 5 5 TRANS 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear 4 WIRE 1 " +
+                            line + "0 1 F 0 I 4 EDGE " + line + "0 1 4 SURF " + plane +
+                            "I I I I 6 PCURVE 1 $3 0 0 0 1 ";
+    const std::pair<int, std::string> cases[] = {
+        {400, "sweepsur angled " + line + line + "normal " + frame + "0 1 0 1 0 1 " + law + "8 null_law 1 0 0 "},
+        {700,
+         "sweepsur angled " + line + line + "normal " + frame + "0 1 0 1 @8 null_law @8 null_law @8 null_law full "},
+        {200, "skinsur 1 1 2 3 4 5 " + line + "0 0 1 null_surface 0 "},
+        {600,
+         "skinsur FIXED ISO SIMPLIFY 1 1 2 3 4 5 " + line + "0 0 1 " + plane + "0 8 null_law no 1 " + line + "full "},
+        {400, "netsur 1 0 " + line + "2 0 " + line + "1 null_curve 0 0 0 1 "},
+    };
+    for (const auto& [version, definition] : cases)
+        EXPECT_THAT(surfaceOf(definition + kPatch, version).getPointAt(1, 1), Optional(IsAt(2, 3, 0))) << definition;
+    EXPECT_TRUE(surfaceOf("vertexblendsur " + kPatch).empty());
+}
+
+TEST(SplineSubtypes, SumCountsAStraightInLengthsOfItsDirection)
+{
+    const std::string arc = "intcurve " + intcurve(segment("0", "2", "1 0 0 3 0 0")), up = "straight 1 0 0 0 0 5 I I ";
+    EXPECT_THAT(surfaceOf("sumsur " + arc + up + "1 0 0 I I F 0 F 2").getPointAt(1, 2), Optional(IsAt(2, 0, 10)));
+    EXPECT_THAT(surfaceOf("sumsur " + up + arc + "1 0 0 F 0 F 2 I I").getPointAt(2, 1), Optional(IsAt(2, 0, 10)));
+    EXPECT_THAT(surfaceOf("sumsur " + arc + kUpright + "2 2 0 I I I I").getPointAt(2, 3), Optional(IsAt(3, 0, 3)));
+    const std::string late = replaced(arc, "exactcur", "exactcur full");
+    EXPECT_THAT(surfaceOf("sumsur " + late + up + "1 0 0 none I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities, 700)
+                    .getPointAt(1, 2),
+                Optional(IsAt(2, 0, 10)));
+    EXPECT_TRUE(surfaceOf("sumsur null_curve " + up + "0 0 0 I I I I").empty());
+}
+
+TEST(SplineSubtypes, AMirroredRangeReversesTheCurveUnlessItIsMerelySymmetric)
+{
+    const auto startOf = [](const std::string& low, const std::string& high, const std::string& sense,
+                            const std::string& range) {
+        const auto surface = surfaceOf("sumsur intcurve " + intcurve(segment(low, high, "1 0 0 3 0 0"), sense) +
+                                       kUpright + "2 2 0 " + range + " I I");
+        return std::pair(surface.uStart(), surface.getPointAt(surface.uStart(), 0).value().x);
+    };
+    EXPECT_EQ(startOf("0", "2", "reversed", "F -2 F 0"), std::pair(-2.0, 3.0));
+    EXPECT_EQ(startOf("-1", "1", "forward", "F -1 F 1"), std::pair(-1.0, 1.0));
+    EXPECT_EQ(startOf("-1", "1", "reversed", "F -1 F 1"), std::pair(-1.0, 3.0));
+}
+
+TEST(SplineSubtypes, RevolutionTurnsEachKindOfProfile)
+{
+    const std::string axis = " 0 0 0 0 0 2 ", circle = "rotsur ellipse 3 0 0 0 1 0 1 0 0 1 I I" + axis;
+    const Parsed model(splineRecord(circle + "I I I I 1 0.5 0 0 0 2 1 2 0"));
+    const auto& torus = model.at<acis_Spline>(0);
+    EXPECT_TRUE(torus.isRotationSurface());
+    EXPECT_LT(worstOver(*torus.getNurbsSurface(), offTorus(3, 1)), 1e-9);
+    EXPECT_THAT(torus.normalAt({0, 3.6, 0.8}), IsAt(0, -0.6, -0.8));
+
+    EXPECT_THAT(surfaceOf(circle + "F -1 F 1 F 0 F 1").getPointAt(-1, 0),
+                Optional(IsAt(3 + std::cos(1), 0, std::sin(1))));
+    EXPECT_THAT(surfaceOf("rotsur straight 2 0 0 0 0 5 I I" + axis + "F -1 F 0 I I").getPointAt(-1, kPi),
+                Optional(IsAt(-2, 0, -5)));
+    EXPECT_THAT(surfaceOf("rotsur " + kUpright + axis + "I I I I").getPointAt(1, kPi / 2), Optional(IsAt(-2, 2, 1)));
+
+    const Parsed empty(splineRecord("rotsur null_curve" + axis + "I I I I"));
+    EXPECT_EQ(empty.diagnostics, "*** ERROR: zero U vector in rotsur::readData.\n");
+    EXPECT_FALSE(empty.at<acis_Spline>(0).hasNurbsSurface());
+    EXPECT_THAT(empty.at<acis_Spline>(0).normalAt({1, 0, 0}), IsAt(zeroVector));
+}
+
+TEST(SplineSubtypes, OffsetTakesItsRangesFromTheFile)
+{
+    const std::string base = "spline forward { exactsur " + kPatch + " } I I I I";
+    EXPECT_THAT(surfaceOf("offsur " + base + " -2 5 7 0 0 reversed forward").getPointAt(6, 1),
+                Optional(IsAt(1, 3, -2)));
+    EXPECT_TRUE(surfaceOf("offsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I 1 0 1 0 1 forward forward").empty());
+}
+
+TEST(SplineSubtypes, PipeOnACircleIsATorusBetweenTheJointsToo)
+{
+    for (const std::string& spine : {std::string("ellipse 0 0 0 0 0 1 5 0 0 1 I I "), circleAtHeight(0)}) {
+        const auto pipe = surfaceOf("pipesur 1 " + spine + circleAtHeight(1) + "I I");
+        EXPECT_EQ(pipe.vControlPointCount(), 9);
+        EXPECT_LT(worstOver(pipe, offTorus(5, 1)), 1e-9);
+    }
+    const std::string quarter = circleAtHeight(0) + circleAtHeight(1) + fmt::format("F 0 F {}", kPi / 2);
+    EXPECT_THAT(surfaceOf("pipesur 1 " + quarter).getPointAt(kPi / 2, 0), Optional(IsAt(6, 0, 0)));
+    EXPECT_THAT(surfaceOf("pipesur -1 " + quarter).getPointAt(kPi / 2, 0), Optional(IsAt(4, 0, 0)));
+}
+
+TEST(SplineSubtypes, ASpineThatCannotBeSweptGivesNoSurface)
+{
+    for (const std::string spine : {"nubs 2 open 2 0 2 4 2 2 2 0 2 2 4 2 2 1",            // folds back
+                                    "nubs 2 open 4 0 1 1 1 2 1 3 1 2 2 0 2 2 1 2 2 2",    // not clamped
+                                    "nubs 1 open 3 0 1 1 2 2 1 2 2 0 2 2 1 2 2 3 2 2 4"}) // broken
+        EXPECT_TRUE(surfaceOf(rollingBall(kWallX + kWallY, "intcurve " + intcurve(spine))).empty()) << spine;
+}
+
+TEST(SplineSubtypes, RollingBallRunsFromItsLeftSupportToItsRight)
+{
+    const std::string cubic = "intcurve " + intcurve("nubs 3 open 3 0 3 1 1 4 3 2 2 0 2 2 1 2 2 2 2 2 3 2 2 4");
+    for (const bool swapped : {false, true}) {
+        const auto fillet = surfaceOf(rollingBall(swapped ? kWallY + kWallX : kWallX + kWallY, cubic));
+        EXPECT_EQ(std::pair(fillet.uControlPointCount(), fillet.vControlPointCount()), std::pair(3, 7));
+        EXPECT_LT(worstOver(fillet, [](aPoint p) { return std::hypot(p.x - 2, p.y - 2) - 2; }), 1e-9);
+        EXPECT_NEAR(fillet.getPointAt(swapped ? 1 : 0, 2.2).value().x, 0, 1e-9);
+        EXPECT_NEAR(fillet.getPointAt(swapped ? 0 : 1, 2.2).value().y, 0, 1e-9);
+    }
+    EXPECT_TRUE(surfaceOf(rollingBall(kWallX + kWallY, kUpright, "2 -2 no_radius")).empty());
+}
+
+TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
+{
+    // Round a cylinder of radius 3, on the plane z = x + c: the spine is an ellipse, and the section changes.
+    const aVector slope = aVector{-1, 0, 1}.unit();
+    const std::string supports =
+        onSurface(fmt::format("plane 0 0 {} -1 0 1 0 1 0 forward_v I I I I", -2 * std::sqrt(2))) +
+        onSurface("cone 0 0 0 0 0 1 3 0 0 1 I I 0 1 3 forward I I I I");
+    const auto fillet = surfaceOf(rollingBall(
+        supports, fmt::format("ellipse 0 0 0 -1 0 1 5 0 5 {} I I", std::sqrt(0.5)), "2 2 no_radius", "F 0 F 3"));
+    for (double v = 0; v < 3; v += 0.07) {
+        EXPECT_NEAR(fillet.getPointAt(0, v).value().asVector().dot(slope), -2, 0.01);
+        const aPoint onCylinder = fillet.getPointAt(1, v).value();
+        EXPECT_NEAR(std::hypot(onCylinder.x, onCylinder.y), 3, 0.01);
+    }
+}
+
+TEST(SplineSubtypes, RollingBallRestsOnSplinesAndOnEdges)
+{
+    const std::string wall = "spline forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 0 4 0 0 "
+                             "0 4 0 4 4 0 } I I I I";
+    const std::string edge = "11 blendsupcur null_surface straight 2 0 0 0 0 1 I I nullbs 0 0 0 ";
+    const std::string rightLine = segment("0", "4", "0.5 0 0.5 1"), staleLine = segment("0", "4", "0.9 0.5 0.9 3");
+    for (const std::string& line : {rightLine, staleLine}) {
+        const auto fillet = surfaceOf(rollingBall(onSurface(wall, line) + edge, kUpright));
+        EXPECT_THAT(fillet.getPointAt(0, 1), Optional(IsWithin(1e-6, 0, 2, 1)));
+        EXPECT_THAT(fillet.getPointAt(1, 1), Optional(IsAt(2, 0, 1)));
+    }
+    EXPECT_TRUE(surfaceOf(rollingBall(onSurface(wall) + edge, kUpright)).empty());
+}
+
+TEST(SplineSubtypes, VariableBlendIsReadToItsEnd)
+{
+    const std::string radii = "0 0 two_radii two_ends calibrated 0 1 2 3 functional uncalibrated 0 1 " +
+                              segment("0", "1", "2 0 3 0") + " THUMBWEIGHTS 1 2 ";
+    const Parsed model(splineRecord("srfsrfblndsur " + kWallX + kWallY + "null_curve " + radii +
+                                    "F 0 F 1 I I 1 0.001 0.001 1 full " + kPatch + " null_curve convex flat"),
+                       600);
+    EXPECT_EQ(model.diagnostics, "Bad envelope flag: flat\n");
+    const auto& blend = dynamic_cast<const srfsrfblndsur&>(*model.at<acis_Spline>(0).subtype);
+    EXPECT_TRUE(blend.hasSurface());
+    EXPECT_EQ(blend.blend().crossSection.rightThumbWeight, 2);
+    EXPECT_EQ(blend.convexity(), srfsrfblndsur::Convexity::convex);
+}
+
+TEST(SplineSubtypes, AShortTextCannotBuildSurfacesWithoutEnd)
+{
+    constexpr int kPoints = 800, kSums = 50;
+    std::string knots, points;
+    for (int i = 0; i < kPoints; ++i) {
+        knots += fmt::format(" {} 1", i);
+        points += fmt::format(" {} 0 0", i);
+    }
+    std::string records =
+        "intcurve-curve $-1 " + intcurve(fmt::format("nubs 1 open {}", kPoints) + knots + points) + "# ";
+    for (int i = 0; i < kSums; ++i)
+        records += splineRecord("sumsur intcurve forward { ref 0 } I I intcurve forward { ref 0 } I I 0 0 0 I I I I");
+    const Parsed model(records);
+    int built = 0;
+    for (int i = 1; i <= kSums; ++i)
+        built += model.at<acis_Spline>(i).hasNurbsSurface();
+    EXPECT_EQ(built, 2);
+}
+
+} // namespace
+} // namespace zkx::sat

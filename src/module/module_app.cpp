@@ -2,6 +2,7 @@
 
 #include "acis/service/modeler.h"
 #include "kit/base/registry.h"
+#include "kit/shapes/entity_shapes.h"
 #include "module/services/crypt_service.h"
 
 namespace zkx {
@@ -9,6 +10,7 @@ namespace zkx {
 void ModuleApp::InitInstance()
 {
     odDbInitialize(&systemServices_);
+    installEntityShapes();
     registerAcisModeler();
     registerCryptService();
 }
@@ -17,6 +19,7 @@ void ModuleApp::ExitInstance()
 {
     unregisterAcisModeler();
     unregisterCryptService();
+    uninstallEntityShapes();
     odDbUninitialize();
 }
 

@@ -1,0 +1,86 @@
+#include "kit/db/database.h"
+#include "kit/shapes/annotations/explode.h"
+#include "kit/shapes/text/font_names.h"
+#include "kit/shapes/text/text_placement.h"
+
+namespace zkx {
+namespace {
+
+/// "Arial_Bold", "romans".
+std::string styleNameFor(const OdGiTextStyle& font)
+{
+    constexpr std::string_view kForbidden = "<>/\\\":;?*|,=`. ";
+    const Typeface face = typefaceOf(font);
+    const std::string_view file = bareFileName(font.fontFileName);
+    std::string name = face.family.empty() ? std::string(file.substr(0, file.rfind('.'))) : face.family;
+    std::ranges::replace_if(name, [&](char c) { return kForbidden.find(c) != kForbidden.npos; }, '_');
+    return name + (face.bold ? "_Bold" : "") + (face.italic ? "_Italic" : "");
+}
+
+/// A style that is named after the font; null when other fonts have taken the names.
+OdDbObjectId styleFor(const OdGiTextStyle& font, OdDbDatabase& database)
+{
+    const std::string stem = styleNameFor(font);
+    if (stem.empty())
+        return {};
+    for (const std::string& name : {stem, stem + "_Font"}) {
+        const bool isNew = !database.textStyles().has(name);
+        OdDbTextStyleTableRecord& record = database.textStyles().getOrAdd(name);
+        if (isNew) {
+            OdGiTextStyle plain;
+            copyFont(plain, font);
+            if (plain.fontFileName.empty())
+                plain.fontFileName = plain.typeface + ".ttf";
+            record.setGiTextStyle(plain);
+        }
+        if (hasSameFont(record.getGiTextStyle(), font))
+            return record.objectId();
+    }
+    return {};
+}
+
+TextFields textOf(const MTextLayout::Run& run, const OdGiTextStyle& style)
+{
+    TextFields text{.position = toPoint3d(run.position),
+                    .alignmentPoint = toPoint3d(run.position),
+                    .height = style.textSize,
+                    .widthFactor = style.xScale,
+                    .oblique = style.obliquingAngle,
+                    .text = std::string(style.underlined ? "%%u" : "") + (style.overlined ? "%%o" : "") + run.text};
+    if (run.anchor == HorizontalAlignment::Center) {
+        text.horizontalMode = OdDbTextHorzMode::Center;
+        text.alignmentPoint.x += run.width / 2;
+    } else if (run.anchor == HorizontalAlignment::Right) {
+        text.horizontalMode = OdDbTextHorzMode::Right;
+        text.alignmentPoint.x += run.width;
+    }
+    return text;
+}
+
+} // namespace
+
+void explodeEntity(const OdDbMText& text, EntityList& pieces)
+{
+    const MTextFields& fields = text.fields();
+    OdDbDatabase* database = databaseOf(text);
+    const MTextLayout layout = layOutMText(fields, database);
+    const OdGiTextStyle ownFont = resolveTextStyle(fields.style, database);
+    const Sketch sketch(pieces, text.properties(), textFrame(fields.location, fields.normal, fields.direction));
+    const auto sketchFor = [&](std::size_t format) {
+        return sketch.withPen(layout.formats[format].color.value_or(text.color()));
+    };
+
+    for (const MTextLayout::Run& run : layout.runs) {
+        const OdGiTextStyle& style = layout.formats[run.format].style;
+        TextFields piece = textOf(run, style);
+        if (database && !hasSameFont(style, ownFont))
+            piece.style = styleFor(style, *database);
+        if (!piece.style)
+            piece.style = fields.style;
+        sketchFor(run.format).add<OdDbText>(std::move(piece));
+    }
+    for (const MTextLayout::Rule& rule : layout.rules)
+        sketchFor(rule.format).line(rule.start, rule.end);
+}
+
+} // namespace zkx

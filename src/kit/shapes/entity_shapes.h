@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zkx {
+
+/// Gives every entity its `worldDraw`, `explode` and `transformBy`, but for solids, bodies and regions, which the
+/// modeler draws. Multiline texts, leaders, multilines, tolerances and dimensions explode; any other class answers
+/// OdResult::NotApplicable. Installing twice does no harm.
+void installEntityShapes();
+void uninstallEntityShapes();
+
+} // namespace zkx

@@ -84,6 +84,11 @@ enum class OdDbKind : std::uint8_t {
 
 inline constexpr std::size_t kKindCount = static_cast<std::size_t>(OdDbKind::ProxyObject) + 1;
 
+constexpr bool isEntityKind(OdDbKind kind)
+{
+    return kind <= OdDbKind::ProxyEntity;
+}
+
 struct OdDbKindNames {
     OdDbKind kind;
     std::string_view className;

@@ -38,6 +38,11 @@ inline constexpr int kNextAxis = 10;
 
 enum class ValueType : std::uint8_t { Text, Handle, Bytes, Real, Bool, Int16, Int32, Int64 };
 
+constexpr bool isWholeNumber(ValueType type)
+{
+    return type >= ValueType::Bool;
+}
+
 namespace detail {
 struct CodeRange {
     int first;

@@ -93,7 +93,7 @@ GroupReader::GroupReader(std::span<const std::uint8_t> file, Faults faults)
 
 std::string GroupReader::place() const
 {
-    return form_ == Form::Text ? fmt::format("line {}", line_) : fmt::format("offset {}", size_ - rest_.size());
+    return form_ == Form::Text ? fmt::format("line {}", line_) : fmt::format("offset {}", offset());
 }
 
 bool GroupReader::nextText(Group& group)

@@ -24,6 +24,9 @@ public:
     Form form() const { return form_; }
     bool hasByteOrderMark() const { return hasByteOrderMark_; }
 
+    /// How many bytes have been read.
+    std::size_t offset() const { return size_ - rest_.size(); }
+
     /// Where reading stands, for messages: "line 12" or "offset 345".
     std::string place() const;
 

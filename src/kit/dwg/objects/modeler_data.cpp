@@ -1,5 +1,6 @@
 #include "kit/dwg/objects/modeler_data.h"
 
+#include "kit/db/sat_mirror.h"
 #include "kit/dwg/objects/binary_acis.h"
 
 #include <fmt/core.h>
@@ -8,17 +9,6 @@ namespace zkx::dwg {
 namespace {
 
 constexpr std::size_t kMaxChunkSize = 4096;
-
-/// Its own inverse. It stops at a zero byte.
-void mirrorCharacters(std::span<std::uint8_t> chunk)
-{
-    for (std::uint8_t& value : chunk) {
-        if (value == 0)
-            break;
-        if (value >= '!' && value <= '~')
-            value = static_cast<std::uint8_t>('!' + '~' - value);
-    }
-}
 
 Bytes readAcisBlock(BitReader& in)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/db/kind.h"
-#include "kit/db/proxy.h"
+#include "kit/db/standard_classes.h"
 #include "kit/dwg/containers/file_header.h"
 
 #include <optional>
@@ -43,11 +43,6 @@ constexpr bool isSubEntity(RecordType type)
            (type >= RecordType::Vertex2d && type <= RecordType::PolyFaceFace);
 }
 
-constexpr bool isEntityKind(OdDbKind kind)
-{
-    return kind <= OdDbKind::ProxyEntity;
-}
-
 /// The kind that has this number in every file.
 std::optional<OdDbKind> kindOfFixedType(RecordType type);
 
@@ -56,9 +51,6 @@ std::optional<RecordType> fixedTypeOf(OdDbKind kind, Release release);
 
 /// The type of the table that holds records of this kind.
 RecordType tableTypeOf(OdDbKind recordKind);
-
-/// The kind that a class stands for: a proxy when the kit does not know it.
-OdDbKind kindOfClass(const OdDbClassInfo& info);
 
 /// The declaration of a kind that has no fixed number in some release.
 OdDbClassInfo classOf(OdDbKind kind);

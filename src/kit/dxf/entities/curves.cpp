@@ -1,0 +1,197 @@
+#include "kit/db/entities/curves.h"
+
+#include "kit/db/entities/faces.h"
+#include "kit/db/entities/mline.h"
+#include "kit/dxf/description.h"
+
+namespace zkx::dxf {
+namespace {
+
+using enum OdDwgVersion;
+
+void transfer(const auto& io, Is<OdDbLine> auto& line)
+{
+    auto& f = line.fields();
+    io.marker("AcDbLine");
+    io.optional(code::kThickness, f.thickness);
+    if (io.writesIf(f.start.z == f.end.z)) {
+        io.position(10, f.start);
+        io.position(11, f.end);
+    } else {
+        io.value(10, f.start);
+        io.value(11, f.end);
+    }
+    io.normal(f.normal);
+}
+
+void transfer(const auto& io, Is<OdDbPoint> auto& point)
+{
+    auto& f = point.fields();
+    io.marker("AcDbPoint");
+    io.position(10, f.position);
+    io.optional(code::kThickness, f.thickness);
+    io.normal(f.normal);
+    if (io.since(R10))
+        io.optionalAngle(50, f.xAxisAngle);
+}
+
+void transferCircle(const auto& io, auto& f)
+{
+    io.marker("AcDbCircle");
+    io.optional(code::kThickness, f.thickness);
+    io.position(10, f.center);
+    io.value(40, f.radius);
+    io.normal(f.normal);
+}
+
+void transfer(const auto& io, Is<OdDbCircle> auto& circle)
+{
+    transferCircle(io, circle.fields());
+}
+
+void transfer(const auto& io, Is<OdDbArc> auto& arc)
+{
+    transferCircle(io, arc.fields());
+    io.marker("AcDbArc");
+    io.angle(50, arc.fields().startAngle);
+    io.angle(51, arc.fields().endAngle);
+}
+
+void transfer(const auto& io, Is<OdDbEllipse> auto& ellipse)
+{
+    auto& f = ellipse.fields();
+    io.marker("AcDbEllipse");
+    io.value(10, f.center);
+    io.value(11, f.majorAxis);
+    io.normal(f.normal);
+    io.value(40, f.radiusRatio);
+    io.value(41, f.startParam);
+    io.value(42, f.endParam);
+}
+
+void transferControlPoints(const Input& in, SplineFields& f)
+{
+    in.values(10, f.controlPoints);
+    in.values(41, f.weights);
+    if (f.weights.size() != f.controlPoints.size())
+        f.weights.clear();
+}
+
+void transferControlPoints(const Output& out, const SplineFields& f)
+{
+    for (std::size_t i = 0; i < f.controlPoints.size(); ++i) {
+        out.value(10, f.controlPoints[i]);
+        if (i < f.weights.size())
+            out.value(41, f.weights[i]);
+    }
+}
+
+void transfer(const auto& io, Is<OdDbSpline> auto& spline)
+{
+    auto& f = spline.fields();
+    io.marker("AcDbSpline");
+    if (io.writesIf(f.flags & SplineFields::kPlanar))
+        io.value(code::kNormal, f.normal);
+    io.value(70, f.flags);
+    io.value(71, f.degree);
+    io.constant(72, f.knots.size());
+    io.constant(73, f.controlPoints.size());
+    io.constant(74, f.fitPoints.size());
+    io.value(42, f.knotTolerance);
+    io.value(43, f.controlTolerance);
+    if (io.writesIf(!f.fitPoints.empty()))
+        io.value(44, f.fitTolerance);
+    io.optional(12, f.startTangent);
+    io.optional(13, f.endTangent);
+    io.values(40, f.knots);
+    transferControlPoints(io, f);
+    io.values(11, f.fitPoints);
+}
+
+void transferInfiniteLine(const auto& io, std::string_view marker, auto& f)
+{
+    io.marker(marker);
+    io.value(10, f.basePoint);
+    io.value(11, f.direction);
+}
+
+void transfer(const auto& io, Is<OdDbRay> auto& ray)
+{
+    transferInfiniteLine(io, "AcDbRay", ray.fields());
+}
+
+void transfer(const auto& io, Is<OdDbXline> auto& xline)
+{
+    transferInfiniteLine(io, "AcDbXline", xline.fields());
+}
+
+/// A triangle may leave out its fourth corner.
+void transferCorners(const auto& io, auto& corners, auto transferCorner)
+{
+    for (int corner = 0; corner < std::ssize(corners); ++corner)
+        transferCorner(10 + corner, corners[static_cast<std::size_t>(corner)]);
+    if constexpr (kReads<decltype(io)>)
+        if (!io.has(13))
+            corners[3] = corners[2];
+}
+
+void transfer(const auto& io, Is<OdDbFace> auto& face)
+{
+    io.marker("AcDbFace");
+    transferCorners(io, face.fields().corners, [&](int groupCode, auto& corner) { io.value(groupCode, corner); });
+    if (io.since(R10))
+        io.optional(70, face.fields().invisibleEdges);
+}
+
+template <class Quad>
+    requires Is<Quad, OdDbSolid> || Is<Quad, OdDbTrace>
+void transfer(const auto& io, Quad& quad)
+{
+    auto& f = quad.fields();
+    io.marker("AcDbTrace");
+    transferCorners(io, f.corners, [&](int groupCode, auto& corner) { io.position(groupCode, corner); });
+    io.optional(code::kThickness, f.thickness);
+    io.normal(f.normal);
+}
+
+void transfer(const auto& io, Is<MlineVertex> auto& vertex)
+{
+    io.value(11, vertex.position);
+    io.value(12, vertex.direction);
+    io.value(13, vertex.miter);
+    io.list(74, vertex.elements, [](const auto& io, auto& element) {
+        io.constant(74, element.parameters.size());
+        io.values(41, element.parameters);
+        io.constant(75, element.fillParameters.size());
+        io.values(42, element.fillParameters);
+    });
+}
+
+void transfer(const auto& io, Is<OdDbMline> auto& mline)
+{
+    auto& f = mline.fields();
+    io.marker("AcDbMline");
+    io.name(2, Named::MlineStyle, f.style);
+    io.value(340, f.style);
+    io.value(40, f.scale);
+    io.value(70, f.justification);
+    io.value(71, f.flags);
+    io.constant(72, f.vertices.size());
+    io.constant(73, f.vertices.empty() ? 0 : f.vertices.front().elements.size());
+    io.value(10, f.basePoint);
+    io.value(code::kNormal, f.normal);
+    io.list(11, f.vertices, [](const auto& io, auto& vertex) { transfer(io, vertex); });
+}
+
+constexpr auto kDescriptions =
+    describe<OdDbLine, OdDbPoint, OdDbCircle, OdDbArc, OdDbEllipse, OdDbSpline, OdDbRay, OdDbXline, OdDbFace, OdDbSolid,
+             OdDbTrace, OdDbMline>([](const auto& io, auto& entity) { transfer(io, entity); });
+
+} // namespace
+
+std::span<const Description> curveDescriptions()
+{
+    return kDescriptions;
+}
+
+} // namespace zkx::dxf

@@ -1,6 +1,9 @@
 #include "kit/files/drawing_file.h"
 
 #include "kit/db/audit.h"
+#include "kit/dwg/preview.h"
+#include "kit/dwg/reader.h"
+#include "kit/dwg/writer.h"
 #include "kit/dxf/reader.h"
 #include "kit/dxf/writer.h"
 #include "kit/files/summary_record.h"
@@ -21,7 +24,9 @@ ByteBuffer restOf(OdStreamBuf& stream)
 
 void decode(std::span<const std::uint8_t> file, OdDbDatabase& database, OdDbAuditInfo* recovery)
 {
-    if (dxf::isDxf(file))
+    if (dwg::isDwg(file))
+        dwg::read(file, database, {.fileName = database.getFilename(), .recovery = recovery});
+    else if (dxf::isDxf(file))
         dxf::read(file, database, recovery);
     else
         throw OdError(OdResult::UnknownFileType, "neither DWG nor DXF");
@@ -59,6 +64,9 @@ void complete(OdDbDatabase& database, OdDwgVersion version)
 {
     if (version >= OdDwgVersion::R13 && version < OdDwgVersion::R2004)
         putSummaryRecord(database);
+    if (version >= OdDwgVersion::R2004)
+        for (const std::string_view key : {root_key::kColors, root_key::kMaterials})
+            database.namedDictionary(key);
     prepareForWriting(database);
 }
 
@@ -66,7 +74,7 @@ void encode(const OdDbDatabase& database, OdStreamBuf& stream, const OdDbWriteOp
 {
     const dxf::WriteOptions dxfOptions{.digits = options.dxfDigits, .withThumbnail = options.savePreview};
     switch (options.type) {
-    case OdDbFileType::Dwg: break;
+    case OdDbFileType::Dwg: return dwg::write(database, stream, options.version, {options.savePreview});
     case OdDbFileType::Dxf: return dxf::write(database, stream, options.version, dxf::Form::Text, dxfOptions);
     case OdDbFileType::BinaryDxf: return dxf::write(database, stream, options.version, dxf::Form::Binary, dxfOptions);
     }
@@ -97,6 +105,8 @@ OdThumbnailImage odDbGetPreviewBitmap(OdStreamBuf& stream)
 {
     return inFile(stream, [&] {
         const ByteBuffer file = restOf(stream);
+        if (dwg::isDwg(file.bytes()))
+            return dwg::readPreview(file.bytes());
 
         // DXF has its preview at the very end, so there is no shorter way to it.
         OdDbDatabase database;

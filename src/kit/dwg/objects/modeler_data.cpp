@@ -27,12 +27,11 @@ Bytes readAcisBlock(BitReader& in)
 bool writeAcisBlock(FieldWriter& out, const OdDbAcisData& data)
 {
     const Bytes saved = data.savedAs(OdDbAcisData::dwgFormat(out.context().header.version()));
-    out.data().bit(saved.empty());
-    if (saved.empty())
-        return false;
     const AcisForm form = OdDbAcisData::isBinary(saved) ? AcisForm::Binary : AcisForm::Text;
-    if (form == AcisForm::Binary && out.before(Release::R2004))
-        throw OdError(OdResult::NotRepresentable, "binary ACIS data that cannot be turned into text");
+    const bool isEmpty = saved.empty() || (form == AcisForm::Binary && out.before(Release::R2004));
+    out.bit(isEmpty);
+    if (isEmpty)
+        return false;
     out.data().bit(form == AcisForm::Text);
     out.bitShort(form);
     if (form == AcisForm::Text)

@@ -11,7 +11,8 @@ namespace zkx::dwg {
 /// OdResult::InvalidInput.
 void dwgInModelerData(FieldReader& in, ModelerFields& fields);
 
-/// The data is converted to the form and version of the release, where a modeler is there to do it.
+/// The data is converted to the form and version of the release, where a modeler is there to do it. Binary data
+/// that no modeler can read has no place before 2004, and is filed as none.
 void dwgOutModelerData(FieldWriter& out, const ModelerFields& fields);
 
 /// SAT text as chunks of at most 4096 bytes, each behind its length and with its printable characters mirrored.

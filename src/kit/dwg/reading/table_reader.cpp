@@ -69,11 +69,21 @@ private:
             readRecord<Class>(decoder_.index().find(handle));
         for (const std::uint64_t handle : links.members) {
             const OdDbObjectId id = readRecord<Class>(decoder_.index().find(handle));
+            if (!id && (Class::kKind == OdDbKind::LayerRecord || Class::kKind == OdDbKind::LinetypeRecord))
+                keepPlace<Class>();
             if (Class::kKind == OdDbKind::LinetypeRecord)
                 decoder_.context().linetypes.listed.push_back(id);
         }
         for (Record* record : candidates_)
             readRecord<Class>(record);
+    }
+
+    /// Proxy graphics name layers and linetypes by their places, among which those of erased records count.
+    template <class Class> void keepPlace()
+    {
+        const auto erased = Class::createObject();
+        database_.table<Class>().addAsRead(erased);
+        erased->erase();
     }
 
     template <class Class> OdDbObjectId readRecord(Record* record)

@@ -89,11 +89,12 @@ void RecordEncoder::writeProxy(const OdDbObject& object, const ProxyFields& prox
     const RecordType ownType = declare(*proxy.classInfo);
     const RecordType wrapperType = isEntity ? RecordType::WrappedEntity : RecordType::WrappedObject;
     encode(isWrapped ? wrapperType : ownType, object.handle().value(), [&](FieldWriter& out) {
+        if (!canHold(context_.header, proxy))
+            throw OdError(OdResult::NotRepresentable, "an entity of the unknown class " + proxy.classInfo->dxfName);
         writeHead(out);
         if (isWrapped)
             writeProxyWrapper(out, {static_cast<std::uint32_t>(ownType), proxy.dataVersion}, isEntity);
-        if (canHold(context_.header, proxy))
-            transfer(out, proxy);
+        transfer(out, proxy);
     });
 }
 

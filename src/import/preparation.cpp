@@ -97,18 +97,22 @@ void Preparation::explodeUnsupportedEntities(Dimensions dimensions)
 
 bool Preparation::explodePass(int generation)
 {
+    // Blocks are only ever appended, and one that is erased goes before any pass meets it, so each keeps its place.
+    visited_.resize(database_.blocks().recordIds().size());
+    auto visited = visited_.begin();
+
     bool madeAny = false;
     for (OdDbBlockTableRecord& block : database_.blocks().records()) {
         progress_.step();
         if (!selection_.isDimensionBlock(block))
-            madeAny |= explodeNewEntities(block, generation);
+            madeAny |= explodeNewEntities(block, *visited, generation);
+        ++visited;
     }
     return madeAny;
 }
 
-bool Preparation::explodeNewEntities(OdDbBlockTableRecord& block, int generation)
+bool Preparation::explodeNewEntities(OdDbBlockTableRecord& block, Visited& visited, int generation)
 {
-    Visited& visited = visited_[block.objectId()];
     for (std::size_t i = 0; i < visited.survivors; ++i)
         progress_.step();
 

@@ -4,7 +4,7 @@
 #include "import/selection.h"
 
 #include <cstddef>
-#include <unordered_map>
+#include <vector>
 
 namespace zkx {
 
@@ -44,7 +44,7 @@ private:
     void expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner);
 
     bool explodePass(int generation);
-    bool explodeNewEntities(OdDbBlockTableRecord& block, int generation);
+    bool explodeNewEntities(OdDbBlockTableRecord& block, Visited& visited, int generation);
     bool needsExploding(const OdDbEntity& entity) const;
     bool mayExplode(const OdDbEntity& entity, int generation);
     bool explode(OdDbEntity& entity, OdDbBlockTableRecord& owner);
@@ -58,7 +58,7 @@ private:
     Dimensions dimensions_ = Dimensions::Keep;
     std::size_t room_;
     std::size_t nestedDimensions_ = 0;
-    std::unordered_map<OdDbObjectId, Visited> visited_;
+    std::vector<Visited> visited_; ///< in the order of the blocks
 };
 
 } // namespace zkx

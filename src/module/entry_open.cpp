@@ -1,16 +1,22 @@
+#include "import/database_reader.h"
 #include "module/entry_guard.h"
 #include "module/module_app.h"
 #include "module/recovery.h"
 #include "module/summary_block.h"
+#include "platform/exchange_archive.h"
+#include "platform/user_values.h"
 #include "zkxfiles/zkxfiles.h"
 
 using namespace zkx;
 
 namespace {
 
-ByteBuffer importDrawing(OdDbDatabase& /*database*/, std::uint32_t /*options*/, std::uint16_t /*flags*/)
+ByteBuffer importDrawing(OdDbDatabase& database, const ImportOptions& options)
 {
-    throw OdError(OdResult::NotApplicable, "this build has no drawing import");
+    ExchangeArchive archive;
+    archive.setUserOption(static_cast<std::uint32_t>(readUserValue(kNoPlineWidths, 0)));
+    DatabaseReader(database, options).writeDocumentFromDatabase(archive);
+    return archive.close();
 }
 
 } // namespace
@@ -25,7 +31,7 @@ ZkxGlobal zkfopen(const char* fileName, uint32_t options, uint16_t flags, ZkxPro
         theApp().host().passwordCallback = password;
         const OdDbDatabasePtr database =
             readDrawing(requireFileName(fileName), flags & ZKX_OPEN_RECOVER ? FirstRead::Recovering : FirstRead::Plain);
-        ByteBuffer document = importDrawing(*database, options, flags);
+        ByteBuffer document = importDrawing(*database, {.flags = flags, .optionWord = options});
 
         const std::int32_t length = summary ? summaryInfoToBlock(database->summaryInfo(), *summary) : 0;
         if (summaryLength)

@@ -1,5 +1,9 @@
 #include "platform/byte_buffer.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -10,6 +14,16 @@ namespace {
 
 constexpr std::size_t kFirstCapacity = 256;
 constexpr std::size_t kLargestCapacity = std::numeric_limits<std::ptrdiff_t>::max();
+constexpr std::size_t kLeastCapacityForHugePages = 4 << 20;
+
+/// Filling a large buffer is mostly page faults, and huge pages take few. The advice covers all the pages of the
+/// allocation, since a mapping that is split could no longer grow without a copy.
+void askForHugePages(void* allocation)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(allocation);
+    const std::uintptr_t intoPage = address % static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    madvise(reinterpret_cast<void*>(address - intoPage), intoPage + malloc_usable_size(allocation), MADV_HUGEPAGE);
+}
 
 } // namespace
 
@@ -42,6 +56,8 @@ void ByteBuffer::reallocate(std::size_t capacity)
     std::ignore = storage_.release();
     storage_.reset(static_cast<std::uint8_t*>(moved));
     capacity_ = capacity;
+    if (capacity >= kLeastCapacityForHugePages)
+        askForHugePages(moved);
 }
 
 } // namespace zkx

@@ -2,6 +2,7 @@
 
 #include "platform/file_replacement.h"
 #include "tools/zkx/bmp_file.h"
+#include "tools/zkx/drawing_info.h"
 #include "tools/zkx/obj_file.h"
 
 #include <stdexcept>
@@ -18,6 +19,13 @@ std::string toSummaryBlock(const std::vector<SummaryItem>& items)
 }
 
 } // namespace
+
+void printInfo(const DrawingSource& source)
+{
+    const std::string text = describeDrawing(openDrawing(source));
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF)
+        throw std::runtime_error("can't write to the standard output");
+}
 
 void saveDrawing(const DrawingSource& source, const std::string& output, const SaveOptions& options)
 {

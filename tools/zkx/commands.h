@@ -21,6 +21,7 @@ struct PlotOptions {
     ZkxRect area{.right = 1600, .bottom = 1200};
 };
 
+void printInfo(const DrawingSource& source);
 void saveDrawing(const DrawingSource& source, const std::string& output, const SaveOptions& options);
 void plotDrawing(const DrawingSource& source, const std::string& output, const PlotOptions& options);
 void writeDxf(const DrawingSource& source, const std::string& output);

@@ -92,6 +92,13 @@ void addSource(CLI::App& command, DrawingSource& source)
     command.add_option("--log", source.logPath, "Write what a recovery finds to this file")->type_name("FILE");
 }
 
+void addInfo(CLI::App& app, Arguments& arguments)
+{
+    CLI::App& command = *app.add_subcommand("info", "Tell what a drawing holds");
+    addSource(command, arguments.source);
+    command.callback([&] { printInfo(arguments.source); });
+}
+
 void addConvert(CLI::App& app, Arguments& arguments)
 {
     CLI::App& command = *app.add_subcommand("convert", "Save a drawing as DWG or DXF, or plot it as SVG or DWF");
@@ -153,6 +160,7 @@ ExitCode run(int argc, char** argv)
     app.set_version_flag("--version", "zkx " ZKX_RELEASE);
     app.require_subcommand(1);
     Arguments arguments;
+    addInfo(app, arguments);
     addConvert(app, arguments);
     addDxf(app, arguments);
     addPreview(app, arguments);

@@ -6,7 +6,9 @@
 #include <bit>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace zkx {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr double kCellSize = 16 * kCoarseTolerance;
 
 /// Bounds the search where a heap of ends lies close together without touching.
-constexpr std::size_t kMaxChordsTriedPerCell = 64;
+constexpr std::size_t kMaxEndsTriedPerCell = 64;
 
 bool touches(const OdGePoint2d& a, const OdGePoint2d& b)
 {
@@ -26,13 +28,64 @@ bool touches(const Chord& chord, const OdGePoint2d& point)
     return touches(chord.start, point) || touches(chord.end, point);
 }
 
-/// A hash of the grid cell that holds a point. Round numbers lie in the middle of their cells.
-std::uint64_t cellAt(double x, double y)
-{
-    constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
-    const auto bitsOf = [](double value) { return std::bit_cast<std::uint64_t>(std::floor(value / kCellSize + 0.5)); };
-    return std::rotl(bitsOf(x) * kMixer, 32) + bitsOf(y);
-}
+/// Finds chords by where they end: a hash table of grid cells, each a linked list of ends in the order of their chords.
+class EndGrid {
+public:
+    explicit EndGrid(std::span<const Chord> chords)
+        : chords_(chords), firstEnd_(std::bit_ceil(2 * chords.size()), kNoEnd), nextEnd_(2 * chords.size())
+    {
+        for (auto end = static_cast<End>(nextEnd_.size()); end-- > 0;)
+            nextEnd_[end] = std::exchange(firstEnd_[cellAt(pointOf(end).x, pointOf(end).y)], end);
+    }
+
+    /// The first chord that touches `point` and is not used; the number of chords when there is none.
+    std::size_t firstTouching(const OdGePoint2d& point, const std::vector<bool>& isUsed)
+    {
+        std::size_t first = chords_.size();
+        for (const double x : {point.x - kCoarseTolerance, point.x + kCoarseTolerance}) {
+            for (const double y : {point.y - kCoarseTolerance, point.y + kCoarseTolerance})
+                first = std::min(first, firstInCell(cellAt(x, y), point, isUsed));
+        }
+        return first;
+    }
+
+private:
+    /// Twice the chord's number for its start, and one more for its end.
+    using End = std::uint32_t;
+    static constexpr End kNoEnd = std::numeric_limits<End>::max();
+
+    const OdGePoint2d& pointOf(End end) const { return end % 2 == 0 ? chords_[end / 2].start : chords_[end / 2].end; }
+
+    /// Round numbers lie in the middle of their cells.
+    std::size_t cellAt(double x, double y) const
+    {
+        constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
+        const auto mix = [](std::uint64_t hash, double value) {
+            return (std::rotl(hash, 32) ^ std::bit_cast<std::uint64_t>(std::floor(value / kCellSize + 0.5))) * kMixer;
+        };
+        return mix(mix(mix(0, x), y), 0) >> std::countl_zero(firstEnd_.size() - 1);
+    }
+
+    std::size_t firstInCell(std::size_t cell, const OdGePoint2d& point, const std::vector<bool>& isUsed)
+    {
+        End* link = &firstEnd_[cell];
+        for (std::size_t tried = 0; *link != kNoEnd && tried < kMaxEndsTriedPerCell;) {
+            if (isUsed[*link / 2]) {
+                *link = nextEnd_[*link];
+            } else if (touches(pointOf(*link), point)) {
+                return *link / 2;
+            } else {
+                link = &nextEnd_[*link];
+                ++tried;
+            }
+        }
+        return chords_.size();
+    }
+
+    std::span<const Chord> chords_;
+    std::vector<End> firstEnd_; ///< by cell
+    std::vector<End> nextEnd_;
+};
 
 class Chaining {
 public:
@@ -83,47 +136,16 @@ private:
         if (firstLeft_ == chords_.size() || touches(chords_[firstLeft_], run_.back()) ||
             touches(chords_[firstLeft_], run_.front()))
             return firstLeft_;
-        if (grid_.empty())
-            fillGrid();
-        return std::min(firstTouching(run_.front()), firstTouching(run_.back()));
-    }
-
-    void fillGrid()
-    {
-        grid_.reserve(chords_.size() - firstLeft_);
-        for (std::size_t index = chords_.size(); index-- > firstLeft_;) {
-            for (const OdGePoint2d& point : {chords_[index].start, chords_[index].end})
-                grid_[cellAt(point.x, point.y)].push_back(index);
-        }
-    }
-
-    std::size_t firstTouching(const OdGePoint2d& point)
-    {
-        std::size_t first = chords_.size();
-        for (const double x : {point.x - kCoarseTolerance, point.x + kCoarseTolerance}) {
-            for (const double y : {point.y - kCoarseTolerance, point.y + kCoarseTolerance}) {
-                if (const auto cell = grid_.find(cellAt(x, y)); cell != grid_.end())
-                    first = std::min(first, firstTouching(point, cell->second));
-            }
-        }
-        return first;
-    }
-
-    std::size_t firstTouching(const OdGePoint2d& point, std::vector<std::size_t>& cell) const
-    {
-        while (!cell.empty() && isUsed_[cell.back()])
-            cell.pop_back();
-        const auto last = cell.rbegin() + static_cast<std::ptrdiff_t>(std::min(cell.size(), kMaxChordsTriedPerCell));
-        const auto found = std::find_if(
-            cell.rbegin(), last, [&](std::size_t index) { return !isUsed_[index] && touches(chords_[index], point); });
-        return found == last ? chords_.size() : *found;
+        if (!grid_)
+            grid_.emplace(chords_);
+        return std::min(grid_->firstTouching(run_.front(), isUsed_), grid_->firstTouching(run_.back(), isUsed_));
     }
 
     std::span<const Chord> chords_;
     std::vector<bool> isUsed_;
     std::size_t firstLeft_ = 0;
     std::deque<OdGePoint2d> run_;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> grid_; ///< the chords that end in a cell, last first
+    std::optional<EndGrid> grid_;
 };
 
 } // namespace

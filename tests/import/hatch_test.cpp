@@ -1,0 +1,95 @@
+#include "import/converters/chord_chaining.h"
+#include "tests/import/import_fixture.h"
+
+#include <random>
+
+namespace zkx {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using Hatches = ImportTest;
+
+TEST_F(Hatches, AnEdgeLoopStartsAtItsLastEdgeAndEndsTwice)
+{
+    auto& hatch = add<OdDbHatch>();
+    hatch.appendLoop(HatchLoop::kOutermost,
+                     OdArray<HatchEdge>{HatchLineEdge{{0, 0}, {10, 0}}, HatchLineEdge{{10, 0}, {10, 10}},
+                                        HatchLineEdge{{10, 10}, {0, 10}}, HatchLineEdge{{0, 10}, {0, 0}}});
+    hatch.fields().isSolidFill = false;
+    hatch.fields().patternName = "ANSI31";
+    hatch.fields().patternLines = {{}};
+    add<OdDbHatch>().setXData({"ZK_TEMPHATCH", {}});
+
+    const auto hatches = open().all<DocHatch>();
+    ASSERT_THAT(hatches, SizeIs(1));
+    EXPECT_EQ(hatches[0].fill.kind, 76);
+    EXPECT_THAT(hatches[0].fill.patternLines.bytes, SizeIs(42));
+    EXPECT_EQ(hatches[0].boundaries.at(0).flags, 16U);
+    EXPECT_THAT(hatches[0].boundaries[0].vertices, ElementsAre(vertexAt(0, 10), vertexAt(0, 0), vertexAt(10, 0),
+                                                               vertexAt(10, 10), vertexAt(0, 10), vertexAt(0, 10)));
+}
+
+TEST_F(Hatches, CurvedEdgesAreSampledFinelyAndWithinBounds)
+{
+    auto& hatch = add<OdDbHatch>();
+    for (const HatchEdge& edge :
+         OdArray<HatchEdge>{HatchArcEdge{.radius = 10}, HatchEllipseEdge{.majorAxis = {0.01, 0}},
+                            HatchEllipseEdge{.majorAxis = {1e12, 0}}, HatchArcEdge{.radius = 0}})
+        hatch.appendLoop(0, OdArray<HatchEdge>{edge});
+
+    const DocHatch result = open().all<DocHatch>().at(0);
+    EXPECT_EQ(result.fill.kind, 65);
+    const auto& circle = result.boundaries.at(0).vertices;
+    for (std::size_t i = 1; i < circle.size(); ++i) {
+        EXPECT_NEAR(distance2d({}, circle[i].point), 10, 1e-9);
+        EXPECT_GE(distance2d({}, midPoint(circle[i - 1].point, circle[i].point)), 10 - 0.01205);
+    }
+    EXPECT_GT(result.boundaries.at(1).vertices.size(), 60U);
+    EXPECT_LT(result.boundaries.at(2).vertices.size(), 1000U);
+    EXPECT_THAT(result.boundaries.at(3).vertices, SizeIs(2));
+}
+
+TEST_F(Hatches, ARepeatedPointHandsOnItsBulgeAndALongOutlineIsThinned)
+{
+    auto& hatch = add<OdDbHatch>();
+    hatch.setElevation(2);
+    hatch.appendLoop(0, OdArray<HatchVertex>{{{0, 0}}, {{0, 0}, 1}, {{5, 0}}});
+    OdArray<HatchVertex> many;
+    for (double x = 0; x < 40'000; ++x)
+        many.push_back({{x, 1}});
+    hatch.appendLoop(0, many);
+
+    const auto boundaries = open().all<DocHatch>().at(0).boundaries;
+    EXPECT_THAT(boundaries[0].vertices,
+                ElementsAre(DocVertex{{0, 0, 2}, 1}, DocVertex{{5, 0, 2}}, DocVertex{{0, 0, 2}, 1}));
+    EXPECT_THAT(boundaries[1].vertices, SizeIs(32767));
+    EXPECT_EQ(boundaries[1].vertices.front(), boundaries[1].vertices.back());
+}
+
+TEST(ChordChaining, JoinsChordsOfAnyOrderAndDirection)
+{
+    std::mt19937 random(1);
+    std::vector<Chord> chords;
+    for (double x = 0; x < 1000; ++x) {
+        chords.push_back({{x * 8e-6, 0}, {(x + 1) * 8e-6 - 9e-7, 9e-7}});
+        if (random() % 2)
+            std::swap(chords.back().start, chords.back().end);
+    }
+    std::ranges::shuffle(chords, random);
+
+    const auto path = chainSegments(chords);
+    ASSERT_THAT(path, SizeIs(1001));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        ASSERT_NEAR(std::abs(path[i].x - path[i - 1].x), 8e-6, 1e-6);
+}
+
+TEST(ChordChaining, AGapLosesNothing)
+{
+    const Chord chords[] = {{{0, 0}, {1, 0}}, {{1.1, 0}, {1, 1}}, {{1, 1}, {0, 0.1}}};
+    EXPECT_EQ(chainSegments(chords), (std::vector<OdGePoint2d>{{0, 0}, {1, 0}, {1.1, 0}, {1, 1}, {0, 0.1}}));
+}
+
+} // namespace
+} // namespace zkx

@@ -1,0 +1,137 @@
+#include "tests/import/import_fixture.h"
+
+namespace zkx {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+struct MeterLog : OdDbHostAppServices, OdDbHostAppProgressMeter {
+    std::string log;
+    int steps = 0;
+
+    OdDbHostAppProgressMeter& progressMeter() override { return *this; }
+    void setLimit(std::int32_t limit) override { log += "of " + std::to_string(limit); }
+    void meterProgress() override { ++steps; }
+    void stop() override { log += ": " + std::to_string(std::exchange(steps, 0)) + "; "; }
+};
+
+struct Preparing : MeterLog, ImportTest {
+    Preparing() : ImportTest(this) {}
+
+    /// A proxy whose graphics are one circle.
+    OdDbProxyEntity& addProxy()
+    {
+        ExchangeArchive graphics;
+        graphics.write(std::array<std::uint32_t, 4>{72, 1, 64, 2});
+        graphics.write(std::array<double, 7>{1, 2, 0, 5, 0, 0, 1});
+        auto& proxy = add<OdDbProxyEntity>();
+        proxy.fields().graphics.assign(graphics.storedBytes().begin(), graphics.storedBytes().end());
+        return proxy;
+    }
+};
+
+TEST_F(Preparing, TheMeterRunsTwice)
+{
+    for (int i = 0; i < 97; ++i)
+        add<OdDbLine>();
+    EXPECT_EQ(open().header.objectCount, 103U);
+    EXPECT_EQ(log, "of 359: 300; of 103: 103; ");
+}
+
+TEST_F(Preparing, AMultipleInsertBecomesItsCells)
+{
+    auto& grid = add<OdDbMInsertBlock>();
+    grid.fields() = {.columns = 3, .rows = 2, .columnSpacing = 10, .rowSpacing = 5};
+    grid.setPosition({100, 0, 0});
+    grid.setRotation(kHalfPi);
+    grid.setLayer(database.layers().getOrAdd("WALLS").objectId());
+    grid.appendAttribute(OdDbAttribute::createObject());
+
+    const auto cells = open().all<DocInsert>();
+    const auto at = [](double x, double y) { return Field(&DocInsert::position, isNear(x, y)); };
+    ASSERT_THAT(cells, ElementsAre(at(100, 0), at(95, 0), at(100, 10), at(95, 10), at(100, 20), at(95, 20)));
+    EXPECT_THAT(cells, Each(Field(&DocInsert::layerName, "WALLS")));
+    EXPECT_THAT(cells.back().attributes.at(0).anchor, isNear(-5, 20));
+    EXPECT_EQ(cells.back().attributes[0].layerName, "0");
+    EXPECT_THAT(std::string(archive.close().text()), Not(testing::HasSubstr("TemporaryErasedObject")));
+}
+
+TEST_F(Preparing, TheGridOfAMultipleInsertLiesInItsPlane)
+{
+    auto& grid = add<OdDbMInsertBlock>();
+    grid.fields() = {.columns = 1, .rows = 2, .rowSpacing = 5};
+    grid.setNormal(kXAxis);
+    EXPECT_THAT(open().all<DocInsert>().at(1).position, isNear(0, 0, 5));
+}
+
+TEST_F(Preparing, AHugeGridIsRefusedAndStopsTheMeter)
+{
+    add<OdDbMInsertBlock>().fields() = {.columns = 65535, .rows = 65535};
+    EXPECT_THAT([&] { open(); }, testing::Throws<OdError>(testing::Property(&OdError::code, OdResult::OutOfMemory)));
+    EXPECT_THAT(log, testing::EndsWith("; "));
+}
+
+TEST_F(Preparing, AMultilineTextBecomesItsLinesUnlessItIsInvisible)
+{
+    auto& text = add<OdDbMText>();
+    text.fields() = {.height = 2.5, .contents = "A\\U+00C4\\PB"};
+    text.setColorIndex(1);
+    const OdDbEntityPtr hidden = text.clone();
+    hidden->setVisibility(OdDbVisibility::Invisible);
+    database.modelSpace().appendEntity(hidden);
+
+    const auto lines = open().all<DocText>();
+    ASSERT_THAT(lines, ElementsAre(Field(&DocText::text, "A\xC4"), Field(&DocText::text, "B")));
+    EXPECT_THAT(lines, Each(Field(&DocText::color, makeIndexColor(1))));
+    EXPECT_THAT(lines, Each(Field(&DocText::height, 2.5)));
+    EXPECT_LT(lines[1].anchor.y, lines[0].anchor.y);
+}
+
+TEST_F(Preparing, ExplodingEndsEvenWhenAPictureHoldsItsOwnDimensionTwice)
+{
+    auto& picture = database.blocks().getOrAdd("*D1");
+    addTo<OdDbLine>(picture);
+    for (OdDbBlockTableRecord* owner : {&picture, &picture, &database.modelSpace()})
+        addTo<OdDbAlignedDimension>(*owner).fields().block = picture.objectId();
+
+    EXPECT_THAT(open({.optionWord = 0x20000}).all<DocLine>(),
+                SizeIs(testing::AllOf(testing::Gt(0), testing::Lt(1000))));
+}
+
+TEST_F(Preparing, AProxyBecomesABlockOfWhatItDraws)
+{
+    auto& proxy = addProxy();
+    proxy.setLayer(database.layers().getOrAdd("WALLS").objectId());
+    proxy.setColorIndex(3);
+    addProxy();
+
+    const auto document = open();
+    const auto inserts = document.all<DocInsert>();
+    ASSERT_THAT(inserts, SizeIs(2));
+    EXPECT_THAT(inserts[0].blockName, testing::MatchesRegex("Proxy_[0-9A-F]+_[0-9A-F]+"));
+    EXPECT_NE(inserts[0].blockName, inserts[1].blockName);
+    EXPECT_EQ(inserts[0].layerName, "WALLS");
+
+    const DocCircle circle = document.all<DocCircle>(inserts[0].blockName).at(0);
+    EXPECT_THAT(circle.center, isNear(1, 2));
+    EXPECT_EQ(circle.layerName, "WALLS");
+    EXPECT_EQ(circle.color, makeIndexColor(3));
+}
+
+TEST_F(Preparing, WhatDrawsNothingLeavesNothing)
+{
+    add<OdDbProxyEntity>();
+    add<OdDbXline>();
+    add<OdDb3dSolid>();
+    const auto document = open();
+    EXPECT_THAT(document.entities.at("Model"), IsEmpty());
+    EXPECT_THAT(document.blocks, IsEmpty());
+}
+
+} // namespace
+} // namespace zkx

@@ -1,5 +1,6 @@
 #include "acis/service/modeler.h"
 
+#include "acis/io/file.h"
 #include "acis/render/solid/solid_shape.h"
 #include "kit/base/registry.h"
 
@@ -19,6 +20,11 @@ void OdModelerGeometryImpl::in(OdStreamBuf& stream, bool compactGeometry)
 {
     renderer_.disableCaching(/*freeCache*/ true);
     data_.in(stream, compactGeometry);
+}
+
+std::uint32_t OdModelerGeometryImpl::modelVersion() const
+{
+    return hasModel() ? static_cast<std::uint32_t>(data_.model()->version) : 0;
 }
 
 bool OdModelerGeometryImpl::worldDraw(OdGiWorldDraw& draw, std::uint32_t flags)

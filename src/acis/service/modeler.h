@@ -22,6 +22,7 @@ public:
     bool hasModel() const override { return data_.model() != nullptr; }
     std::string failure() const override { return data_.failure(); }
 
+    std::uint32_t modelVersion() const override;
     void setModel(const OdBrBrep* model) override { renderer_.setModel(model); }
     bool worldDraw(OdGiWorldDraw& draw, std::uint32_t flags) override;
     bool viewportDraw(OdGiViewportDraw& draw) override;

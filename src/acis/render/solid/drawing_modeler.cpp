@@ -4,12 +4,22 @@
 #include "kit/base/memory_stream.h"
 
 namespace zkx {
+namespace {
 
-bool brepFromModeler(OdModelerGeometry* modeler, OdBrBrep& brep)
+/// From version 500 on, a blend, offset or revolution is saved with the spline that approximates it. Version 400 has
+/// no place for that, and not every such surface can be built again from its definition.
+AcisSaveFormat formatToDraw(std::uint32_t modelVersion)
+{
+    return {AcisForm::Text, modelVersion < 500 ? 400u : 700u};
+}
+
+} // namespace
+
+bool brepFromModeler(OdDrawingModeler* modeler, OdBrBrep& brep)
 {
     try {
         OdMemoryStream stream;
-        if (!modeler || !modeler->out(stream, {AcisForm::Text, 400}))
+        if (!modeler || !modeler->out(stream, formatToDraw(modeler->modelVersion())))
             return false;
         brep.setFromSat(std::string(asText(stream.bytes())));
         return true;

@@ -13,6 +13,9 @@ class OdDrawingModeler : public OdRxDerived<OdDrawingModeler, OdModelerGeometry>
 public:
     static constexpr std::string_view kClassName = "OdDrawingModeler";
 
+    /// The ACIS version of the data that was read.
+    virtual std::uint32_t modelVersion() const = 0;
+
     /// The body to draw, which is not owned.
     virtual void setModel(const OdBrBrep* model) = 0;
 
@@ -27,8 +30,8 @@ public:
     virtual bool isCaching() const = 0;
 };
 
-/// Fills the brep by way of SAT text of version 400. False when the modeler is null or can't write that; only a
-/// cancellation is raised.
-bool brepFromModeler(OdModelerGeometry* modeler, OdBrBrep& brep);
+/// Fills the brep by way of SAT text. False when the modeler is null or can't write that; only a cancellation is
+/// raised.
+bool brepFromModeler(OdDrawingModeler* modeler, OdBrBrep& brep);
 
 } // namespace zkx

@@ -48,7 +48,7 @@ void drawPointWire(const OdModelerWire& wire, OdGiGeometry& geometry)
 const EdgeCurve* CachedEdgeCurves::find(const OdDbAcisData& edgeBody, int edgeIndex)
 {
     if (!records_)
-        brepFromModeler(edgeBody.modeler(), records_.emplace());
+        brepFromModeler(OdDrawingModeler::cast(edgeBody.modeler()), records_.emplace());
     const auto [known, isNew] = curves_.try_emplace(edgeIndex);
     if (isNew)
         known->second = splineOf(records_->edgeAt(edgeIndex));

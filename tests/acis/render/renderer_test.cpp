@@ -1,0 +1,102 @@
+#include "kit/base/error.h"
+#include "tests/acis/render/drawn_body.h"
+
+namespace zkx::test {
+namespace {
+
+/// A quarter turn about x, a shift and a scale of 2.
+const std::string kPlacement = "1 0 0 0 0 1 0 -1 0 10 20 30 2";
+
+TEST(Renderer, DrawsTheIsolinesOfEachKindOfSurface)
+{
+    const std::pair<SatBody, Counts> cases[] = {
+        {plate(2, 3, 4), {}},
+        {cylinder(), {{"polyline 2", 4}}},
+        {pointedCone(), {{"polyline 16", 4}}},
+        {pointedCone(2, 1, 0.5), {{"polyline 2", 4}}},
+        {SatBody().face(SatBody::sphere(1)), {{"circle", 3}, {"arc", 4}}},
+        {SatBody().face(SatBody::torus(3, 1)), {{"circle", 8}}},
+    };
+    for (const auto& [body, counts] : cases)
+        EXPECT_EQ(DrawnBody(body.text()).draw(kDrawIsolines).counts, counts);
+}
+
+TEST(Renderer, CutsIsolinesToTheFaceAndPlacesThem)
+{
+    for (const auto& line : DrawnBody(cylinder().text(kPlacement)).draw(kDrawIsolines).polylines) {
+        EXPECT_NEAR(line.front().y, 20, 1e-12);
+        EXPECT_NEAR(line.back().y, 16, 1e-12);
+        EXPECT_NEAR(std::hypot(line.back().x - 10, line.back().z - 30), 2, 1e-12);
+    }
+}
+
+TEST(Renderer, DrawsEdgesWithinTheDeviationInTheWorld)
+{
+    EXPECT_EQ(DrawnBody(plate(2, 3, 4).text()).draw(kDrawEdges).counts, (Counts{{"polyline 2", 12}}));
+    EXPECT_EQ(DrawnBody(pointedCone().text()).draw(kDrawEdges).counts, (Counts{{"polyline 1", 1}, {"polyline 25", 1}}));
+
+    RecordedWorldDraw enlarged;
+    enlarged.allowedDeviation = 0.01;
+    enlarged.drawn.pushModelTransform(OdGeMatrix3d::scaling(10, 10, 10));
+    DrawnBody(cylinder().text()).renderer.draw(enlarged, kDrawEdges);
+    EXPECT_EQ(enlarged.drawn.counts, (Counts{{"polyline 72", 2}}));
+}
+
+TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
+{
+    DrawnBody body(cylinder().text());
+    RecordedWorldDraw draw;
+    RecordedViewportDraw view;
+    EXPECT_TRUE(body.renderer.draw(draw, 0));
+    EXPECT_FALSE(body.renderer.draw(draw, 8));
+    body.renderer.setModel(nullptr);
+    EXPECT_FALSE(body.renderer.draw(draw, kDrawEdges));
+    EXPECT_FALSE(body.renderer.drawCached(view));
+    EXPECT_TRUE(draw.drawn.counts.empty());
+}
+
+TEST(Renderer, UsesItsCacheWhileTheSettingsStayTheSame)
+{
+    DrawnBody body(SatBody().face(SatBody::sphere(1)).text());
+    body.renderer.enableCaching();
+    const auto drawsAfresh = [&] { return !body.draw(kDrawShadedFaces).shells.at(0).normals.empty(); };
+    EXPECT_TRUE(drawsAfresh());
+    EXPECT_FALSE(drawsAfresh());
+    EXPECT_GT(body.draw(kDrawShadedFaces).shells[0].triangles.size(), 528u); // with the flat ones at the poles
+    ++body.settings.nurbsSubdivisions;
+    EXPECT_TRUE(drawsAfresh());
+    for (bool freeCache : {false, true}) {
+        body.renderer.disableCaching(freeCache);
+        body.renderer.enableCaching();
+        EXPECT_EQ(drawsAfresh(), freeCache);
+    }
+}
+
+TEST(Renderer, KeepsNothingOfABuildThatFailed)
+{
+    DrawnBody body(plate(2, 3, 4).text(kPlacement));
+    body.renderer.enableCaching();
+    RecordedWorldDraw failing;
+    failing.drawn.afterShell = [&] {
+        if (failing.drawn.shells.size() == 3)
+            throw OdError(OdResult::Cancelled);
+    };
+    EXPECT_THROW(body.renderer.draw(failing, kDrawShadedFaces), OdError);
+    EXPECT_TRUE(failing.drawn.currentTransform().isIdentity());
+    EXPECT_NEAR(WeldedMesh(body.draw(kDrawShadedFaces)).volume(), 24 * 8, 1e-9);
+}
+
+TEST(Renderer, FindsSilhouettesWhereThePlacedBodyTurnsAway)
+{
+    RecordedViewportDraw draw;
+    draw.view.cameraLocation = {1, 0, 0};
+    EXPECT_TRUE(DrawnBody(cylinder().text(kPlacement)).renderer.drawCached(draw));
+    ASSERT_EQ(draw.drawn.counts, (Counts{{"polyline 2", 4}}));
+    for (const auto& line : draw.drawn.polylines) {
+        EXPECT_NEAR(std::abs(line[0].z - 30), 2, 1e-9);
+        EXPECT_NEAR(std::abs(line[1].y - line[0].y), 4, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace zkx::test

@@ -12,7 +12,7 @@ namespace zkx::sat {
 class c_NURBSSurface final : public c_Surface {
 public:
     static constexpr std::string_view kClassName = "c_NURBSSurface";
-    /// The makers answer an empty surface in place of a net that would multiply out to more points than this.
+    /// A surface whose net would multiply out to more points than this is not made.
     static constexpr std::size_t kMaxMadeNet = 1 << 20;
 
     c_NURBSSurface() = default;

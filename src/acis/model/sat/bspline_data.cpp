@@ -6,6 +6,7 @@ namespace zkx::sat {
 namespace {
 
 constexpr std::string_view kNull = "nullbs";
+constexpr std::size_t kShortestPoint = std::string_view(" 0 0").size();
 
 void require(bool sound)
 {
@@ -45,7 +46,7 @@ c_BSplineBasisFcns readBasis(SatScanner& in, int order, int distinctKnots)
     for (int i = 0; i < distinctKnots; ++i) {
         const double value = in.readDouble();
         const int multiplicity = in.readInt();
-        require(multiplicity >= 0 && multiplicity <= 2 * kMaxOrder);
+        require(multiplicity >= 0 && knots.size() + multiplicity <= order + in.remaining() / kShortestPoint);
         knots.insert(knots.end(), multiplicity + (i == 0) + (i == distinctKnots - 1), value);
     }
     c_BSplineBasisFcns basis(order, std::move(knots));
@@ -57,7 +58,7 @@ enum class Weights { absent, written };
 
 std::vector<pPoint> readControlPoints(SatScanner& in, std::size_t count, CurveSpace space, Weights weights)
 {
-    constexpr std::size_t kShortestPoint = std::string_view(" 0 0").size();
+
     require(count <= in.remaining() / kShortestPoint);
     std::vector<pPoint> points;
     points.reserve(count);

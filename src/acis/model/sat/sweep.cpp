@@ -86,6 +86,8 @@ c_NURBSSurface sweepAlongChain(const c_NURBSCurve& chain, const CrossSections& m
         return {};
 
     c_NURBSCurve section = makeCrossSection(joints.front());
+    if (section.controlPoints().size() * chain.controlPoints().size() > c_NURBSSurface::kMaxMadeNet)
+        return {};
     const c_BSplineBasisFcns across = section.basis();
     std::vector<pPoint> net;
     appendJointRow(section, chain.controlPoints().front().w, net);

@@ -19,8 +19,8 @@ inline constexpr double kSweepPrecision = 5e-3;
 /// the next, and blended. That is exact for a constant section on a circle or a line. Elsewhere a segment whose middle
 /// misses the true section by more than `tolerance` is halved, up to four times.
 ///
-/// Empty when a section is missing or differs in size from the first, when the spine is not clamped, or when its
-/// polygon has a leg without length or folds back.
+/// Empty when a section is missing or differs in size from the first, when the spine is not clamped, when its
+/// polygon has a leg without length or folds back, or when the net would pass `c_NURBSSurface::kMaxMadeNet`.
 c_NURBSSurface sweepToNURBS(const c_NURBSCurve& spine, const CrossSections& makeCrossSection, double tolerance);
 
 } // namespace zkx::sat

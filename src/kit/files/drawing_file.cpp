@@ -6,7 +6,9 @@
 #include "kit/dwg/writer.h"
 #include "kit/dxf/reader.h"
 #include "kit/dxf/writer.h"
+#include "kit/files/older/version_fit.h"
 #include "kit/files/summary_record.h"
+#include "kit/shapes/derived_geometry.h"
 #include "platform/byte_buffer.h"
 
 #include <fmt/core.h>
@@ -62,19 +64,22 @@ OdDbDatabasePtr load(OdStreamBuf& stream, OdDbHostAppServices& services, OdDbAud
 
 void complete(OdDbDatabase& database, OdDwgVersion version)
 {
+    completeDerivedGeometry(database);
+    fitContentToVersion(database, version);
     if (version >= OdDwgVersion::R13 && version < OdDwgVersion::R2004)
         putSummaryRecord(database);
     if (version >= OdDwgVersion::R2004)
         for (const std::string_view key : {root_key::kColors, root_key::kMaterials})
             database.namedDictionary(key);
     prepareForWriting(database);
+    fitNamesToVersion(database, version);
 }
 
 void encode(const OdDbDatabase& database, OdStreamBuf& stream, const OdDbWriteOptions& options)
 {
     const dxf::WriteOptions dxfOptions{.digits = options.dxfDigits, .withThumbnail = options.savePreview};
     switch (options.type) {
-    case OdDbFileType::Dwg: return dwg::write(database, stream, options.version, {options.savePreview});
+    case OdDbFileType::Dwg: return dwg::write(database, stream, options.version, {.savePreview = options.savePreview});
     case OdDbFileType::Dxf: return dxf::write(database, stream, options.version, dxf::Form::Text, dxfOptions);
     case OdDbFileType::BinaryDxf: return dxf::write(database, stream, options.version, dxf::Form::Binary, dxfOptions);
     }
@@ -103,7 +108,7 @@ void writeFile(OdDbDatabase& database, OdStreamBuf& stream, const OdDbWriteOptio
 
 OdThumbnailImage odDbGetPreviewBitmap(OdStreamBuf& stream)
 {
-    return inFile(stream, [&] {
+    return inFile(stream, [&]() -> OdThumbnailImage {
         const ByteBuffer file = restOf(stream);
         if (dwg::isDwg(file.bytes()))
             return dwg::readPreview(file.bytes());

@@ -1,0 +1,39 @@
+#include "kit/base/memory_stream.h"
+#include "kit/files/drawing_file.h"
+#include "tests/kit/base/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace zkx {
+namespace {
+
+TEST(DrawingFile, SummaryInformationSurvivesEveryFormatThatHasAPlaceForIt)
+{
+    OdDbSummaryInfo summary{.title = "Plan", .author = "Me", .hyperlinkBase = "base"};
+    for (int i = 0; i < 12; ++i)
+        summary.custom.push_back({"name" + std::to_string(i), "a=b"});
+
+    OdDbHostAppServices services;
+    for (const OdDbFileType type : {OdDbFileType::Dwg, OdDbFileType::Dxf, OdDbFileType::BinaryDxf}) {
+        for (const OdDwgVersion version : {OdDwgVersion::R14, OdDwgVersion::R2000, OdDwgVersion::R2004}) {
+            const OdDbDatabasePtr database = services.createDatabase();
+            database->summaryInfo() = summary;
+            OdMemoryStream file;
+            writeFile(*database, file, {.type = type, .version = version});
+            file.rewind();
+            EXPECT_TRUE(readFile(file, services)->summaryInfo() == summary)
+                << headerCode(version) << ' ' << static_cast<int>(type);
+        }
+    }
+}
+
+TEST(DrawingFile, AForeignFileIsRefusedEvenByRecovery)
+{
+    OdDbHostAppServices services;
+    OdDbAuditInfo info;
+    OdMemoryStream file(asBytes("%PDF-1.4\nnothing of a drawing\n"));
+    EXPECT_EQ(test::errorOf([&] { recoverFile(file, services, info); }), OdResult::UnknownFileType);
+}
+
+} // namespace
+} // namespace zkx

@@ -1,0 +1,143 @@
+#include "kit/db/visit.h"
+#include "kit/files/older/version_fit.h"
+#include "kit/shapes/derived_geometry.h"
+#include "kit/shapes/entity_shapes.h"
+#include "tests/kit/base/errors.h"
+
+#include <gmock/gmock.h>
+
+namespace zkx {
+namespace {
+
+using enum OdDwgVersion;
+using testing::ElementsAre;
+
+struct VersionFit : testing::Test {
+    VersionFit()
+    {
+        installEntityShapes();
+        db.initialize();
+    }
+    ~VersionFit() override { uninstallEntityShapes(); }
+
+    template <class Entity> Entity& add()
+    {
+        return db.modelSpace().appendEntity(Entity::createObject()).template openObjectChecked<Entity>();
+    }
+
+    std::vector<OdDbEntity*> fitTo(OdDwgVersion version)
+    {
+        completeDerivedGeometry(db);
+        fitContentToVersion(db, version);
+        std::vector<OdDbEntity*> entities;
+        for (OdDbEntity& entity : db.modelSpace().entities())
+            entities.push_back(&entity);
+        return entities;
+    }
+
+    OdDbDatabase db;
+};
+
+TEST_F(VersionFit, ALightPolylineBecomesAHeavyOneInItsPlace)
+{
+    auto& light = add<OdDbPolyline>();
+    light.fields() = {.vertices = {{{0, 0}, 0.5}, {{4, 0}, 0, 1, 2}}, .constantWidth = 3, .closed = true};
+    light.setColorIndex(5);
+    light.setXData({"APP"});
+    add<OdDbLine>();
+
+    const auto entities = fitTo(R13);
+    ASSERT_EQ(entities.size(), 2u);
+    const auto& heavy = *OdDb2dPolyline::checkedCast(entities[0]);
+    EXPECT_TRUE(heavy.isClosed());
+    EXPECT_EQ(heavy.colorIndex(), 5);
+    EXPECT_TRUE(heavy.xData("APP"));
+    EXPECT_EQ(heavy.vertices()[0].bulge, 0.5);
+    EXPECT_EQ(heavy.vertices()[0].endWidth, 3);
+    EXPECT_EQ(heavy.vertices()[1].endWidth, 2);
+}
+
+TEST_F(VersionFit, AnEllipseBecomesAPolylineOnIt)
+{
+    add<OdDbEllipse>().set({.center = {0, 0, 7}, .majorAxis = {4, 0, 0}, .radiusRatio = 0.5});
+
+    const auto& polyline = *OdDb2dPolyline::checkedCast(fitTo(R12).at(0));
+    EXPECT_TRUE(polyline.isClosed());
+    EXPECT_EQ(polyline.elevation(), 7);
+    for (const OdDb2dVertex& vertex : polyline.vertices())
+        EXPECT_NEAR(std::hypot(vertex.position.x / 4, vertex.position.y / 2), 1, 1e-12);
+}
+
+TEST_F(VersionFit, ASolidHatchBecomesTrianglesThatSpareItsIsland)
+{
+    auto& hatch = add<OdDbHatch>();
+    hatch.appendLoop(0, OdArray<HatchVertex>{{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}});
+    hatch.appendLoop(0, OdArray<HatchVertex>{{{2, 2}}, {{4, 2}}, {{4, 4}}, {{2, 4}}});
+
+    const auto& reference = *OdDbBlockReference::checkedCast(fitTo(R12).at(0));
+    double area = 0;
+    for (OdDbEntity& piece : reference.blockTableRecord().openObjectChecked<OdDbBlockTableRecord>().entities()) {
+        const auto& corners = OdDbSolid::checkedCast(&piece)->fields().corners;
+        area += (corners[1] - corners[0]).crossProduct(corners[2] - corners[0]).length() / 2;
+    }
+    EXPECT_DOUBLE_EQ(area, 96);
+}
+
+TEST_F(VersionFit, BeforeR10AMirroredReferenceKeepsItsTransformWithoutANormal)
+{
+    auto& reference = add<OdDbBlockReference>();
+    reference.fields() = {
+        .block = db.blocks().getOrAdd("B").objectId(), .position = {1, 2, 3}, .rotation = 0.3, .normal = -kZAxis};
+    const OdGePoint3d probe{5, 6, 7};
+    const OdGePoint3d before = reference.blockTransform() * probe;
+
+    fitTo(R9);
+    EXPECT_EQ(reference.normal(), kZAxis);
+    EXPECT_TRUE((reference.blockTransform() * probe).isEqualTo(before));
+}
+
+TEST_F(VersionFit, AMeshComesDownToLinesInTheOldestRelease)
+{
+    auto& mesh = add<OdDbPolyFaceMesh>();
+    for (const OdGePoint3d& point : {OdGePoint3d{0, 0}, {1, 0}, {0, 1}})
+        mesh.appendVertex(point);
+    mesh.appendFaceRecord().corners = {1, 2, 3, 99};
+
+    const auto entities = fitTo(R2_5);
+    ASSERT_EQ(entities.size(), 3u);
+    EXPECT_EQ(OdDbLine::checkedCast(entities[2])->endPoint(), OdGePoint3d());
+}
+
+TEST_F(VersionFit, WhatHasNoStandInIsRefused)
+{
+    add<OdDb3dSolid>();
+    EXPECT_EQ(test::errorOf([&] { fitTo(R12); }), OdResult::NotRepresentable);
+}
+
+TEST_F(VersionFit, ASheetThatR12LacksIsKeptAsABlock)
+{
+    db.findLayoutNamed("Layout2")->blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>().appendEntity(
+        OdDbCircle::createObject());
+    fitTo(R12);
+    EXPECT_FALSE(db.findLayoutNamed("Layout2"));
+    EXPECT_EQ(db.blocks().getAt("Layout2")->entities().count(), 1u);
+}
+
+TEST_F(VersionFit, NamesBecomePlainAndStayDistinct)
+{
+    const std::string tooLong(40, 'x');
+    for (const std::string& name : {std::string("a b"), std::string("A_B"), tooLong + "1", tooLong + "2"})
+        db.layers().getOrAdd(name);
+    auto& line = add<OdDbLine>();
+    line.setXData({"ACAD", {{xdata::kLayerName, "a b"}}});
+    fitNamesToVersion(db, R14);
+
+    std::vector<std::string> names;
+    for (const OdDbLayerTableRecord& layer : db.layers().records())
+        names.push_back(layer.getName());
+    EXPECT_THAT(names, ElementsAre("0", "A_B_1", "A_B", std::string(31, 'X'), std::string(29, 'X') + "_2"));
+    EXPECT_EQ(line.xData("ACAD")->front().getString(), "A_B_1");
+}
+
+} // namespace
+} // namespace zkx

@@ -1,0 +1,185 @@
+#include "tests/kit/shapes/drawing_fixture.h"
+
+namespace zkx {
+namespace {
+
+using namespace ::testing;
+using Drawing = DrawingFixture;
+
+auto Draws(const char* kind, auto... points)
+{
+    return FieldsAre(kind, ElementsAre(points...), _, _);
+}
+
+TEST_F(Drawing, TransformedEntitiesDrawWhereTheTransformTakesTheirDrawing)
+{
+    OdDbBlockTableRecord& block = database.blocks().getOrAdd("B");
+    add<OdDbLine>(LineFields{{1, 2, 3}, {4, 6, 5}}, &block);
+    const OdGeVector3d tilted = OdGeVector3d{1, 2, 2} / 3;
+    const HatchLoop loop{.edges = {HatchEllipseEdge{{1, 1}, {0, 3}, 0.5, 1, 3, false}}};
+    const OdDbEntity* const entities[] = {
+        &add<OdDbArc>(ArcFields{{{1, 2, 3}, 2, 0, tilted}, 5, 1}),
+        &add<OdDbEllipse>(EllipseFields{{1, 2, 3}, kZAxis, {3, 4, 0}, 0.5, 1, 4}),
+        &add<OdDbSpline>(SplineFields{.fitPoints = {{0, 0, 0}, {1, 2, 0}, {4, 1, 1}}}),
+        &add<OdDbPolyline>(
+            PolylineFields{.vertices = {{{0, 0}, 0.5}, {{3, 1}, 0, 1, 2}, {{3, 5}}}, .elevation = 2, .normal = tilted}),
+        &add<OdDbSolid>(SolidFields{{{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {2, 2, 1}}}, 3, tilted}),
+        &add<OdDbText>(TextFields{
+            .position = {1, 2, 3}, .rotation = 1, .widthFactor = 0.8, .oblique = 0.2, .normal = tilted, .text = "a"}),
+        &add<OdDbMText>(MTextFields{.location = {1, 2, 3}, .direction = kYAxis, .contents = "a\\Pb"}),
+        &add<OdDbBlockReference>(BlockReferenceFields{block.objectId(), {1, 2, 3}, {-2, 3, 4}, 1, tilted}),
+        &add<OdDbHatch>(HatchFields{.elevation = 1, .normal = tilted, .loops = {loop}}),
+    };
+    const OdGeMatrix3d turn =
+        OdGeMatrix3d::translation({5, 6, 7}) * OdGeMatrix3d::rotation(2, OdGeVector3d{2, -1, 2} / 3);
+    for (const OdGeMatrix3d& transform : {turn * OdGeMatrix3d::scaling(2, 2, 2), OdGeMatrix3d::scaling(-1, 1, 1)}) {
+        for (const OdDbEntity* entity : entities) {
+            SCOPED_TRACE(entity->isA()->name());
+            const OdDbEntityPtr moved = entity->clone();
+            ASSERT_EQ(moved->transformBy(transform), OdResult::Ok);
+            const auto before = draw(*entity);
+            const auto after = draw(*moved);
+            ASSERT_THAT(after, AllOf(Not(IsEmpty()), SizeIs(before.size())));
+            for (std::size_t i = 0; i < before.size(); ++i)
+                for (const OdGePoint3d& point : before[i].points) {
+                    const OdGePoint3d expected = transform * point;
+                    EXPECT_THAT(after[i].points, Contains(IsAt(expected.x, expected.y, expected.z)));
+                }
+        }
+    }
+}
+
+TEST_F(Drawing, AnEllipseStaysExactUnderUnequalScales)
+{
+    auto& ellipse = add<OdDbEllipse>(EllipseFields{{}, kZAxis, {1, 1, 0}, 1, 0, kHalfPi});
+    ellipse.transformBy(OdGeMatrix3d::scaling(1, 3, 1));
+    EXPECT_THAT(draw(ellipse), ElementsAre(Draws("ellipse", IsAt(1, 3), IsAt(0, 3 * std::sqrt(2)), IsAt(-1, 3))));
+}
+
+TEST_F(Drawing, WidePolylinesAreMitred)
+{
+    auto& polyline = add<OdDbPolyline>(PolylineFields{.vertices = {{{0, 0}}, {{5, 0}}, {{5, 5}}}, .constantWidth = 2});
+    EXPECT_THAT(draw(polyline), ElementsAre(Draws("polygon", IsAt(0, -1), IsAt(6, -1), IsAt(4, 1), IsAt(0, 1)),
+                                            Draws("polygon", IsAt(6, -1), IsAt(6, 5), IsAt(4, 5), IsAt(4, 1))));
+}
+
+TEST_F(Drawing, MembersInheritFromTheirReference)
+{
+    OdDbLayerTableRecord& walls = database.layers().getOrAdd("WALLS");
+    walls.setColor(OdCmColor::fromIndex(3));
+    OdDbLayerTableRecord& frozen = database.layers().getOrAdd("FROZEN");
+    frozen.setIsFrozen(true);
+    OdDbBlockTableRecord& block = database.blocks().getOrAdd("B");
+    add<OdDbLine>(LineFields{}, &block).setColorIndex(OdCmColor::kByBlock);
+    add<OdDbLine>(LineFields{}, &block);
+    add<OdDbLine>(LineFields{}, &block).setLayer(frozen.objectId());
+    add<OdDbLine>(LineFields{}, &block).setVisibility(OdDbVisibility::Invisible);
+    auto& reference = add<OdDbBlockReference>(BlockReferenceFields{block.objectId()});
+    reference.setLayer(walls.objectId());
+    reference.setColorIndex(1);
+
+    const auto drawn = draw(reference);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].traits.color(), 1);
+    EXPECT_EQ(drawn[1].traits.color(), 3);
+}
+
+TEST_F(Drawing, BlocksThatHoldThemselvesOrMultiplyEnd)
+{
+    OdDbBlockTableRecord& block = database.blocks().getOrAdd("B");
+    add<OdDbLine>(LineFields{}, &block);
+    EXPECT_THAT(draw(add<OdDbBlockReference>(BlockReferenceFields{block.objectId()}, &block)), SizeIs(1));
+
+    auto& grid = add<OdDbMInsertBlock>(MInsertFields{65535, 65535, 1, 1});
+    grid.setBlockTableRecord(block.objectId());
+    EXPECT_THAT(draw(grid), SizeIs(Le(1000u)));
+}
+
+TEST_F(Drawing, ImageClipCountsPixelsFromTheTop)
+{
+    auto& image = add<OdDbRasterImage>(RasterImageFields{.origin = {10, 0, 0},
+                                                         .pixels = {4, 4},
+                                                         .displayOptions = RasterImageFields::kClip,
+                                                         .clipPoints = {{-0.5, -0.5}, {0.5, 1.5}}});
+    EXPECT_THAT(draw(image), ElementsAre(Draws("polygon", IsAt(10, 4), IsAt(11, 4), IsAt(11, 2), IsAt(10, 2))));
+}
+
+TEST_F(Drawing, MultilineHasBreaksCapsAndFill)
+{
+    const auto style = OdDbMlineStyle::createObject();
+    style->fields().flags =
+        MlineStyleFields::kFill | MlineStyleFields::kStartSquareCap | MlineStyleFields::kEndRoundCap;
+    auto& mline = add<OdDbMline>(MlineFields{.style = database.addOdDbObject(style),
+                                             .vertices = {{{0, 0, 0}, kXAxis, kYAxis, {{{1, 0, 2, 3}}, {{-1, 0}}}},
+                                                          {{9, 0, 0}, kXAxis, kYAxis, {{{1, 0}}, {{-1, 0}}}}}});
+    EXPECT_THAT(piecesOf<OdDbLine>(mline),
+                ElementsAre(IsLine(0, 1, 2, 1), IsLine(3, 1, 9, 1), IsLine(0, -1, 9, -1), IsLine(0, -1, 0, 1)));
+    EXPECT_THAT(draw(mline), AllOf(Contains(Draws("arc", IsAt(9, -1), IsAt(10, 0), IsAt(9, 1))),
+                                   Contains(Draws("polygon", IsAt(0, -1), IsAt(9, -1), IsAt(9, 1), IsAt(0, 1)))));
+}
+
+class ProxyGraphics : public DrawingFixture {
+protected:
+    template <class... Values> void command(std::uint32_t opcode, const Values&... values)
+    {
+        append(static_cast<std::uint32_t>((8 + ... + sizeof values)));
+        append(opcode);
+        (append(values), ...);
+    }
+
+    std::vector<Recorder::Primitive> replay(std::size_t size = SIZE_MAX)
+    {
+        ProxyEntityFields fields;
+        fields.graphics.assign(bytes.begin(),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(std::min(size, bytes.size())));
+        Recorder recorder(database);
+        recorder.drawEntity(add<OdDbProxyEntity>(fields));
+        EXPECT_TRUE(recorder.currentTransform().isIdentity());
+        return recorder.drawn;
+    }
+
+    OdBinaryData bytes = OdBinaryData(8);
+
+private:
+    template <class T> void append(const T& value)
+    {
+        const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
+        bytes.insert(bytes.end(), first, first + sizeof value);
+    }
+};
+
+TEST_F(ProxyGraphics, AreReplayedWithTheirSettings)
+{
+    command(29, OdGeMatrix3d::translation({10, 0, 0}));
+    command(14, 5);
+    command(20, 1);
+    command(6, 2, OdGePoint3d{}, OdGePoint3d{1, 1, 0});
+    command(31);
+    command(31);
+    command(999, 1.0);
+    command(9, 3, OdGePoint3d{}, OdGePoint3d{1, 0, 0}, OdGePoint3d{0, 1, 0}, 4, 3, 2, 1, 0);
+    command(36, OdGePoint3d{}, kZAxis, kXAxis, 2.0, 1.0, 0.0, u"a\u0416b");
+
+    const auto drawn = replay();
+    ASSERT_THAT(drawn, ElementsAre(Draws("polyline", IsAt(10, 0), IsAt(11, 1)),
+                                   Draws("polygon", IsAt(0, 1), IsAt(1, 0), IsAt(0, 0)),
+                                   Draws("text", IsAt(0, 0), IsAt(2, 0), IsAt(0, 2))));
+    EXPECT_EQ(drawn[0].traits.color(), 5);
+    EXPECT_EQ(drawn[0].traits.fillType(), OdGiFillType::NotFilled);
+    EXPECT_EQ(drawn[1].traits.fillType(), OdGiFillType::Filled);
+    EXPECT_EQ(drawn[2].text, "a\\U+0416b");
+}
+
+TEST_F(ProxyGraphics, DamageCostsOnlyTheDamagedCommand)
+{
+    command(29, OdGeMatrix3d::translation({10, 0, 0}));
+    command(6, 0x7FFFFFFF, OdGePoint3d{});
+    command(8, -1, -1);
+    command(2, OdGePoint3d{}, 1.0, kZAxis);
+    EXPECT_THAT(replay(), ElementsAre(Draws("circle", IsAt(10, 0))));
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_THAT(replay(size), IsEmpty());
+}
+
+} // namespace
+} // namespace zkx

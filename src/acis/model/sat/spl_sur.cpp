@@ -24,11 +24,13 @@ template <class Subtype, class... Others> std::unique_ptr<acis_spl_sur> makeName
     return nullptr;
 }
 
-void skipSummary(SatReader& in)
+/// The range that the knots of a summary span.
+acis_Interval readSummaryKnots(SatReader& in)
 {
-    in.skipDoubles(in.readInt()); // u knots
-    in.skipDoubles(in.readInt()); // v knots
-    in.readDouble();              // fit tolerance
+    std::vector<double> knots;
+    for (int count = in.readInt(); count > 0; --count)
+        knots.push_back(in.readDouble());
+    return knots.size() < 2 ? acis_Interval() : acis_Interval(knots.front(), knots.back());
 }
 
 } // namespace
@@ -70,10 +72,12 @@ acis_spl_sur::Ranges acis_spl_sur::restore_common_data(SatReader& in)
         surface_ = readBs3Surface(in);
         in.readDouble(); // fit tolerance
     } else {
-        if (level == "summary")
-            skipSummary(in);
-        else
+        if (level == "summary") {
+            ranges = {readSummaryKnots(in), readSummaryKnots(in)};
+            in.readDouble(); // fit tolerance
+        } else {
             ranges = {acis_Interval(in), acis_Interval(in)};
+        }
         for (int word = 0; word < 4; ++word)
             in.nextString(); // closure and poles, in u and in v
     }

@@ -32,7 +32,7 @@ protected:
     struct Ranges {
         acis_Interval u, v;
     };
-    /// Reads the approximation, or what stands in its place. Only the level "none" has ranges to answer.
+    /// Reads the approximation, or what stands in its place. In the second case it answers the ranges to build over.
     Ranges restore_common_data(SatReader& in);
     /// The same, for the subtypes that before version 500 have just their ranges there.
     Ranges readRangesOrCommonData(SatReader& in);

@@ -84,6 +84,7 @@ TEST(SplineSubtypes, SumCountsAStraightInLengthsOfItsDirection)
     EXPECT_THAT(surfaceOf("sumsur " + late + up + "1 0 0 none I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities, 700)
                     .getPointAt(1, 2),
                 Optional(IsAt(2, 0, 10)));
+    EXPECT_EQ(surfaceOf("sumsur " + late + up + "1 0 0 summary 2 0 2 3 -1 0 3 0.001 OPEN OPEN A B", 700).vEnd(), 3);
     EXPECT_TRUE(surfaceOf("sumsur null_curve " + up + "0 0 0 I I I I").empty());
 }
 

@@ -78,6 +78,14 @@ std::vector<double> gridParams(const OdGeBSplineBasis& basis)
     return params;
 }
 
+bool isLocalMinimum(const std::vector<double>& table, std::size_t columns, std::size_t i)
+{
+    const double value = table[i];
+    return std::isfinite(value) && (i < columns || value <= table[i - columns]) &&
+           (i + columns >= table.size() || value <= table[i + columns]) &&
+           (i % columns == 0 || value <= table[i - 1]) && ((i + 1) % columns == 0 || value <= table[i + 1]);
+}
+
 bool leavesRange(const OdGeInterval& range, double t, double step)
 {
     return step < 0 ? t <= range.lowerBound() : t >= range.upperBound();
@@ -229,6 +237,7 @@ const std::vector<OdGeNurbSurface::GridPoint>& OdGeNurbSurface::grid() const
 {
     if (grid_.empty()) {
         const std::vector<double> vParams = gridParams(vBasis_);
+        gridColumns_ = vParams.size();
         for (double u : gridParams(uBasis_))
             for (double v : vParams)
                 grid_.push_back({{u, v}, evalPoint({u, v})});
@@ -236,23 +245,25 @@ const std::vector<OdGeNurbSurface::GridPoint>& OdGeNurbSurface::grid() const
     return grid_;
 }
 
-/// Descends from the nearest grid points in turn: the very nearest may lie on another fold of the surface.
+/// Descends in turn from the nearest of the grid points that are nearer than their neighbours. Each fold of the
+/// surface has such a point, and the very nearest may lie on the wrong one.
 OdGeNurbSurface::Foot OdGeNurbSurface::searchGrid(const OdGePoint3d& point) const
 {
-    constexpr std::size_t kSeeds = 6;
-    std::array<Foot, kSeeds> seeds;
-    seeds.fill({{}, std::numeric_limits<double>::infinity()});
-    for (const GridPoint& candidate : grid()) {
-        Foot seed{candidate.uv, (candidate.point - point).lengthSqrd()};
-        if (seed.distance < seeds.back().distance)
-            for (Foot& place : seeds)
-                if (seed.distance < place.distance)
-                    std::swap(seed, place);
-    }
+    constexpr std::size_t kMostSeeds = 8;
+    const std::vector<GridPoint>& points = grid();
+    std::vector<double> distances(points.size());
+    std::transform(points.begin(), points.end(), distances.begin(),
+                   [&](const GridPoint& candidate) { return (candidate.point - point).lengthSqrd(); });
+    std::vector<std::pair<double, std::size_t>> seeds;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (isLocalMinimum(distances, gridColumns_, i))
+            seeds.emplace_back(distances[i], i);
+    const auto lastSeed = seeds.begin() + std::min(seeds.size(), kMostSeeds);
+    std::partial_sort(seeds.begin(), lastSeed, seeds.end());
 
-    Foot best = descendFrom(seeds.front().uv, point);
-    for (std::size_t i = 1; i < kSeeds && best.distance > kOnSurface * size_; ++i)
-        if (const Foot foot = descendFrom(seeds[i].uv, point); foot.distance < best.distance)
+    Foot best{points.front().uv, std::numeric_limits<double>::infinity()};
+    for (auto seed = seeds.begin(); seed != lastSeed && best.distance > kOnSurface * size_; ++seed)
+        if (const Foot foot = descendFrom(points[seed->second].uv, point); foot.distance < best.distance)
             best = foot;
     return best;
 }

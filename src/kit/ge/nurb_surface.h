@@ -82,6 +82,7 @@ private:
     std::vector<double> weights_;
     double size_ = 0;
     mutable std::vector<GridPoint> grid_;
+    mutable std::size_t gridColumns_ = 0;
 };
 
 /// Whether a property word says that the side at the low, or at the high, end of its direction is one point.

@@ -166,9 +166,9 @@ TEST(FaceMesh, AHoleWithinOneCellStaysOpen)
 
 TEST(FaceMesh, AClosedSplineIsMeshedInEitherSense)
 {
-    for (const SatBody& body :
-         {capped(splineTube(true, "forward")), capped(splineTube(false, "reversed")),
-          capped(splineTube(false, "forward"), true), capped(splineTube(true, "forward"), false, true)}) {
+    for (const SatBody& body : {capped(splineTube(true, "forward")), capped(splineTube(false, "reversed")),
+                                capped(splineTube(false, "forward"), true), capped(splineTube(false, "forward")),
+                                capped(splineTube(true, "forward"), false, true)}) {
         const WeldedMesh mesh(body);
         ASSERT_TRUE(mesh.isClosed());
         EXPECT_NEAR(mesh.volume() / kTwoPi, 0.97, 0.02);

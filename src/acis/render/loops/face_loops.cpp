@@ -14,21 +14,34 @@ void orientPlanarLoops(TrimLoopSet& set)
         flipLoopOrientations(set);
 }
 
+/// False when the loops contradict each other at a seam, or lead out of the surface.
+bool cutAndJoin(TrimLoopSet& set)
+{
+    TrimDomain domain(set);
+    domain.cutLoopsAtSeams();
+    if (!domain.joinPiecesAlongSides())
+        return false;
+    removeTinyLoops(set);
+    if (domain.hasPieces() || hasBoundingLoop(set))
+        return true;
+    if (domain.isWrapped())
+        domain.closeDomainSides();
+    else
+        flipLoopOrientations(set);
+    return true;
+}
+
+/// On a tube, loops that lead out of the surface can only be meant the other way round.
 void unrollClosedSurface(TrimLoopSet& set)
 {
     normalizeLoopsOnClosedSurface(set);
-    TrimDomain domain(set);
-    domain.cutLoopsAtSeams();
-    if (domain.hasPieces()) {
-        if (!domain.joinPiecesAlongSides())
-            set.loops.clear();
-        return removeTinyLoops(set);
-    }
-    if (!domain.isWrapped())
-        return orientPlanarLoops(set);
-    removeTinyLoops(set);
-    if (!hasBoundingLoop(set))
-        domain.closeDomainSides();
+    std::vector<stLoop> uncut = set.loops;
+    if (cutAndJoin(set))
+        return;
+    set.loops = std::move(uncut);
+    flipLoopOrientations(set);
+    if (!cutAndJoin(set))
+        set.loops.clear();
 }
 
 } // namespace

@@ -31,6 +31,18 @@ void unifySharedPoints(TrimLoopSet& set)
     }
 }
 
+/// The direction of a step along a seam decides on which side of the rectangle it lies, so one that is mere noise
+/// must not count as a step.
+bool isSamePlace(const wrSurface& tessellator, const OdGePoint2d& a, const OdGePoint2d& b)
+{
+    return a.isEqualTo(b) || std::any_of(kDirections.begin(), kDirections.end(), [&](Direction seam) {
+               const Direction along = otherDirection(seam);
+               return tessellator.isOnSeam(a, seam) && tessellator.isOnSeam(b, seam) &&
+                      std::abs(tessellator.paramDistance(a, b, along)) <
+                          tessellator.seamTolerance() * tessellator.envelope()[along].length();
+           });
+}
+
 stLoop collapseSideRuns(const wrSurface& tessellator, const stLoop& loop)
 {
     const auto isOffPoles = [&](const LoopVertex& vertex) { return !tessellator.poleAt(vertex.uv); };
@@ -115,7 +127,9 @@ void removeRepeatedPoints(TrimLoopSet& set)
 {
     if (set.tessellator.surface().type() == OdGeEntityType::NurbSurface)
         unifySharedPoints(set);
-    const auto coincide = [](const LoopVertex& a, const LoopVertex& b) { return a.uv.isEqualTo(b.uv); };
+    const auto coincide = [&](const LoopVertex& a, const LoopVertex& b) {
+        return isSamePlace(set.tessellator, a.uv, b.uv);
+    };
     for (stLoop& loop : set.loops) {
         loop.erase(std::unique(loop.begin(), loop.end(), coincide), loop.end());
         while (!loop.empty() && coincide(loop.front(), loop.back()))

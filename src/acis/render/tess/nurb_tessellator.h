@@ -11,6 +11,8 @@ class wrNurbSurface final : public wrSurface {
 public:
     explicit wrNurbSurface(const std::shared_ptr<const OdGeNurbSurface>& nurbs) : wrSurface(nurbs, nurbs->size()) {}
 
+    /// An edge that follows the seam is only fitted to it.
+    double seamTolerance() const override { return 1e-4; }
     std::vector<double> meshLines(Direction direction, const OdGeInterval& range) const override;
     int isolineCount(Direction fixed) const override;
     void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
@@ -22,9 +24,6 @@ private:
     Steps computeSteps() const override;
     bool paramNormalAgrees() const override { return true; }
     bool collapses(Side side) const override;
-
-    /// An edge that follows the seam is only fitted to it.
-    double seamTolerance() const override { return 1e-4; }
     OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const override;
 };
 

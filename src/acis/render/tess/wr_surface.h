@@ -50,6 +50,9 @@ public:
     std::optional<Side> poleAt(const OdGePoint2d& uv) const;
     bool isOnSeam(const OdGePoint2d& uv, Direction direction) const;
 
+    /// The share of the period within which a point lies on the seam.
+    virtual double seamTolerance() const { return 1e-7; }
+
     /// The longest step between neighbouring boundary points that is not a crossing of the seam.
     double seamJump(Direction direction) const;
 
@@ -103,9 +106,6 @@ private:
     /// Whether du x dv points the way of the surface's normal.
     virtual bool paramNormalAgrees() const = 0;
     virtual bool collapses(Side) const { return false; }
-
-    /// The share of the period within which a point lies on the seam.
-    virtual double seamTolerance() const { return 1e-7; }
     virtual OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const;
 
     std::shared_ptr<const OdGeSurface> surface_;

@@ -40,7 +40,7 @@ void unrollClosedSurface(TrimLoopSet& set)
         return;
     set.loops = std::move(uncut);
     flipLoopOrientations(set);
-    if (!cutAndJoin(set))
+    if (TrimDomain(set).isWrapped() || !cutAndJoin(set))
         set.loops.clear();
 }
 

@@ -128,21 +128,21 @@ void writeOtherObjects(RecordEncoder& encoder)
     });
 }
 
-/// A drawing that has no GUID gets one that follows from its objects, so that saving it twice gives the same file.
-OdString guidOf(ByteSpan objects, unsigned salt)
+/// A drawing that has no GUIDs gets ones that follow from its objects, so that saving it twice gives the same file.
+void supplyGuids(HeaderVariables& variables, ByteSpan objects)
 {
-    const std::uint32_t first = crc32(objects), second = pageChecksum(salt, objects);
-    return fmt::format("{{{:08X}-{:04X}-4{:03X}-8{:03X}-{:012X}}}", first, second >> 16, second & 0xFFF, salt,
-                       objects.size());
+    if (!variables.fingerprintguid.empty() && !variables.versionguid.empty())
+        return;
+    const std::uint32_t digest = crc32(objects);
+    for (unsigned serial = 0; OdString * guid : {&variables.fingerprintguid, &variables.versionguid})
+        if (guid->empty())
+            *guid = fmt::format("{{{:08X}-{:04X}-4000-8000-{:012X}}}", digest, ++serial, objects.size());
 }
 
 Bytes encodeHeader(const WriteContext& context, const RootObjects& roots, ByteSpan objects)
 {
     HeaderVariables variables = context.database.header();
-    if (variables.fingerprintguid.empty())
-        variables.fingerprintguid = guidOf(objects, 1);
-    if (variables.versionguid.empty())
-        variables.versionguid = guidOf(objects, 2);
+    supplyGuids(variables, objects);
     Links links;
     FieldWriter out(context, links);
     transferHeader(out, variables, roots);

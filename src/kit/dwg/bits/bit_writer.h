@@ -28,6 +28,7 @@ public:
     ByteSpan data() const { return {buffer_.data(), size_ + (pendingCount_ != 0)}; }
     /// As `data`, leaving the writer empty.
     Bytes take();
+    void reserve(std::size_t byteCount) { buffer_.reserve(byteCount); }
     void clear() { size_ = pendingCount_ = 0; }
 
     /// From 1 to 56 bits, the most significant first; `value` has no others.

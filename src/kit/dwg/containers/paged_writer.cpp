@@ -165,7 +165,7 @@ void PageWriter::finish(const FileHeader& header, PagedHeader pagedHeader, OdStr
 
 void writePagedFile(const NewSections& sections, OdStreamBuf& stream)
 {
-    PageWriter writer;
+    PageWriter writer(sections.objects.size() * 5 / 4);
     FileHeader header = sections.header;
     PagedHeader pagedHeader;
     pagedHeader.summaryInfoOffset =

@@ -8,6 +8,8 @@ namespace zkx::dwg {
 /// Lays the pages of a 2004 file one after the other, and closes it with the maps that lead to them.
 class PageWriter {
 public:
+    explicit PageWriter(std::size_t expectedSize = 0) { pages_.reserve(expectedSize); }
+
     /// The pages that are added next belong to this section. Its page count is filled in.
     void beginSection(std::string_view name, SectionDescription description);
     /// `stored` is the data as it is to lie in the file.

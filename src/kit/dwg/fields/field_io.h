@@ -106,11 +106,11 @@ public:
 
     void reals(auto& items, std::size_t count)
     {
-        self().list(items, count, [this](auto& item) { real(item); });
+        self().list(items, count, [this](auto& item) { this->real(item); });
     }
     void rawReals(auto& items, std::size_t count)
     {
-        self().list(items, count, [this](auto& item) { rawReal(item); });
+        self().list(items, count, [this](auto& item) { this->rawReal(item); });
     }
     void handles(ReferenceKind kind, std::vector<std::uint64_t>& targets, std::size_t count)
     {

@@ -41,6 +41,8 @@ RecordEncoder::RecordEncoder(const WriteContext& context)
     : context_(context), progress_(context.database.appServices().progressMeter(), context.database.approxNumObjects()),
       out_(context, links_)
 {
+    constexpr std::size_t kAmpleRecordSize = 160; // room that stays untouched costs nothing, and growing does
+    objects_.reserve(context.database.approxNumObjects() * kAmpleRecordSize);
     objects_.rawLong(kObjectsMark);
     locations_.reserve(context.database.approxNumObjects());
 }

@@ -170,6 +170,20 @@ TEST_F(ProxyGraphics, AreReplayedWithTheirSettings)
     EXPECT_EQ(drawn[2].text, "a\\U+0416b");
 }
 
+TEST_F(ProxyGraphics, LightPolylinesAreUnpackedFromBitCodes)
+{
+    const std::string zero(64, '0');
+    const std::string two = std::string(56, '0') + "01000000";
+    // Bulges follow; two points and two bulges; (0, 0); x replaced by 2 and y kept; bulges 1 and 0.
+    std::string bits = "01 00010000  01 00000010  01 00000010" + zero + zero + "11" + two + "00  01 10";
+    std::array<std::uint8_t, 32> packed{};
+    std::erase(bits, ' ');
+    for (std::size_t at = 0; at < bits.size(); ++at)
+        packed[at / 8] |= static_cast<std::uint8_t>((bits[at] - '0') << (7 - at % 8));
+    command(33, 32, packed);
+    EXPECT_THAT(replay(), ElementsAre(Draws("arc", IsAt(0, 0), IsAt(1, -1), IsAt(2, 0))));
+}
+
 TEST_F(ProxyGraphics, DamageCostsOnlyTheDamagedCommand)
 {
     command(29, OdGeMatrix3d::translation({10, 0, 0}));

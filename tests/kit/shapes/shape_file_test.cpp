@@ -1,6 +1,12 @@
 #include "kit/shapes/text/shape_file.h"
 
-#include <gmock/gmock.h>
+#include "kit/base/memory_stream.h"
+#include "kit/base/registry.h"
+#include "kit/base/system_services.h"
+#include "kit/gi/metafile.h"
+#include "kit/gi/raster_image.h"
+#include "kit/shapes/text/fonts.h"
+#include "tests/kit/shapes/drawing_fixture.h"
 
 namespace zkx {
 namespace {
@@ -64,6 +70,58 @@ TEST(ShapeFile, SurvivesDamageAndEndlessPrograms)
     EXPECT_TRUE(cut->outline('A'));
     EXPECT_FALSE(cut->outline('B'));
     EXPECT_FALSE(ShapeFile::parse("not a font"));
+}
+
+/// A drawing in the folder "/plans", beside which lies the one file "marks.shx".
+class ShapeFonts : public DrawingFixture, private OdDbSystemServices {
+protected:
+    ShapeFonts()
+    {
+        odDbInitialize(this);
+        database.setFilename("/plans/house.dwg");
+    }
+    ~ShapeFonts() override { odDbUninitialize(); }
+
+private:
+    std::int64_t getFileSize(const std::string& name) override
+    {
+        return name == "/plans/marks.shx" ? std::ssize(file_) : -1;
+    }
+    OdStreamBufPtr createFile(const std::string&, FileAccess, FileShare) override
+    {
+        return OdMemoryStream::createObject(asBytes(file_));
+    }
+    bool accessFile(const std::string& name, FileAccess) override { return getFileSize(name) >= 0; }
+    std::int64_t getFileMTime(const std::string&) override { return 0; }
+    OdSmartPtr<OdGiRasterImage> loadRasterImage(OdStreamBuf&) override { return {}; }
+    OdSmartPtr<OdGiRasterImage> loadRasterImage(const std::string&) override { return {}; }
+    OdSmartPtr<OdGiMetafile> createMetafile(OdStreamBuf&) override { return {}; }
+    OdSmartPtr<OdOleStorage> openOleStorage(OdStreamBuf&) override { return {}; }
+    std::string formatMessage(OdResult) override { return {}; }
+    int systemCodePage() const override { return 0; }
+
+    const std::string file_ = unifont({{0x50, 0x14, 0}});
+};
+
+TEST_F(ShapeFonts, MeasureTextAndLeaveTheRestToTheFallBackFace)
+{
+    const TextMeter meter({.fontFileName = "C:\\Fonts\\MARKS", .textSize = 4, .xScale = 2}, FontContext::of(&database));
+    EXPECT_DOUBLE_EQ(meter.width("AA"), 8);
+    EXPECT_DOUBLE_EQ(meter.descent(), 1.2);
+    EXPECT_NEAR(meter.width("0"), 8 * 0.556 / 0.688, 1e-9);
+    // Every digit of an installed text face is more than half as wide as it is high, and less than square.
+    EXPECT_THAT(TextMeter({.typeface = "Times New Roman", .bold = true, .textSize = 1}, {}).width("0"),
+                AllOf(Gt(0.5), Lt(1)));
+}
+
+TEST_F(ShapeFonts, DrawShapesByName)
+{
+    const auto style = OdDbTextStyleTableRecord::createObject();
+    style->fields() = {.fileName = "marks", .isShapeFile = true};
+    database.textStyles().addAsRead(style);
+    const auto drawn =
+        draw(add<OdDbShape>(ShapeFields{.position = {1, 1, 0}, .size = 2, .rotation = kHalfPi, .name = "a"}));
+    EXPECT_THAT(drawn.at(0).points, ElementsAre(IsAt(1, 1), IsAt(1, 11), IsAt(-1, 11)));
 }
 
 } // namespace

@@ -22,6 +22,9 @@ DimensionVariables scaledStyle(const OdDbObject& object, OdDbObjectId style, con
         scaled.dimtxsty = database->getTextStyleStandardId();
     if (const auto* text = scaled.dimtxsty.openObject<OdDbTextStyleTableRecord>(); text && text->textSize() > 0.0)
         scaled.dimtxt = text->textSize();
+    // Drawings from before DIMGAP have 0 there, and a gap all the same.
+    if (scaled.dimgap == 0.0)
+        scaled.dimgap = scaled.dimtxt / 2;
     return scaled;
 }
 

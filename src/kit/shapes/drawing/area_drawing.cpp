@@ -133,6 +133,8 @@ void drawEntity(const OdDbPolygonMesh& mesh, OdGiWorldDraw& draw)
 
 void drawEntity(const OdDbHatch& hatch, OdGiWorldDraw& draw)
 {
+    if (draw.regenAbort())
+        return;
     const HatchFields& fields = hatch.fields();
     const std::vector<HatchContour> contours = hatchContours(fields);
     const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(hatch.normal());

@@ -3,6 +3,7 @@
 #include "kit/base/registry.h"
 #include "kit/base/system_services.h"
 #include "kit/db/database.h"
+#include "kit/shapes/text/common_metrics.h"
 #include "kit/shapes/text/font_names.h"
 #include "kit/shapes/text/percent_codes.h"
 #include "kit/shapes/text/shape_file.h"
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace zkx {
 
@@ -17,15 +19,26 @@ namespace zkx {
 struct Font {
     std::shared_ptr<const ShapeFile> shapes;
     std::shared_ptr<const ShapeFile> bigFont;
-    const TrueTypeFace* face = nullptr;
+    bool hasCommonMetrics = false;
+    TrueTypeRequest typeface;
     double ideographWidth = 1.0;
+    /// What the shape files gave so far, since a shape must be run to learn its width.
+    mutable std::unordered_map<char32_t, std::optional<double>> shapeAdvances;
+    mutable std::optional<const TrueTypeFace*> loadedFace;
+
+    /// Null on a machine without fonts.
+    const TrueTypeFace* face() const
+    {
+        if (!loadedFace)
+            loadedFace = findTrueTypeFace(typeface);
+        return *loadedFace;
+    }
 };
 
 namespace {
 
 // In text heights, for what no font has.
 constexpr double kUsualWidth = 0.8;
-constexpr double kUsualDescent = 1.0 / 3.0;
 constexpr double kTrueTypeIdeographWidth = 1.35;
 
 constexpr std::int64_t kLargestShapeFile = 32 << 20;
@@ -56,14 +69,16 @@ std::shared_ptr<const ShapeFile> searchShapeFile(std::string name, std::string_v
     return nullptr;
 }
 
-const TrueTypeFace* searchFace(const OdGiTextStyle& style, const FontContext& context)
+Font trueTypeFont(const OdGiTextStyle& style, const FontContext& context)
 {
-    const Typeface typeface = typefaceOf(style);
-    TrueTypeRequest request{{}, context.codePage.toUtf8(typeface.family), typeface.bold, typeface.italic};
-    if (!typeface.family.empty() && context.services)
-        request.fileName = context.services->substituteFont(
-            {typeface.family, static_cast<std::uint8_t>(style.charset), typeface.bold, typeface.italic});
-    return findTrueTypeFace(request);
+    const Typeface face = typefaceOf(style);
+    Font font{.hasCommonMetrics = equalsIgnoreCase(face.family, "Arial") && !face.bold,
+              .typeface = {{}, context.codePage.toUtf8(face.family), face.bold, face.italic},
+              .ideographWidth = kTrueTypeIdeographWidth};
+    if (!font.hasCommonMetrics && context.services)
+        font.typeface.fileName = context.services->substituteFont(
+            {face.family, static_cast<std::uint8_t>(style.charset), face.bold, face.italic});
+    return font;
 }
 
 class FontCache {
@@ -102,9 +117,10 @@ private:
     Font load(const OdGiTextStyle& style, const FontContext& context)
     {
         if (!usesShapeFont(style))
-            return {.face = searchFace(style, context), .ideographWidth = kTrueTypeIdeographWidth};
-        return {shapeFile(style.fontFileName, context), shapeFile(style.bigFontFileName, context),
-                searchFace(style, context)};
+            return trueTypeFont(style, context);
+        return {.shapes = shapeFile(style.fontFileName, context),
+                .bigFont = shapeFile(style.bigFontFileName, context),
+                .hasCommonMetrics = true};
     }
 
     using FontKey = std::tuple<std::string, std::string, std::string, bool, bool>;
@@ -133,6 +149,17 @@ std::optional<double> shapeAdvance(const ShapeFile* file, char32_t character, Co
     const auto number = file ? shapeNumberOf(character, *file, page) : std::nullopt;
     const auto outline = number ? file->outline(*number) : std::nullopt;
     return outline ? std::optional(outline->end.x / file->above()) : std::nullopt;
+}
+
+std::optional<double> shapeAdvance(const Font& font, char32_t character, CodePage page)
+{
+    if (!font.shapes && !font.bigFont)
+        return std::nullopt;
+    const auto [entry, isNew] = font.shapeAdvances.try_emplace(character);
+    for (const ShapeFile* file : {font.shapes.get(), font.bigFont.get()})
+        if (isNew && !entry->second)
+            entry->second = shapeAdvance(file, character, page);
+    return entry->second;
 }
 
 } // namespace
@@ -164,11 +191,11 @@ TextMeter::TextMeter(const OdGiTextStyle& style, const FontContext& context)
 
 double TextMeter::advance(char32_t character) const
 {
-    std::optional<double> width = shapeAdvance(font_->shapes.get(), character, page_);
-    if (!width)
-        width = shapeAdvance(font_->bigFont.get(), character, page_);
-    if (!width && font_->face)
-        width = font_->face->advance(character);
+    std::optional<double> width = shapeAdvance(*font_, character, page_);
+    if (!width && font_->hasCommonMetrics)
+        width = commonAdvance(character);
+    if (!width && font_->face())
+        width = font_->face()->advance(character);
     return width.value_or(isIdeograph(character) ? font_->ideographWidth : kUsualWidth) * height_ * widthFactor_;
 }
 
@@ -185,7 +212,7 @@ double TextMeter::descent() const
 {
     if (font_->shapes)
         return height_ * font_->shapes->below() / font_->shapes->above();
-    return height_ * (font_->face ? font_->face->descent() : kUsualDescent);
+    return height_ * (font_->hasCommonMetrics || !font_->face() ? commonDescent() : font_->face()->descent());
 }
 
 } // namespace zkx

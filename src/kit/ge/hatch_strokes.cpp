@@ -6,6 +6,8 @@
 namespace zkx {
 namespace {
 
+constexpr std::size_t kMaxCrossings = 1 << 22;
+
 struct Crossing {
     std::size_t line;
     double y;
@@ -60,6 +62,8 @@ std::vector<OdGeStroke> odGeHatchStrokes(std::span<const OdGeBoundarySegment> bo
             const double along = OdGeInterval(0, 1).clamp((*line - left.x) / (right.x - left.x));
             crossings.push_back({std::size_t(line - lines.begin()), left.y + (right.y - left.y) * along, segment});
         }
+        if (crossings.size() > kMaxCrossings)
+            return {};
     }
     std::sort(crossings.begin(), crossings.end());
 

@@ -53,7 +53,8 @@ struct OdGeStroke {
 
 /// The pieces of the family's lines that lie inside the closed loops of `boundary` by the even-odd rule, ordered by x
 /// and then by y. A segment crosses a line when min x <= line + tolerance < max x, so that a shared vertex counts
-/// once, and of two lines on the region's left and right edge only the left is kept.
+/// once, and of two lines on the region's left and right edge only the left is kept. Millions of strokes are
+/// answered as none.
 std::vector<OdGeStroke> odGeHatchStrokes(std::span<const OdGeBoundarySegment> boundary, const OdGeHatchStrokes& family,
                                          double tolerance);
 

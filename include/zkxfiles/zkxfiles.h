@@ -80,7 +80,8 @@ enum ZkxOpenOption {
 };
 
 /** Reads a DWG or DXF drawing and answers it as an exchange document, or NULL. A damaged file is recovered where that
- *  is possible; the call then succeeds, and the last error says what the damage was.
+ *  is possible; the call then succeeds, and the last error says what the damage was. It tells likewise of entities that
+ *  were too damaged to be converted.
  *
  *  @param fileName      The drawing. Its format is told from its contents.
  *  @param options       ZkxOpenOption bits.

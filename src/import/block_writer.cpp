@@ -24,8 +24,8 @@ void writeEntity(const OdDbEntity& entity, ImportContext& context, const Selecti
     context.stepProgress();
     try {
         selection.converterOf(entity).convertEntity(entity, context);
-    } catch (const OdError&) {
-        // A converter stores as its last step, so the stream holds nothing of this entity.
+    } catch (const OdError& error) {
+        context.omissions().add(entity, error.what());
     }
 }
 

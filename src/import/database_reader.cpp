@@ -55,7 +55,7 @@ Selection DatabaseReader::prepare()
     if (options_.recoversNames())
         recoverNames(database_, selection);
 
-    Preparation preparation(database_, selection, progress, entities);
+    Preparation preparation(database_, selection, progress, omissions_, entities);
     if (!options_.has(ImportOptions::kNoModelerEntities))
         preparation.captureModelerEntities();
     preparation.expandMInsertBlocks();
@@ -68,7 +68,7 @@ Selection DatabaseReader::prepare()
 void DatabaseReader::write(ExchangeArchive& archive, const Selection& selection, std::size_t objectCount)
 {
     OdDbProgressScope progress(database_.appServices().progressMeter(), objectCount, "loadindig Entities...");
-    ImportContext context(database_, options_, archive, progress);
+    ImportContext context(database_, options_, archive, progress, omissions_);
 
     writeHeader(context, objectCount);
     writeBlockNames(context, selection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/import_options.h"
+#include "import/omissions.h"
 
 #include <cstddef>
 
@@ -22,12 +23,15 @@ public:
     /// Stores the whole document into `archive`. After an error, what the archive holds is of no use.
     void writeDocumentFromDatabase(ExchangeArchive& archive);
 
+    const Omissions& omissions() const { return omissions_; }
+
 private:
     Selection prepare();
     void write(ExchangeArchive& archive, const Selection& selection, std::size_t objectCount);
 
     OdDbDatabase& database_;
     ImportOptions options_;
+    Omissions omissions_;
 };
 
 } // namespace zkx

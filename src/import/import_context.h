@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/import_options.h"
+#include "import/omissions.h"
 #include "kit/db/database.h"
 #include "model/doc_header.h"
 #include "platform/exchange_archive.h"
@@ -16,14 +17,15 @@ namespace zkx {
 class ImportContext {
 public:
     ImportContext(OdDbDatabase& database, const ImportOptions& options, ExchangeArchive& archive,
-                  OdDbProgressScope& progress)
-        : database_(database), options_(options), archive_(archive), progress_(progress)
+                  OdDbProgressScope& progress, Omissions& omissions)
+        : database_(database), options_(options), archive_(archive), progress_(progress), omissions_(omissions)
     {
     }
 
     OdDbDatabase& database() const { return database_; }
     ExchangeArchive& archive() const { return archive_; }
     DocHeader& header() { return header_; }
+    Omissions& omissions() const { return omissions_; }
     void stepProgress() const { progress_.step(); }
 
     /// `decodeTextEscapes` with the options of this import.
@@ -64,6 +66,7 @@ private:
     ImportOptions options_;
     ExchangeArchive& archive_;
     OdDbProgressScope& progress_;
+    Omissions& omissions_;
     DocHeader header_;
     std::unordered_map<OdDbObjectId, std::string> names_;
     std::unordered_map<OdDbObjectId, LinetypeCode> linetypeCodes_;

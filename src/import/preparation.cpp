@@ -38,8 +38,8 @@ OdSmartPtr<OdDbBlockReference> makeCell(const OdDbMInsertBlock& grid, int column
 } // namespace
 
 Preparation::Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
-                         std::size_t entityCount)
-    : database_(database), selection_(selection), progress_(progress), capture_(database),
+                         Omissions& omissions, std::size_t entityCount)
+    : database_(database), selection_(selection), progress_(progress), omissions_(omissions), capture_(database),
       room_(kFixedRoom + kRoomPerEntity * entityCount)
 {
 }
@@ -61,12 +61,21 @@ template <class Visit> void Preparation::forEachVisibleEntity(Visit visit)
 void Preparation::captureModelerEntities()
 {
     forEachVisibleEntity([&](OdDbEntity& entity, OdDbBlockTableRecord& owner) {
-        if (OdDbModelerEntity* solid = OdDbModelerEntity::cast(&entity)) {
-            captureEntityAsBlock(entity, owner, capture_);
-            selection_.markReplaced(entity);
-            solid->fields() = {}; // its model and meshes are large, and never looked at again
-        }
+        if (OdDbModelerEntity* solid = OdDbModelerEntity::cast(&entity))
+            captureModelerEntity(*solid, owner);
     });
+}
+
+void Preparation::captureModelerEntity(OdDbModelerEntity& solid, OdDbBlockTableRecord& owner)
+{
+    const OdDbAcisData& model = solid.fields().model;
+    const CaptureResult result = captureEntityAsBlock(solid, owner, capture_);
+    if (!result.failure.empty())
+        omissions_.add(solid, result.failure);
+    else if (!result.drewAnything && !model.empty())
+        omissions_.add(solid, model.failure().empty() ? "its model has no faces" : model.failure());
+    selection_.markReplaced(solid);
+    solid.fields() = {}; // its model and meshes are large, and never looked at again
 }
 
 void Preparation::expandMInsertBlocks()
@@ -121,10 +130,15 @@ bool Preparation::explodeNewEntities(OdDbBlockTableRecord& block, Visited& visit
         if (selection_.isReplaced(entity))
             continue;
         progress_.step();
-        if (needsExploding(entity) && (!mayExplode(entity, generation) || explode(entity, block)))
-            selection_.markReplaced(entity);
-        else
+        if (!needsExploding(entity)) {
             ++visited.survivors;
+            continue;
+        }
+        if (mayExplode(entity, generation))
+            explode(entity, block);
+        else
+            omissions_.add(entity, "it is nested too deeply");
+        selection_.markReplaced(entity);
     }
     return block.entityIds().size() > visited.places;
 }
@@ -144,35 +158,32 @@ bool Preparation::mayExplode(const OdDbEntity& entity, int generation)
     return generation < kMaxGenerations && (!isNestedDimension || ++nestedDimensions_ <= kMaxNestedDimensions);
 }
 
-/// False when the kit raises an error, which leaves the entity as it is.
-bool Preparation::explode(OdDbEntity& entity, OdDbBlockTableRecord& owner)
+void Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
 {
     OdArray<OdDbEntityPtr> pieces;
     OdResult result = OdResult::NotApplicable;
     try {
         if (!entity.isAProxy())
             result = entity.explode(pieces);
-    } catch (const OdError&) {
-        return false;
+    } catch (const OdError& error) {
+        return omissions_.add(entity, error.what());
     }
 
-    if (result != OdResult::Ok) {
-        captureEntityAsBlock(entity, owner, capture_);
-        return true;
+    if (result == OdResult::Ok) {
+        makeRoomFor(pieces.size(), entity);
+        for (const OdDbEntityPtr& piece : pieces)
+            owner.appendEntity(piece);
+    } else if (const CaptureResult captured = captureEntityAsBlock(entity, owner, capture_);
+               !captured.failure.empty()) {
+        omissions_.add(entity, captured.failure);
     }
-    makeRoomFor(pieces.size(), entity);
-    for (const OdDbEntityPtr& piece : pieces)
-        owner.appendEntity(piece);
-    return true;
 }
 
 void Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source)
 {
-    if (newEntities > room_) {
+    if (newEntities > room_)
         throw OdError(OdResult::OutOfMemory,
-                      fmt::format("{} with handle {} would add {} entities, which is too many",
-                                  namesOf(source.kind()).dxfName, source.handle().toString(), newEntities));
-    }
+                      fmt::format("{} would add {} entities", describeEntity(source), newEntities));
     room_ -= newEntities;
 }
 

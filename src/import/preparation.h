@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/capture/capture_context.h"
+#include "import/omissions.h"
 #include "import/selection.h"
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 namespace zkx {
 
 class OdDbMInsertBlock;
+class OdDbModelerEntity;
 
 /// Replaces the entities that have no converter by ones that have. What it makes goes to the end of the block in
 /// which the entity stood. Invisible entities are left as they are.
@@ -20,7 +22,7 @@ public:
     enum class Dimensions { Keep, Explode };
 
     /// `entityCount` is the drawing's size before any step.
-    Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
+    Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress, Omissions& omissions,
                 std::size_t entityCount);
 
     /// Regions, bodies and solids become blocks of what they draw.
@@ -41,19 +43,21 @@ private:
     };
 
     template <class Visit> void forEachVisibleEntity(Visit visit);
+    void captureModelerEntity(OdDbModelerEntity& solid, OdDbBlockTableRecord& owner);
     void expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner);
 
     bool explodePass(int generation);
     bool explodeNewEntities(OdDbBlockTableRecord& block, Visited& visited, int generation);
     bool needsExploding(const OdDbEntity& entity) const;
     bool mayExplode(const OdDbEntity& entity, int generation);
-    bool explode(OdDbEntity& entity, OdDbBlockTableRecord& owner);
+    void explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner);
 
     void makeRoomFor(std::size_t newEntities, const OdDbEntity& source);
 
     OdDbDatabase& database_;
     const Selection& selection_;
     OdDbProgressScope& progress_;
+    Omissions& omissions_;
     CaptureContext capture_;
     Dimensions dimensions_ = Dimensions::Keep;
     std::size_t room_;

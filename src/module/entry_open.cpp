@@ -11,12 +11,15 @@ using namespace zkx;
 
 namespace {
 
-ByteBuffer importDrawing(OdDbDatabase& database, const ImportOptions& options)
+HGLOBAL importDrawing(OdDbDatabase& database, const ImportOptions& options)
 {
     ExchangeArchive archive;
     archive.setUserOption(static_cast<std::uint32_t>(readUserValue(kNoPlineWidths, 0)));
-    DatabaseReader(database, options).writeDocumentFromDatabase(archive);
-    return archive.close();
+    DatabaseReader reader(database, options);
+    reader.writeDocumentFromDatabase(archive);
+    if (!reader.omissions().empty())
+        addNotice(OdResult::NotRepresentable, database.getFilename() + ": " + reader.omissions().summary());
+    return globalAdopt(archive.close());
 }
 
 } // namespace
@@ -31,13 +34,13 @@ ZkxGlobal zkfopen(const char* fileName, uint32_t options, uint16_t flags, ZkxPro
         theApp().host().passwordCallback = password;
         const OdDbDatabasePtr database =
             readDrawing(requireFileName(fileName), flags & ZKX_OPEN_RECOVER ? FirstRead::Recovering : FirstRead::Plain);
-        ByteBuffer document = importDrawing(*database, {.flags = flags, .optionWord = options});
+        const HGLOBAL document = importDrawing(*database, {.flags = flags, .optionWord = options});
 
         const std::int32_t length = summary ? summaryInfoToBlock(database->summaryInfo(), *summary) : 0;
         if (summaryLength)
             *summaryLength = length;
         if (fileVersion)
             *fileVersion = static_cast<uint16_t>(database->originalFileVersion());
-        return globalAdopt(std::move(document));
+        return document;
     });
 }

@@ -38,6 +38,14 @@ TEST_F(CommandLine, SuccessIsSilent)
     EXPECT_EQ(zkx("--help"), 0);
 }
 
+TEST_F(CommandLine, InfoTellsWhatTheDrawingHolds)
+{
+    folder.write("named.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n\xC4\\U+0416\\U+001B\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(zkx("info named.dxf"), 0);
+    EXPECT_THAT(folder.read("stdout"), HasSubstr(" ÄЖ "));
+    EXPECT_THAT(folder.read("stdout"), testing::ContainsRegex("Layout Model .active. +1 entity\n  point +1\n"));
+}
+
 TEST_F(CommandLine, WrongUsageExitsWithTwo)
 {
     for (const char* arguments :

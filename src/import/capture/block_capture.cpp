@@ -20,18 +20,12 @@ void drawInto(OdDbBlockTableRecord& block, const OdDbEntity& entity, CaptureCont
     traits.setLineType(entity.linetypeId().stub());
     traits.setLineWeight(entity.lineWeight());
     traits.setLineTypeScale(entity.linetypeScale());
-    try {
-        entity.worldDraw(capture);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        // Damaged graphics or a damaged model cost this entity the rest of its picture, and the drawing nothing.
-    }
+    entity.worldDraw(capture);
 }
 
 } // namespace
 
-void captureEntityAsBlock(const OdDbEntity& entity, OdDbBlockTableRecord& owner, CaptureContext& context)
+CaptureResult captureEntityAsBlock(const OdDbEntity& entity, OdDbBlockTableRecord& owner, CaptureContext& context)
 {
     OdDbBlockTable& blocks = context.database()->blocks();
     OdDbBlockTableRecord& block = blocks.getOrAdd(makeUniqueName(blocks));
@@ -42,11 +36,20 @@ void captureEntityAsBlock(const OdDbEntity& entity, OdDbBlockTableRecord& owner,
     reference->setColorIndex(entity.colorIndex());
     owner.appendEntity(reference);
 
-    drawInto(block, entity, context);
-    if (block.entities().empty()) {
+    CaptureResult result;
+    try {
+        drawInto(block, entity, context);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        result.failure = error.what();
+    }
+    result.drewAnything = !block.entities().empty();
+    if (!result.drewAnything) {
         reference->erase();
         block.erase();
     }
+    return result;
 }
 
 } // namespace zkx

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OdMemoryStream stream({data, size});
         OdDbAuditInfo audit;
         const OdDbDatabasePtr database = recoverFile(stream, services, audit);
-        const std::uint32_t optionWord = size % 2 == 0 ? 0 : DocHeader::kExplodeDimensions;
+        const std::uint32_t optionWord = size % 2 == 0 ? 0 : ImportOptions::kExplodeDimensions;
         DatabaseReader(*database, {.optionWord = optionWord}).writeDocumentFromDatabase(archive);
     } catch (const OdError&) {
         return 0;

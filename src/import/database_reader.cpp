@@ -59,7 +59,7 @@ Selection DatabaseReader::prepare()
     if (!options_.has(ImportOptions::kNoModelerEntities))
         preparation.captureModelerEntities();
     preparation.expandMInsertBlocks();
-    preparation.explodeUnsupportedEntities(options_.optionWord & DocHeader::kExplodeDimensions
+    preparation.explodeUnsupportedEntities(options_.optionWord & ImportOptions::kExplodeDimensions
                                                ? Preparation::Dimensions::Explode
                                                : Preparation::Dimensions::Keep);
     return selection;

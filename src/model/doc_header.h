@@ -29,9 +29,6 @@ struct DocHeader : DocObject {
         std::array<std::uint8_t, 48> thirdBlock{};
     };
 
-    /// The bit of `openOptions` that has dimensions arrive as their lines and texts.
-    static constexpr std::uint32_t kExplodeDimensions = 0x00020000;
-
     std::uint32_t formatVersion = 5;
     std::uint32_t formatSubVersion = 1;
     std::int16_t codePageIndex = 0;
@@ -71,8 +68,6 @@ struct DocHeader : DocObject {
     Point3d extentsMax;
     std::vector<DocHatchPattern> hatchPatterns;
     DocLinetypeTable linetypes;
-
-    std::uint32_t openOptions = 0; ///< what the host passed on opening; not in the stream
 
     DocHeader();
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
+#include <utility>
+
 namespace zkx::fit {
 
 /// What an operation of the fitting library answers. The library never throws for bad input; only the standard
-/// containers' `std::bad_alloc` can leave it. Outputs are written on success, unless their operation says otherwise.
+/// containers' `std::bad_alloc` can leave it.
 enum class Status {
     Unsupported = -1, ///< also a singular matrix, or a parameter more than eight periods away
     Ok = 0,
@@ -21,6 +24,32 @@ enum class Status {
 constexpr bool failed(Status status)
 {
     return status != Status::Ok;
+}
+
+/// A value, or the status that says why there is none. After a failure the value is `T{}`, unless the operation says
+/// otherwise.
+template <class T> class [[nodiscard]] Result {
+public:
+    template <std::convertible_to<T> Value> Result(Value&& value) : value_(std::forward<Value>(value)) {}
+    Result(Status status, T value = {}) : value_(std::move(value)), status_(status) {}
+
+    explicit operator bool() const { return status_ == Status::Ok; }
+    Status status() const { return status_; }
+
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+
+private:
+    T value_;
+    Status status_ = Status::Ok;
+};
+
+/// The status of the first of two results that failed.
+template <class A, class B> Status firstFailure(const Result<A>& first, const Result<B>& second)
+{
+    return first ? second.status() : first.status();
 }
 
 /// Lengths, parameters, weights and pivots up to this size count as zero. Like all tolerances here it is absolute.

@@ -63,6 +63,20 @@ constexpr double crossZ(const Vector3& a, const Vector3& b)
     return a.x * b.y - a.y * b.x;
 }
 
+/// The vector's part in the XY plane, turned left by a right angle.
+constexpr Vector3 leftOf(const Vector3& a)
+{
+    return {-a.y, a.x, 0};
+}
+
+constexpr Vector3 inPlane(const Vector3& a)
+{
+    return {a.x, a.y, 0};
+}
+constexpr Vector3 averageOf(const Vector3& a, const Vector3& b)
+{
+    return (a + b) * 0.5;
+}
 constexpr double triple(const Vector3& a, const Vector3& b, const Vector3& c)
 {
     return dot(a, cross(b, c));
@@ -91,7 +105,7 @@ Status normalize(Vector3& vector);
 bool nearlyEqual3(const Vector3& a, const Vector3& b);
 
 /// The turn from a to b about the axis, in [-pi, pi]; `ZeroLength`, with the angle 0, when there is none to speak of.
-Status signedAngle(const Vector3& a, const Vector3& b, double& angle, const Vector3& axis = kZAxis);
+Result<double> signedAngle(const Vector3& a, const Vector3& b, const Vector3& axis = kZAxis);
 
 /// Whether, seen along z, c lies within twice the tolerance of the line through a and b, or these two coincide.
 bool isCollinear(const Vector3& a, const Vector3& b, const Vector3& c, double tolerance);

@@ -1,0 +1,168 @@
+#include "export/fit/fit_curve.h"
+
+#include <array>
+
+namespace zkx::fit {
+
+namespace {
+
+/// The fourth difference that a span may have, as a share of the tolerance.
+constexpr double kToleranceShare = 0.03;
+constexpr double kMinStepShare = 0.0001;
+
+// Shares of the working tolerance: a span is long enough above the first, and the next trial aims at the second.
+constexpr double kLongEnough = 0.7;
+constexpr double kAim = 0.85;
+
+constexpr int kMaxTrials = 100;
+constexpr int kMaxAttempts = 10;
+constexpr double kRelaxation = 4;
+
+constexpr int kClampedMultiplicity = kCubic + 1;
+constexpr int kSeamMultiplicity = 2;
+
+constexpr int kSpanSteps = 8;
+using SpanPoints = std::array<Vector3, kSpanSteps + 1>;
+
+/// Halving the steps divides a fourth difference by this.
+constexpr double kHalfStepFactor = 16;
+
+double fourthDifference(const SpanPoints& points, int first, int stride)
+{
+    const auto at = [&](int i) { return points[first + i * stride]; };
+    return length(at(0) - at(1) * 4 + at(2) * 6 - at(3) * 4 + at(4));
+}
+
+bool closesSmoothly(const FitCurve& curve)
+{
+    const auto start = curve.derivativesAt(curve.startParam());
+    const auto end = curve.derivativesAt(curve.endParam());
+    return start && end && nearlyEqual3(start->point, end->point) && nearlyEqual3(start->first, end->first) &&
+           nearlyEqual3(start->second, end->second);
+}
+
+/// Walks along a curve in spans whose error lies just below the tolerance.
+class KnotWalk {
+public:
+    KnotWalk(const FitCurve& curve, double tolerance)
+        : curve_(curve), tolerance_(tolerance), t_(curve.startParam()), end_(curve.endParam()), step_(end_ - t_),
+          minStep_(step_ * kMinStepShare)
+    {
+    }
+
+    /// `TooMany` when the knots run out before the curve does.
+    Result<KnotVector> placeKnots(int startMultiplicity)
+    {
+        KnotVector knots;
+        knots.insertCopies(t_, 0, startMultiplicity);
+        while (knots.count() < kMaxKnots) {
+            if (const Status status = advanceKnot(); failed(status))
+                return status;
+            if (t_ >= end_) {
+                finish(knots);
+                return knots;
+            }
+            knots.append(t_);
+        }
+        return Status::TooMany;
+    }
+
+private:
+    /// Also keeps a sliver from being left before the end.
+    double withinCurve(double t) const { return t > end_ - minStep_ / 2 ? end_ : t; }
+
+    Status advanceKnot()
+    {
+        double good = t_;
+        double bad = kInfinite;
+        double trial = withinCurve(t_ + step_);
+        for (int round = 0; round < kMaxTrials; ++round) {
+            const auto error = curve_.spanError(t_, trial - t_, tolerance_);
+            if (!error && error.status() != Status::NoResult)
+                return error.status();
+            (error ? good : bad) = trial;
+            if ((error && *error > kLongEnough * tolerance_) || good >= end_ || bad - good < minStep_)
+                break;
+
+            trial = *error < kZero ? end_ : t_ + (trial - t_) * std::sqrt(std::sqrt(kAim * tolerance_ / *error));
+            if (trial > bad - minStep_ || trial < good + minStep_)
+                trial = (std::min(bad, end_) + good) / 2;
+            trial = withinCurve(trial);
+            step_ = trial - t_;
+        }
+        t_ = good - t_ < kZero ? trial : good;
+        return Status::Ok;
+    }
+
+    void finish(KnotVector& knots) const
+    {
+        if (knots.count() > kClampedMultiplicity)
+            evenOutLastSpans(knots);
+        else if (knots.count() == kSeamMultiplicity) // a periodic cubic needs three control points
+            knots.append((knots.fitKnotAt(0) + end_) / 2);
+        knots.setKnot(knots.count(), end_);
+    }
+
+    /// The last span is whatever was left over, so it shares with the one before, if both then stay in tolerance.
+    void evenOutLastSpans(KnotVector& knots) const
+    {
+        const double before = knots.fitKnotAt(knots.count() - 2);
+        const double last = std::max((end_ + before) / 2, end_ - step_);
+        if (curve_.spanError(before, last - before, tolerance_) && curve_.spanError(last, end_ - last, tolerance_))
+            knots.setKnot(knots.count() - 1, last);
+    }
+
+    const FitCurve& curve_;
+    double tolerance_;
+    double t_;
+    double end_;
+    double step_;
+    double minStep_;
+};
+
+} // namespace
+
+Result<double> FitCurve::spanError(double t, double h, double tolerance) const
+{
+    SpanPoints points;
+    const auto evaluateEverySecond = [&](int first) {
+        for (int i = first; i <= kSpanSteps; i += 2) {
+            const auto point = pointAt(t + i * (h / kSpanSteps));
+            if (!point)
+                return point.status();
+            points[i] = *point;
+        }
+        return Status::Ok;
+    };
+
+    if (const Status status = evaluateEverySecond(0); failed(status))
+        return status;
+    double error = fourthDifference(points, 0, 2);
+    if (error <= tolerance) {
+        if (const Status status = evaluateEverySecond(1); failed(status))
+            return status;
+        error = std::max(error, kHalfStepFactor * fourthDifference(points, 0, 1));
+    }
+    if (error <= tolerance)
+        error = std::max(error, fourthDifference(points, kSpanSteps / 2, 1));
+    if (!std::isfinite(error))
+        return Status::Degenerate;
+    return {error <= tolerance ? Status::Ok : Status::NoResult, error};
+}
+
+Result<KnotVector> FitCurve::knotSequence(double tolerance) const
+{
+    double working = std::abs(tolerance) * kToleranceShare;
+    if (!(working > kZero) || !(endParam() - startParam() >= kZero))
+        return Status::Degenerate;
+    const int startMultiplicity = closesSmoothly(*this) ? kSeamMultiplicity : kClampedMultiplicity;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        auto knots = KnotWalk(*this, working).placeKnots(startMultiplicity);
+        if (knots.status() != Status::TooMany)
+            return knots;
+        working *= kRelaxation;
+    }
+    return Status::Unsupported;
+}
+
+} // namespace zkx::fit

@@ -1,0 +1,137 @@
+#include "export/fit/nurbs_curve.h"
+
+namespace zkx::fit {
+
+namespace {
+
+constexpr int kComplexityPerTerm = 12;
+
+} // namespace
+
+NurbsCurve::NurbsCurve(KnotVector knots, PointArray points, DoubleArray weights)
+    : knots_(std::move(knots)), points_(std::move(points)), weights_(std::move(weights)), range_(knots_.knotRange())
+{
+}
+
+NurbsCurve::NurbsCurve(const NurbsCurve& other)
+    : FitCurve(other), knots_(other.knots_), points_(other.points_), weights_(other.weights_), range_(other.range_)
+{
+}
+
+Result<NurbsCurve> NurbsCurve::fromParts(KnotVector knots, PointArray points, DoubleArray weights)
+{
+    NurbsCurve curve(std::move(knots), std::move(points), std::move(weights));
+    if (const Status status = curve.validate(); failed(status))
+        return status;
+    return curve;
+}
+
+Status NurbsCurve::validate()
+{
+    if (knots_.count() != points_.count() || failed(knots_.validate()) || !std::ranges::all_of(points_, isFinite))
+        return Status::InvalidData;
+    range_ = knots_.knotRange();
+    if (!isRational())
+        return Status::Ok;
+
+    const auto isUsable = [](double weight) { return weight >= kZero && std::isfinite(weight); };
+    if (weights_.count() != points_.count() || !std::ranges::all_of(weights_, isUsable))
+        return Status::InvalidData;
+    if (std::ranges::count(weights_, weights_[0]) == weights_.count()) {
+        for (Vector3& point : points_)
+            point = point / weights_[0];
+        weights_.clear();
+    }
+    return Status::Ok;
+}
+
+Status NurbsCurve::setWeightAt(int index, double weight)
+{
+    if (!isRational())
+        return Status::BadArgument;
+    weights_.set(index, weight);
+    return Status::Ok;
+}
+
+void NurbsCurve::setControlPointAt(int index, const Vector3& point, std::optional<double> weight)
+{
+    points_.set(index, point * weight.value_or(weightAt(index)));
+}
+
+int NurbsCurve::complexityEstimate() const
+{
+    return kComplexityPerTerm * controlPointCount() * degree() * degree();
+}
+
+HomogeneousPoint NurbsCurve::combine(int span, const BasisRow& basis) const
+{
+    HomogeneousPoint sum;
+    for (int j = 0; j <= degree(); ++j) {
+        const int control = span - degree() + j;
+        sum.point += points_.at(control) * basis[j];
+        sum.weight += weightAt(control) * basis[j];
+    }
+    return sum;
+}
+
+Result<HomogeneousPoint> NurbsCurve::homogeneousPointAt(double t) const
+{
+    const auto span = knots_.findSpan(t);
+    if (!span)
+        return span.status();
+    const HomogeneousPoint sum = combine(*span, knots_.basis(*span, t));
+    return HomogeneousPoint{sum.point, isRational() ? sum.weight : 1};
+}
+
+Result<Vector3> NurbsCurve::pointAt(double t) const
+{
+    const auto here = homogeneousPointAt(t);
+    if (!here)
+        return here.status();
+    return here->point / here->weight;
+}
+
+Result<Derivatives> NurbsCurve::derivativesAt(double t) const
+{
+    const auto span = knots_.findSpan(t);
+    if (!span)
+        return span.status();
+    const BasisDerivatives basis = knots_.basisDerivatives(*span, t);
+    const HomogeneousPoint value = combine(*span, basis.values);
+    const HomogeneousPoint first = combine(*span, basis.first);
+    const HomogeneousPoint second = combine(*span, basis.second);
+    if (!isRational())
+        return Derivatives{value.point, first.point, second.point};
+
+    if (!(value.weight >= kZero))
+        return Status::ZeroLength;
+    Derivatives quotient;
+    quotient.point = value.point / value.weight;
+    quotient.first = (first.point - quotient.point * first.weight) / value.weight;
+    quotient.second =
+        (second.point - quotient.first * (2 * first.weight) - quotient.point * second.weight) / value.weight;
+    return quotient;
+}
+
+Result<PointAndDerivative> NurbsCurve::pointAndDerivativeAt(double t) const
+{
+    const auto here = derivativesAt(t);
+    return {here.status(), {here->point, here->first}};
+}
+
+Status NurbsCurve::serialize(ByteBuffer& buffer) const
+{
+    writeTo(buffer, kind());
+    for (const double value : {range_.start, range_.end, range_.period})
+        writeTo(buffer, value);
+    knots_.writeTo(buffer);
+    points_.writeTo(buffer);
+    return Status::Ok;
+}
+
+int NurbsCurve::serializedSize() const
+{
+    return static_cast<int>(sizeof(CurveKind) + sizeof(range_)) + knots_.byteSize() + points_.byteSize();
+}
+
+} // namespace zkx::fit

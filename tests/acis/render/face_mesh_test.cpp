@@ -12,17 +12,17 @@ SatBody hemisphere(double side)
 }
 
 /// The wall of `capped` as a rational spline whose u runs round the axis from the angle 0.
-std::string splineTube(bool counterClockwise, const char* sense)
+std::string splineTube(bool counterClockwise, const char* sense, double topRadius = 1)
 {
     const OdGePoint2d square[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
     std::string net;
-    for (int z : {0, 2})
+    for (const auto& [z, radius] : {std::pair(0, 1.0), std::pair(2, topRadius)})
         for (int i = 0; i < 9; ++i)
-            net += fmt::format("{} {} {} {} ", square[i].x, square[i].y * (counterClockwise ? 1 : -1), z,
-                               i % 2 ? std::sqrt(0.5) : 1);
-    return fmt::format("spline-surface $-1 {} {{ exactsur nurbs 2 1 both closed open none none 5 2 "
+            net += fmt::format("{} {} {} {} ", square[i].x * radius,
+                               square[i].y * (counterClockwise ? radius : -radius), z, i % 2 ? std::sqrt(0.5) : 1);
+    return fmt::format("spline-surface $-1 {} {{ exactsur nurbs 2 1 both closed open none {} 5 2 "
                        "0 2 1 2 2 2 3 2 4 2 0 1 1 1 {} 0 0 0 0 0 0 0 F 1 F 0 F 1 F 0 }} I I I I",
-                       sense, net);
+                       sense, topRadius == 0 ? "high" : "none", net);
 }
 
 TEST(FaceMesh, SolidsAreClosedAndHaveTheirFigures)
@@ -173,6 +173,41 @@ TEST(FaceMesh, AClosedSplineIsMeshedInEitherSense)
         ASSERT_TRUE(mesh.isClosed());
         EXPECT_NEAR(mesh.volume() / kTwoPi, 0.97, 0.02);
     }
+}
+
+TEST(FaceMesh, ASplineClosesAtItsPoleWithOrWithoutASlit)
+{
+    const OdGePoint3d apex{0, 0, 2};
+    for (const OdGeVector3d& start : {kXAxis, kYAxis}) {
+        for (bool hasSlit : {false, true}) {
+            SatBody body;
+            const auto rim = body.circle({}, start), up = body.line(toPoint3d(start), apex);
+            const auto tip = body.edge({}, apex, apex);
+            body.face(splineTube(true, "forward", 0), hasSlit ? std::vector<SatBody::Loop>{{rim, up, tip, -up}}
+                                                              : std::vector<SatBody::Loop>{{rim}, {tip}});
+            const WeldedMesh mesh(body.face(SatBody::plane({}, -kZAxis), {{-rim}}));
+            ASSERT_TRUE(mesh.isClosed());
+            EXPECT_NEAR(mesh.volume() / (kTwoPi / 3), 0.97, 0.02);
+        }
+    }
+}
+
+TEST(FaceMesh, ParameterCurvesTellApartTwoSidesOfASplineThatAlmostMeet)
+{
+    const std::string gaping =
+        replaced(replaced(splineTube(true, "forward"), "closed", "open"), "1 0 0 1 ", "1 0.0001 0 1 ");
+    const auto along = [](SatBody::Use use, double endParam, const char* ends) {
+        use.pcurve = fmt::format("pcurve $-1 0 forward {{ exppc nubs 1 open 2 0 1 {} 1 {} 0 "
+                                 "spline forward {{ ref 0 }} I I I I }} 0 0",
+                                 endParam, ends);
+        return use;
+    };
+    SatBody body;
+    const auto lower = body.circle({}, kXAxis), upper = body.circle({0, 0, 2}, kXAxis),
+               up = body.line({1, 0, 0}, {1, 0, 2});
+    body.face(gaping, {{along(lower, kTwoPi, "0 0 4 0"), along(up, 2, "4 0 4 1"), along(-upper, kTwoPi, "0 1 4 1"),
+                        along(-up, 2, "0 0 0 1")}});
+    EXPECT_NEAR(WeldedMesh(body).area / (4 * kPi), 1, 0.02);
 }
 
 TEST(FaceMesh, ASplinePatchFollowsItsKnots)

@@ -19,6 +19,7 @@ public:
     struct Use {
         std::size_t edge;
         bool reversed = false;
+        std::string pcurve = {};
 
         Use operator-() const { return {edge, !reversed}; }
     };
@@ -130,7 +131,7 @@ private:
     };
     struct CoEdge {
         int index, next, previous, loop;
-        bool reversed;
+        Use use;
     };
 
     static const char* sense(bool reversed) { return reversed ? "reversed" : "forward"; }
@@ -158,8 +159,8 @@ private:
             loop = add(records, fmt::format("loop $-1 ${} ${} ${}", loop, records.size() + 1, index));
             const int count = int(uses->size());
             for (int i = 0; i < count; ++i)
-                coedgesOf[(*uses)[i].edge].push_back({add(records), loop + 1 + (i + 1) % count,
-                                                      loop + 1 + (i + count - 1) % count, loop, (*uses)[i].reversed});
+                coedgesOf[(*uses)[i].edge].push_back(
+                    {add(records), loop + 1 + (i + 1) % count, loop + 1 + (i + count - 1) % count, loop, (*uses)[i]});
         }
         const int surface = add(records, face.surface);
         records[index] =
@@ -179,10 +180,13 @@ private:
             const int edge =
                 add(records, fmt::format("edge $-1 ${} ${} ${} ${} forward", vertices[edges_[e].start],
                                          vertices[edges_[e].end], ring.empty() ? -1 : ring[0].index, curve));
-            for (std::size_t i = 0; i < ring.size(); ++i)
-                records[ring[i].index] =
-                    fmt::format("coedge $-1 ${} ${} ${} ${} {} ${} $-1", ring[i].next, ring[i].previous,
-                                ring[(i + 1) % ring.size()].index, edge, sense(ring[i].reversed), ring[i].loop);
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const auto& [index, next, previous, loop, use] = ring[i];
+                const int pcurve = use.pcurve.empty() ? -1 : add(records, use.pcurve);
+                records[index] =
+                    fmt::format("coedge $-1 ${} ${} ${} ${} {} ${} ${}", next, previous,
+                                ring[(i + 1) % ring.size()].index, edge, sense(use.reversed), loop, pcurve);
+            }
         }
     }
 

@@ -55,12 +55,14 @@ TEST_F(SolidDrawing, ReplaysItsIsolinesUntilTheCountOrTheBodyChanges)
     EXPECT_EQ(draw(OdGiRegenType::StandardDisplay, 6).drawn.counts, (Counts{{"circle", 4}, {"arc", 6}}));
     EXPECT_EQ(draw(OdGiRegenType::Render).drawn.shells.size(), 1u);
 
-    setBody(cylinder().text());
+    setBody(cylinder().text("0 1 0 -1 0 0 0 0 1 7 8 9 2"));
+    const auto fresh = draw().drawn.polylines;
+    EXPECT_EQ(draw().drawn.polylines, fresh);
     EXPECT_EQ(draw(OdGiRegenType::StandardDisplay, 6).drawn.counts, (Counts{{"polyline 2", 6}, {"polyline 25", 2}}));
     EXPECT_EQ(draw(OdGiRegenType::Render).drawn.shells.size(), 3u);
 }
 
-TEST_F(SolidDrawing, DrawsFiledWiresUnderBothTransformsAndIgnoresBadOnes)
+TEST_F(SolidDrawing, DrawsFiledWiresWithoutTheBodyTransformAndIgnoresBadOnes)
 {
     setBody(SatBody().face(SatBody::sphere(1)).text("1 0 0 0 1 0 0 0 1 0 0 5 1"));
     SatBody edges;
@@ -81,8 +83,8 @@ TEST_F(SolidDrawing, DrawsFiledWiresUnderBothTransformsAndIgnoresBadOnes)
 
     const RecordedWorldDraw done = draw();
     EXPECT_EQ(done.drawn.counts, (Counts{{"polyline 2", 2}, {"nurbs", 1}}));
-    EXPECT_EQ(done.drawn.polylines.at(0).back(), (OdGePoint3d{1, 7, 5}));
-    EXPECT_TRUE(done.drawn.polylines.at(1).back().isEqualTo({1, 0, 5}));
+    EXPECT_EQ(done.drawn.polylines.at(0).back(), (OdGePoint3d{1, 7, 0}));
+    EXPECT_TRUE(done.drawn.polylines.at(1).back().isEqualTo({1, 0, 0}));
     EXPECT_EQ(done.traits.color(), 0);
 }
 

@@ -16,6 +16,11 @@ std::vector<EdgeSampler::Sample> sampleCurvelessEdge(const OdBrVertex& first, co
     return samples;
 }
 
+bool edgeFacesNeedNoGrid(const std::vector<EdgeSampler::FaceView>& faces)
+{
+    return std::none_of(faces.begin(), faces.end(), [](const auto& face) { return face.tessellator->needsGrid(); });
+}
+
 } // namespace
 
 void EdgeSampleStore::sampleBrepEdges(const OdBrBrep& brep)
@@ -76,12 +81,10 @@ void EdgeSampleStore::sampleEdge(const OdBrEdge& edge)
 {
     std::vector<OdBrCoEdge> coedges;
     std::vector<EdgeSampler::FaceView> faces;
-    bool facesNeedGrid = false;
     for (const OdBrCoEdge& coedge : OdBrEdgeCoEdgeTraverser(edge)) {
         if (const wrSurface* tessellator = faceTable_.find(coedge.getLoop().getFace())) {
             coedges.push_back(coedge);
             faces.push_back({tessellator});
-            facesNeedGrid |= tessellator->needsGrid();
             budget_.grantForElement();
         }
     }
@@ -92,7 +95,7 @@ void EdgeSampleStore::sampleEdge(const OdBrEdge& edge)
     for (std::size_t i = 0; i < faces.size() && run.curve; ++i)
         if (faces[i].tessellator->surface().type() == OdGeEntityType::NurbSurface)
             faces[i].parameterCurve = usableParamCurve(coedges[i], *run.curve, run.range, *faces[i].tessellator);
-    std::vector<EdgeSampler::Sample> samples = firstSamples(run, facesNeedGrid);
+    std::vector<EdgeSampler::Sample> samples = firstSamples(run, !edgeFacesNeedNoGrid(faces));
     if (!budget_.take(samples.size() * faces.size()))
         samples = sampleCurvelessEdge(run.first, run.last);
     const std::size_t lastNumber = samples.size() - 1;

@@ -56,9 +56,9 @@ std::optional<TrimDomain::SideCrossing> TrimDomain::crossingOf(std::size_t piece
     return std::nullopt;
 }
 
-std::optional<std::vector<TrimDomain::SideCrossing>> TrimDomain::sortedCrossings() const
+std::optional<TrimDomain::DomainSideList> TrimDomain::sortAllSides() const
 {
-    std::vector<SideCrossing> crossings;
+    DomainSideList crossings;
     for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
         const auto entry = crossingOf(piece, false), exit = crossingOf(piece, true);
         if (!entry || !exit)
@@ -104,7 +104,7 @@ bool TrimDomain::walkAlongSides(SidePlace from, const SidePlace& to, bool goesRo
 
 bool TrimDomain::joinPiecesAlongSides()
 {
-    const auto crossings = sortedCrossings();
+    const auto crossings = sortAllSides();
     if (!crossings)
         return false;
     std::vector<std::size_t> exitOf(pieces_.size());

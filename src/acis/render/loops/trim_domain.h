@@ -49,11 +49,14 @@ private:
         auto operator<=>(const SideCrossing&) const = default;
     };
 
+    /// In the order of their places.
+    using DomainSideList = std::vector<SideCrossing>;
+
     void noteSeamPoints(const stLoop& loop);
     std::pair<LoopVertex, LoopVertex> settleSeamPoints(LoopVertex from, LoopVertex to) const;
     std::vector<stLoop> cutLoopAtSeams(const stLoop& loop) const;
     bool isPassable(Side side) const;
-    std::optional<std::vector<SideCrossing>> sortedCrossings() const;
+    std::optional<DomainSideList> sortAllSides() const;
     std::optional<SideCrossing> crossingOf(std::size_t piece, bool isExit) const;
     bool walkAlongSides(SidePlace from, const SidePlace& to, bool goesRound, stLoop& loop) const;
     void appendSeamPoints(const SidePlace& from, double to, stLoop& loop) const;

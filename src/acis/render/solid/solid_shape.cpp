@@ -86,8 +86,7 @@ private:
 
     void replay(OdGiCommonDraw& draw, std::span<const OdModelerWire> wires)
     {
-        if (!wires.empty())
-            drawBrepWires(draw, state_->brep, wires, cache_.edgeBody, state_->edgeCurves);
+        drawBrepWires(draw, wires, cache_.edgeBody, state_->edgeCurves);
     }
 
     void recordIsolines(OdGiWorldDraw& draw)

@@ -5,11 +5,11 @@
 
 namespace zkx {
 
-/// Passes primitives on to a draw's geometry, and keeps its lines, circles and arcs as wires, in the coordinates in
-/// which they were given. A `pline` is dropped.
-class WireRecorder final : public OdGiGeometry {
+/// Passes primitives on to a draw's geometry, and keeps its lines, circles and arcs as wires. The transforms pushed
+/// through it are applied to their points, as in the wires of a DWG file. A `pline` is dropped.
+class OdWiresWorldGeometry final : public OdGiGeometry {
 public:
-    WireRecorder(OdGiCommonDraw& draw, OdArray<OdModelerWire>& wires)
+    OdWiresWorldGeometry(OdGiCommonDraw& draw, OdArray<OdModelerWire>& wires)
         : geometry_(draw.geometry()), traits_(draw.subEntityTraits()), wires_(wires)
     {
     }
@@ -23,8 +23,8 @@ public:
                                    OdGiArcType type) override;
     void pline(const OdGiPolyline&, std::size_t, std::size_t) override {}
 
-    void pushModelTransform(const OdGeMatrix3d& matrix) override { geometry_.pushModelTransform(matrix); }
-    void popModelTransform() override { geometry_.popModelTransform(); }
+    void pushModelTransform(const OdGeMatrix3d& matrix) override;
+    void popModelTransform() override;
     OdGeMatrix3d currentTransform() const override { return geometry_.currentTransform(); }
     void polygon(std::span<const OdGePoint3d> points) override { geometry_.polygon(points); }
     void shell(std::span<const OdGePoint3d> vertices, std::span<const std::int32_t> faceList, const OdGiEdgeData& edges,
@@ -39,6 +39,7 @@ private:
     OdGiGeometry& geometry_;
     const OdGiSubEntityTraits& traits_;
     OdArray<OdModelerWire>& wires_;
+    std::vector<OdGeMatrix3d> placements_{OdGeMatrix3d()};
 };
 
 /// Stands in for a draw, and records what is drawn through it, by its raw geometry too.
@@ -62,7 +63,7 @@ protected:
     Draw& draw_;
 
 private:
-    WireRecorder recorder_;
+    OdWiresWorldGeometry recorder_;
 };
 
 using OdWiresWorldDraw = RecordingDraw<OdGiWorldDraw>;

@@ -1,6 +1,5 @@
 #include "acis/render/solid/wire_replay.h"
 
-#include "acis/render/body_transform.h"
 #include "acis/render/curve_deviation.h"
 #include "acis/render/edges/edge_range.h"
 #include "acis/render/solid/drawing_modeler.h"
@@ -55,13 +54,12 @@ const EdgeCurve* CachedEdgeCurves::find(const OdDbAcisData& edgeBody, int edgeIn
     return known->second ? &*known->second : nullptr;
 }
 
-void drawBrepWires(OdGiCommonDraw& draw, const OdBrBrep& brep, std::span<const OdModelerWire> wires,
-                   const OdDbAcisData& edgeBody, CachedEdgeCurves& edgeCurves)
+void drawBrepWires(OdGiCommonDraw& draw, std::span<const OdModelerWire> wires, const OdDbAcisData& edgeBody,
+                   CachedEdgeCurves& edgeCurves)
 {
     OdGiGeometry& geometry = draw.rawGeometry();
     OdGiSubEntityTraits& traits = draw.subEntityTraits();
     const OdGiSubEntityTraits saved = traits;
-    const BodyTransformScope bodyTransform(brep, geometry);
     for (const OdModelerWire& wire : wires) {
         traits = saved;
         traits.setSelectionMarker(wire.selectionMarker);

@@ -22,9 +22,9 @@ private:
     std::unordered_map<int, std::optional<EdgeCurve>> curves_;
 };
 
-/// Draws cached wires under the transform of the body, and leaves the traits as they were. A wire whose points do
-/// not suit its kind draws nothing.
-void drawBrepWires(OdGiCommonDraw& draw, const OdBrBrep& brep, std::span<const OdModelerWire> wires,
-                   const OdDbAcisData& edgeBody, CachedEdgeCurves& edgeCurves);
+/// Draws cached wires, which are already placed where the body's transform puts it, and leaves the traits as they
+/// were. A wire whose points do not suit its kind draws nothing.
+void drawBrepWires(OdGiCommonDraw& draw, std::span<const OdModelerWire> wires, const OdDbAcisData& edgeBody,
+                   CachedEdgeCurves& edgeCurves);
 
 } // namespace zkx

@@ -23,6 +23,12 @@ bool isSpace(const Block& block)
     return block.getName().starts_with('*') && !block.isAnonymous();
 }
 
+/// The file tells it by its number, wherever it stands.
+bool isViewportOfSheet(const Input& groups, const OdDbEntity& entity)
+{
+    return entity.kind() == OdDbKind::Viewport && groups.get(69, 0) == 1;
+}
+
 OdDbSubEntity* sequenceEndOf(OdDbEntity& entity)
 {
     OdDbBlockReference* reference = OdDbBlockReference::cast(&entity);
@@ -85,7 +91,10 @@ void BlockBuilder::place(const Input& groups, OdDbEntity& entity)
         if (OdDbBlockReference* reference = OdDbBlockReference::cast(sequence_))
             return reference->appendAttribute(static_cast<OdDbAttribute*>(&entity));
 
-    (block_ ? *block_ : spaceOf(groups, entity)).appendEntity(&entity);
+    Block& owner = block_ ? *block_ : spaceOf(groups, entity);
+    owner.appendEntity(&entity);
+    if (isViewportOfSheet(groups, entity) && sheetsWithViewport_.insert(&owner).second)
+        owner.makeFirstViewport(entity.objectId());
     sequence_ = sequenceEndOf(entity) ? &entity : nullptr;
     if (sequence_)
         sequenceOwner_ = {groups.symbol(code::kLayer), entity.color()};
@@ -168,7 +177,7 @@ Block& BlockBuilder::recordOfBlock(const Input& groups)
 Block& BlockBuilder::spaceOf(const Input& groups, const OdDbEntity& entity)
 {
     if (entity.ownerId() == modelSpace().objectId())
-        return *modelSpace_;
+        return modelSpace();
     if (auto* const owner = entity.ownerId().openObject<Block>(); owner && isSpace(*owner))
         return *owner;
     return groups.get<bool>(code::kInPaperSpace) ? source_.database.blocks().getOrAdd(Block::kPaperSpace) : modelSpace();

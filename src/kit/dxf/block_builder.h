@@ -38,6 +38,7 @@ private:
     OdDbBlockTableRecord* block_ = nullptr;
     OdDbBlockTableRecord* modelSpace_ = nullptr;
     std::unordered_set<const OdDbBlockTableRecord*> defined_;
+    std::unordered_set<const OdDbBlockTableRecord*> sheetsWithViewport_;
     OdDbEntity* sequence_ = nullptr;
     SubEntityOwner sequenceOwner_;
     std::vector<std::size_t> repetitions_; ///< For each that is open, the place of its first entity in the block.

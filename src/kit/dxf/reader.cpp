@@ -134,18 +134,16 @@ private:
             source_.database.setThumbnailBitmap(std::move(bitmap));
     }
 
-    /// It should be the first, but is not in every file; and old files name no owners.
+    /// It should be the first and have no owner, but its keys are the surer sign.
     void chooseRootDictionary()
     {
-        std::erase_if(dictionaries_, [](const OdDbDictionary* candidate) {
-            return candidate->ownerId().isValid() && candidate->ownerId() != candidate->objectId();
-        });
-        const auto root = std::ranges::find_if(dictionaries_, [](const OdDbDictionary* candidate) {
+        auto root = std::ranges::find_if(dictionaries_, [](const OdDbDictionary* candidate) {
             return candidate->getAt(root_key::kGroups) || candidate->getAt(root_key::kLayouts);
         });
-        if (!dictionaries_.empty())
-            source_.database.setNamedObjectsDictionaryId(
-                (root != dictionaries_.end() ? *root : dictionaries_.front())->objectId());
+        if (root == dictionaries_.end())
+            root = std::ranges::find_if(dictionaries_, [](const auto* other) { return !other->ownerId().isValid(); });
+        if (root != dictionaries_.end())
+            source_.database.setNamedObjectsDictionaryId((*root)->objectId());
     }
 
     Source source_;

@@ -1,6 +1,7 @@
 #include "kit/dxf/res_bufs.h"
 
 #include "kit/db/visit.h"
+#include "platform/ascii.h"
 
 namespace zkx::dxf {
 namespace {
@@ -21,11 +22,19 @@ std::size_t coordinateCount(std::span<const Group> groups)
     return count;
 }
 
+bool isHexadecimal(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return hexDigitValue(c) >= 0; });
+}
+
 OdResBuf::Value valueOf(const Input& in, int groupCode)
 {
     switch (valueTypeOf(groupCode)) {
     case ValueType::Text: return in.get<OdString>(groupCode);
-    case ValueType::Handle: return in.get<OdDbHandle>(groupCode);
+    case ValueType::Handle:
+        if (groupCode == code::kHandle && !isHexadecimal(in.symbol(groupCode))) // some classes keep a text here
+            return in.get<OdString>(groupCode);
+        return in.get<OdDbHandle>(groupCode);
     case ValueType::Real: return in.get<double>(groupCode);
     case ValueType::Bytes: {
         OdBinaryData bytes;

@@ -2,6 +2,8 @@
 
 #include "kit/db/database.h"
 
+#include <algorithm>
+
 namespace zkx {
 
 bool OdDbBlockTableRecord::isAnonymous() const
@@ -25,6 +27,18 @@ OdDbObjectId OdDbBlockTableRecord::appendEntity(const OdDbEntityPtr& entity)
         viewportIds_.push_back(entity->objectId());
     hasAttributeDefinitions_ |= entityKind == OdDbKind::AttributeDefinition;
     return entity->objectId();
+}
+
+void OdDbBlockTableRecord::makeFirstViewport(OdDbObjectId viewport)
+{
+    if (viewportIds_.empty())
+        return;
+    const OdDbObjectId first = viewportIds_.front();
+    for (std::vector<OdDbObjectId>* ids : {&entityIds_, &viewportIds_}) {
+        const auto front = std::ranges::find(*ids, first);
+        if (const auto moved = std::find(front, ids->end(), viewport); moved != ids->end())
+            std::rotate(front, moved, moved + 1);
+    }
 }
 
 } // namespace zkx

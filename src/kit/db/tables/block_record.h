@@ -51,6 +51,9 @@ public:
     const std::vector<OdDbObjectId>& entityIds() const { return entityIds_; }
     const std::vector<OdDbObjectId>& viewportIds() const { return viewportIds_; }
 
+    /// Moves one of its viewports in front of the others, so that it stands for the sheet.
+    void makeFirstViewport(OdDbObjectId viewport);
+
     /// Puts `pieces` where the entities stood that `replace` answers true for, and erases those. `replace` is called
     /// with each entity and an empty list to fill, and may add blocks but not append to this one.
     template <class Replace> void replaceEntities(Replace replace)

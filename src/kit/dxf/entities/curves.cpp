@@ -57,6 +57,21 @@ void transfer(const auto& io, Is<OdDbArc> auto& arc)
     io.angle(51, arc.fields().endAngle);
 }
 
+/// Some programs give the minor axis and a ratio above 1, which others refuse.
+void putMajorAxisFirst(OdDbEllipse& ellipse)
+{
+    constexpr double kTolerance = 1e-9;
+    EllipseFields& f = ellipse.fields();
+    if (f.radiusRatio <= 1 + kTolerance)
+        return;
+    f.majorAxis = ellipse.minorAxis();
+    f.radiusRatio = 1 / f.radiusRatio;
+    if (std::abs(f.endParam - f.startParam - kTwoPi) > kTolerance) {
+        f.startParam = wrapAngle(f.startParam - kHalfPi);
+        f.endParam = wrapAngle(f.endParam - kHalfPi);
+    }
+}
+
 void transfer(const auto& io, Is<OdDbEllipse> auto& ellipse)
 {
     auto& f = ellipse.fields();
@@ -67,6 +82,8 @@ void transfer(const auto& io, Is<OdDbEllipse> auto& ellipse)
     io.value(40, f.radiusRatio);
     io.value(41, f.startParam);
     io.value(42, f.endParam);
+    if constexpr (kReads<decltype(io)>)
+        putMajorAxisFirst(ellipse);
 }
 
 void transferControlPoints(const Input& in, SplineFields& f)

@@ -1,0 +1,111 @@
+#include "kit/dxf/group_reader.h"
+#include "kit/dxf/group_writer.h"
+#include "kit/dxf/numbers.h"
+#include "tests/kit/dxf/fixtures.h"
+
+#include <limits>
+
+namespace zkx::dxf {
+namespace {
+
+using namespace std::string_literals;
+
+/// Each group as "code=text" or "code=whole number".
+std::string groupsOf(std::string_view file, OdDbAuditInfo* recovery = nullptr)
+{
+    GroupReader reader(asBytes(file), Faults(recovery));
+    std::string list;
+    for (Group group; reader.next(group);) {
+        const bool isText = valueTypeOf(group.code) == ValueType::Text;
+        list += std::to_string(group.code) + "=" + (isText ? std::string(group.raw) : std::to_string(group.integer)) + " ";
+    }
+    return list;
+}
+
+std::string formatted(const GroupWriter::Format& format, auto putGroups)
+{
+    OdMemoryStream stream;
+    GroupWriter writer(stream, format);
+    putGroups(writer);
+    writer.flush();
+    return std::string(stream.takeBytes().text());
+}
+
+const std::string kSignature(kBinarySignature);
+const std::string kTwo = "\0\0\0\0\0\0\0\x40"s;
+const std::string kNarrow = kSignature + "\0LINE\0\x28"s + kTwo + "\xFF\x2F\x04\xFE\xFF\xFF\xFF";
+const std::string kWide = kSignature + "\0\0LINE\0\x28\0"s + kTwo + "\x2F\x04\xFE\xFF\xFF\xFF";
+
+TEST(GroupReader, TakesEveryKindOfLineEndAndBothWidthsOfCode)
+{
+    for (const std::string& file :
+         {"0\nLINE\n40\n2.0\n1071\n-2\n"s, "  0\r\nLINE\r\n 40\r\n2\r\n1071\r\n   -2"s, "0\rLINE\r40\r2\r1071\r-2\r"s,
+          "\xEF\xBB\xBF" "999\nnote\n\n0\r\r\nLINE\r\r\n40\n2\n1071\n-2\n\n"s, kNarrow, kWide})
+        EXPECT_EQ(groupsOf(file), "0=LINE 40=2 1071=-2 ") << file;
+}
+
+TEST(GroupReader, NamesThePlaceOfGarbage)
+{
+    const std::pair<std::string, std::string> cases[] = {{"0\nLINE\nwhat\n8\n0\n", "line 3"},
+                                                         {"0\nLINE\n10\nabc\n", "line 4"},
+                                                         {kWide + "\x00\x70"s, "offset 47"}};
+    for (const auto& [file, place] : cases)
+        EXPECT_THAT([&file = file] { groupsOf(file); }, testing::ThrowsMessage<OdError>(testing::HasSubstr(place)));
+}
+
+TEST(GroupReader, RecoveryFindsItsStepAgain)
+{
+    OdDbAuditInfo audit;
+    EXPECT_EQ(groupsOf("0\nLINE\nwhat\never\n62\n1\n", &audit), "0=LINE 62=1 ");
+    EXPECT_EQ(groupsOf("0\nLINE\n0\n62\n1\n0\nARC\n", &audit), "0=LINE 62=1 0=ARC ") << "the code of layer 0 is lost";
+    EXPECT_EQ(groupsOf(kWide + "\x00\x70junk\0\0ARC\0"s, &audit), "0=LINE 40=2 1071=-2 0=ARC ");
+    EXPECT_EQ(audit.errorCount(), 3u);
+}
+
+TEST(Numbers, AreReadAsOtherProgramsWriteThem)
+{
+    const std::pair<std::string_view, double> cases[] = {
+        {"  +1.5 ", 1.5}, {"1,25", 1.25}, {"-.5", -0.5},  {"2.E+0002", 200}, {"3.5mm", 3.5},         {"", 0},
+        {"nan", 0},       {"1e999", 0},   {"0.1", 0.1}, {"-7.", -7},       {"9007199254740993", 0x1p53}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parseReal(text), value) << text;
+    EXPECT_EQ(parseReal("-"), std::nullopt);
+    EXPECT_EQ(parseInteger("  7.0"), 7);
+    EXPECT_EQ(parseInteger("1e300"), 0);
+}
+
+TEST(GroupWriter, WritesBinaryCodesOfEitherWidth)
+{
+    const auto putGroups = [](GroupWriter& writer) {
+        writer.text(0, "LINE");
+        writer.real(40, 2);
+        writer.integer(1071, -2);
+    };
+    EXPECT_EQ(formatted({{Form::Binary}, false}, putGroups), kNarrow);
+    EXPECT_EQ(formatted({{Form::Binary}, true}, putGroups), kWide);
+}
+
+TEST(GroupWriter, WritesRealsWithAPointAndNoNeedlessDigit)
+{
+    const std::tuple<double, int, std::string> cases[] = {
+        {100000, 16, "100000.0"}, {0.1, 16, "0.1"},      {0.1 + 0.2, 16, "0.30000000000000004"},
+        {1e20, 16, "1.0e+20"},    {2.0 / 3, 4, "0.6667"}, {std::numeric_limits<double>::infinity(), 16, "0.0"},
+        {-1234.5678, 16, "-1234.5678"}, {0.000025, 16, "0.000025"}};
+    for (const auto& [value, digits, text] : cases)
+        EXPECT_EQ(formatted({.digits = digits}, [v = value](GroupWriter& w) { w.real(40, v); }), " 40\n" + text + "\n");
+}
+
+TEST(TextCoding, EscapesControlCharactersButNotTheHalvesOfDoubleBytes)
+{
+    const TextCoding western;
+    EXPECT_EQ(western.encode("a\nb^c"), "a^Jb^ c");
+    EXPECT_EQ(western.decode("a^Jb^ c m^2^"), "a\nb^c m^2^");
+
+    const TextCoding japanese{.page = *CodePage::fromName("ANSI_932")};
+    EXPECT_EQ(japanese.encode("\x83^J"), "\x83^J");
+    EXPECT_EQ(japanese.decode("\x83^J"), "\x83^J");
+    EXPECT_EQ(japanese.fittingLength("a\x83^", 2), 1u);
+}
+
+} // namespace
+} // namespace zkx::dxf

@@ -133,15 +133,20 @@ private:
             writeExtendedData(out_, entity.xData());
     }
 
-    /// The root dictionary must come first.
+    /// The root dictionary must come first; the rest follow by handle, however the drawing was built.
     void writeObjects()
     {
         const OdDbObjectId root = database_.getNamedObjectsDictionaryId();
-        writeObject(root.openObjectChecked<OdDbDictionary>());
+        std::vector<const OdDbObject*> others;
         database_.forEachObject([&](const OdDbObject& object) {
             if (object.kind() >= OdDbKind::Dictionary && object.objectId() != root && out_.holds(object.objectId()))
-                writeObject(object);
+                others.push_back(&object);
         });
+        std::ranges::sort(others, {}, &OdDbObject::handle);
+
+        writeObject(root.openObjectChecked<OdDbDictionary>());
+        for (const OdDbObject* object : others)
+            writeObject(*object);
     }
 
     void writeObject(const OdDbObject& object)

@@ -30,12 +30,13 @@ TEST(DxfWriter, WritesTheSameAgainForWhatItWroteInEveryVersionAndForm)
 {
     for (const OdDwgVersion version : {R2_5, R2_6, R9, R10, R12, R13, R14Interim, R14, R2000Interim, R2000, R2004}) {
         SCOPED_TRACE(headerCode(version));
-        const auto fromText = readBytes(writeBytes(*drawingOfAllKinds(), version, Form::Text));
+        const std::string text = writeBytes(*drawingOfAllKinds(), version, Form::Text);
+        const auto fromText = readBytes(text);
         const auto fromBinary = readBytes(writeBytes(*drawingOfAllKinds(), version, Form::Binary));
         EXPECT_EQ(fromText->originalFileVersion(), version);
-        EXPECT_EQ(written(*fromText, version), written(*fromBinary, version));
-        if (version >= R13) {
-            EXPECT_EQ(written(*fromText, version), written(*drawingOfAllKinds(), version));
+        EXPECT_EQ(writeBytes(*fromText, version, Form::Text), writeBytes(*fromBinary, version, Form::Text));
+        if (version >= R13) { // older files leave out handles, which are then given anew
+            EXPECT_EQ(writeBytes(*fromText, version, Form::Text), text);
         }
     }
 }
@@ -50,8 +51,9 @@ TEST(DxfWriter, GivesEachVersionItsOwnGroups)
     EXPECT_THAT(written(*database, R2004),
                 HasSubstr("0|ARC|5|A0|330|1F|100|AcDbEntity|8|Walls|62|1|420|255|370|25|100|AcDbCircle|" + geometry +
                           "100|AcDbArc|50|30.0|51|360.0|1001|App|1010|1.0|1020|2.0|1030|0.0|0|"));
-    EXPECT_THAT(written(*database, R12), AllOf(HasSubstr("0|ARC|5|A0|8|WALLS|62|1|" + geometry + "50|30.0|51|360.0|1001|"),
-                                               HasSubstr("0|APPID|2|APP|"), Not(HasSubstr("OBJECTS"))));
+    EXPECT_THAT(written(*database, R12),
+                AllOf(HasSubstr("0|ARC|5|A0|8|WALLS|62|1|" + geometry + "50|30.0|51|360.0|1001|"),
+                      HasSubstr("0|APPID|2|APP|"), Not(HasSubstr("OBJECTS"))));
     EXPECT_THAT(written(*database, R9),
                 HasSubstr("0|ARC|8|WALLS|62|1|38|3.0|10|1.0|20|2.0|40|4.0|50|30.0|51|360.0|0|3DLINE|"));
 }
@@ -60,10 +62,26 @@ TEST(DxfWriter, SuppliesWhatOtherProgramsRequire)
 {
     const std::string file = written(*readEntities("0|POINT|"));
     std::size_t at = 0;
-    for (const char* required :
-         {"$HANDSEED", "2|CLASSES", "1|LAYOUT|2|AcDbLayout", "2|VPORT", "2|LTYPE", "2|ByBlock", "2|LAYER", "|390|",
-          "2|STYLE", "2|VIEW", "2|UCS", "2|APPID", "2|ACAD|", "AcDbDimStyleTable|0|DIMSTYLE|105|", "2|BLOCK_RECORD",
-          "2|BLOCKS", "2|ENTITIES", "2|OBJECTS|0|DICTIONARY|", "3|ACAD_GROUP", "0|EOF|"})
+    for (const char* required : {"$HANDSEED",
+                                 "2|CLASSES",
+                                 "1|LAYOUT|2|AcDbLayout",
+                                 "2|VPORT",
+                                 "2|LTYPE",
+                                 "2|ByBlock",
+                                 "2|LAYER",
+                                 "|390|",
+                                 "2|STYLE",
+                                 "2|VIEW",
+                                 "2|UCS",
+                                 "2|APPID",
+                                 "2|ACAD|",
+                                 "AcDbDimStyleTable|0|DIMSTYLE|105|",
+                                 "2|BLOCK_RECORD",
+                                 "2|BLOCKS",
+                                 "2|ENTITIES",
+                                 "2|OBJECTS|0|DICTIONARY|",
+                                 "3|ACAD_GROUP",
+                                 "0|EOF|"})
         ASSERT_NE(at = file.find(required, at), std::string::npos) << required;
 }
 

@@ -146,6 +146,18 @@ TEST_P(RoundTrip, AViewportKeepsItsViewItsSwitchAndItsFrozenLayers)
     EXPECT_TRUE(viewports[1]->xData().empty());
 }
 
+TEST_P(RoundTrip, ALeaderThatMeetsItsTextAtASlantGetsItsHookOnce)
+{
+    const OdDbObjectId text = add<OdDbMText>(model()).objectId();
+    add<OdDbLeader>(model()).fields() = {
+        .vertices = {{0, 0, 0}, {5, 5, 0}}, .annotationType = OdDbLeaderAnnotation::MText, .annotation = text};
+    for (int pass = 0; pass < 2; ++pass) {
+        saveAndOpen();
+        EXPECT_EQ(first<OdDbLeader>(*drawing).fields().vertices,
+                  (OdArray<OdGePoint3d>{{0, 0, 0}, {5 - 0.18, 5, 0}, {5, 5, 0}}));
+    }
+}
+
 TEST_P(RoundTrip, TablesAndTheHeaderKeepWhatTheReleaseCanHold)
 {
     const OdCmColor orange = OdCmColor::fromRgb({255, 128, 1});

@@ -4,6 +4,7 @@
 #include "kit/db/entities/annotations.h"
 #include "kit/db/entities/dimensions.h"
 #include "kit/dwg/fields/field_io.h"
+#include "kit/dwg/objects/leader_hook.h"
 
 /// The descriptions of dimensions, leaders and tolerances.
 namespace zkx::dwg {
@@ -119,6 +120,8 @@ template <class Io> void transfer(Io& io, Ref<Io, OdDbLeader> subject)
     }
     io.bit(unused(false), unused(false));
     io.hardPointer(leader.annotation, leader.style);
+    if constexpr (Io::kReading)
+        addHookLine(subject, io.context().database);
 }
 
 template <class Io> void transfer(Io& io, Ref<Io, OdDbTolerance> subject)

@@ -7,6 +7,8 @@ namespace zkx {
 void DocBlockName::Serialize(ExchangeArchive& archive)
 {
     archive.transfer(name, handleText, isExternalReference, externalPath);
+    if (archive.isLoading() && name.empty())
+        name = recoveredName(handleText);
 }
 
 void DocBlock::Serialize(ExchangeArchive& archive)

@@ -35,6 +35,7 @@ struct DocDimension : DocTyped<DocDimension, DocType::Dimension, DocEntity> {
     DocDimOverrides overrides;
 
     Kind kind() const { return static_cast<Kind>(kindWord & ~kAllFlags); }
+    bool measuresCircle() const { return kind() == Kind::Diametric || kind() == Kind::Radial; }
     void setKind(Kind kind) { kindWord = (kindWord & kAllFlags) | static_cast<std::uint32_t>(kind); }
 
     /// Loading a rotated dimension moves `point6` onto the second extension line, and keeps it from measuring zero.

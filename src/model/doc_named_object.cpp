@@ -24,6 +24,11 @@ template <class Number> Number numberOr(const DocXProperty* property, Number abs
 
 } // namespace
 
+std::string recoveredName(std::string_view handleText)
+{
+    return std::string(kRecoveryPrefix).append(handleText);
+}
+
 void DocNamedObject::addProperty(std::string_view name, const XValue& value)
 {
     if (auto packed = xValueToPropertyValue(value)) {
@@ -79,7 +84,7 @@ void DocNamedObject::transferRecordStart(ExchangeArchive& archive)
 void DocNamedObject::recoverEmptyName(std::string& name) const
 {
     if (name.empty())
-        name = std::string(kRecoveryPrefix) + handleText;
+        name = recoveredName(handleText);
 }
 
 } // namespace zkx

@@ -8,6 +8,9 @@
 
 namespace zkx {
 
+/// What a record is called that was loaded without a name.
+std::string recoveredName(std::string_view handleText);
+
 /// An object that has a handle in the drawing, and may carry extended properties.
 struct DocNamedObject : DocObject {
     std::string handleText; ///< upper-case hexadecimal without leading zeros

@@ -6,8 +6,6 @@
 namespace zkx {
 namespace {
 
-constexpr std::string_view kNameOfTheNameless = "ZK_UNKNOWN";
-
 std::string_view boundedText(std::string_view text, std::size_t maxLength)
 {
     return upToTerminator(text.substr(0, maxLength));

@@ -52,6 +52,7 @@ std::optional<PropertyValue> xValueToPropertyValue(const XValue& value);
 struct DocXProperty : DocTyped<DocXProperty, DocType::XProperty, DocObject> {
     static constexpr std::size_t kMaxNameLength = 511;
     static constexpr std::string_view kDefaultName = "ZK_XPROPERTIES";
+    static constexpr std::string_view kNameOfTheNameless = "ZK_UNKNOWN"; ///< what an empty name loads as
 
     std::string name{kDefaultName};
     PropertyValue value;

@@ -15,7 +15,7 @@ int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallba
         if (!area)
             throw OdError(OdResult::InvalidInput, "no output area");
 
-        const OdDbDatabasePtr database = databaseOfDocument(bytes);
+        databaseOfDocument(bytes);
         throw OdError(OdResult::NotApplicable, "this build has no plot devices");
     });
 }

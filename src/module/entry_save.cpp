@@ -44,7 +44,7 @@ int32_t SaveFromHandle(const char* fileName, int16_t saveType, int16_t version, 
         const OdDbWriteOptions options = writeOptions(saveType, version, withPreview != 0);
         FileWriteStream file(requireFileName(fileName));
 
-        const OdDbDatabasePtr database = databaseOfDocument(bytes);
+        const OdDbDatabasePtr database = databaseOfDocument(bytes).database;
         auditBeforeSaving(*database, fileName);
         blockToCustomSummaryInfo(database->summaryInfo(), customBlock(custom, customLength));
         if (const auto* bitmap = static_cast<const std::uint8_t*>(preview); withPreview && bitmap)

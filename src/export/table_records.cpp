@@ -1,0 +1,202 @@
+#include "export/table_records.h"
+
+#include "export/doc_values.h"
+#include "export/xdata_writers.h"
+
+#include <algorithm>
+
+namespace zkx {
+namespace {
+
+OdGiLinetype patternOf(const DocLinetype& linetype)
+{
+    OdGiLinetype pattern{.patternLength = linetype.patternLength};
+    for (const DocLinetypeDash& dash : linetype.dashes())
+        pattern.dashes.push_back({.length = dash.length,
+                                  .flags = static_cast<std::uint16_t>(dash.flags),
+                                  .shapeNumber = dash.shapeNumber,
+                                  .scale = dash.scale,
+                                  .rotation = dash.rotation,
+                                  .offset = toKit(dash.offset).asVector(),
+                                  .text = OdString(dash.text.view())});
+    return pattern;
+}
+
+/// The character set of a TrueType face in a drawing of that code page.
+std::uint8_t characterSetOf(std::int16_t codePageIndex)
+{
+    constexpr std::uint8_t kDefaultSet = 1;
+    constexpr int kFirstAnsiIndex = 28;
+    constexpr std::uint8_t kAnsiSets[] = {
+        238, // 1250, East European
+        204, // 1251, Cyrillic
+        0,   // 1252, Western
+        134, // GB 2312
+        161, // 1253, Greek
+        162, // 1254, Turkish
+        177, // 1255, Hebrew
+        178, // 1256, Arabic
+        186, // 1257, Baltic
+        222, // 874, Thai
+        128, // 932, Shift JIS
+        134, // 936, GB 2312
+        129, // 949, Hangul
+        136, // 950, Big5
+        130, // 1361, Johab
+        0,   // 1200, UTF-16
+        163, // 1258, Vietnamese
+    };
+    static_assert(kFirstAnsiIndex + std::size(kAnsiSets) - 1 == CodePage::kLastIndex);
+
+    if (codePageIndex < kFirstAnsiIndex)
+        return kDefaultSet;
+    return kAnsiSets[std::min<int>(codePageIndex, CodePage::kLastIndex) - kFirstAnsiIndex];
+}
+
+void applyDimensionLines(const DocDimStyle& style, DimensionVariables& variables, const ExportContext& context)
+{
+    variables.dimscale = style.dimscale == 0 ? 1 : style.dimscale;
+    variables.dimasz = style.dimasz > 0 ? style.dimasz : 1;
+    variables.dimblk = context.findBlockId(style.arrowBlockName);
+    variables.dimclrd = colorWordToCmColor(style.dimclrd);
+    variables.dimclre = colorWordToCmColor(style.dimclre);
+    variables.dimexe = style.dimexe;
+    variables.dimexo = style.dimexo;
+    variables.dimse1 = variables.dimse2 = style.extensionLinesShown == 0;
+    variables.dimsd2 = style.dimsd2 == 1;
+    variables.dimtofl = true;
+}
+
+void applyDimensionText(const DocDimStyle& style, DimensionVariables& variables, const ExportContext& context)
+{
+    variables.dimtxsty = context.findTextStyleId(style.textStyleName);
+    variables.dimtxt = usableTextHeight(style.dimtxt, variables.dimtxsty);
+    variables.dimclrt = colorWordToCmColor(style.dimclrt);
+    variables.dimgap = style.dimgap;
+    variables.dimjust = style.dimjust;
+    variables.dimtad = style.dimtad;
+    variables.dimtih = variables.dimtoh = style.dimtih == 1;
+    variables.dimtix = variables.dimupt = true;
+}
+
+void applyDimensionUnits(const DocDimStyle& style, DimensionVariables& variables)
+{
+    variables.dimpost = style.dimpost;
+    variables.dimlfac = style.dimlfac;
+    variables.dimlunit = style.dimlunit;
+    variables.dimdec = variables.dimtdec = style.dimdec;
+    variables.dimzin = variables.dimtzin = static_cast<std::int16_t>(style.dimzin);
+    variables.dimaunit = style.dimaunit;
+    variables.dimadec = style.dimadec;
+    variables.dimazin = static_cast<std::int16_t>(style.dimazin);
+    variables.dimtol = style.dimtol == 1;
+    variables.dimtp = style.dimtp;
+    variables.dimtm = style.dimtm;
+}
+
+OdDbBlockTableRecord& createXrefBlockRecord(OdDbBlockTable& blocks, const std::string& name, const std::string& path)
+{
+    OdDbBlockTableRecord& record = blocks.getOrAdd(name);
+    record.fields().isXref = true;
+    record.setPathName(path);
+    return record;
+}
+
+/// A block that the drawing has already does not become an external reference. One that does gets a new handle.
+template <class Block> OdDbBlockTableRecord& findOrAddBlock(const Block& block, const ExportContext& context)
+{
+    OdDbBlockTable& blocks = context.database().blocks();
+    if (block.isExternalReference != 0 && !blocks.has(block.name))
+        return createXrefBlockRecord(blocks, block.name, block.externalPath);
+    return context.findOrAddRecord<OdDbBlockTableRecord>(block.name, block.handleText);
+}
+
+} // namespace
+
+void createLinetypeRecords(const ExportContext& context)
+{
+    OdDbLinetypeTable& table = context.database().linetypes();
+    for (const DocLinetype& linetype : context.header().linetypes.entries()) {
+        if (const std::string_view name = linetype.name.view(); !name.empty() && !table.has(name))
+            table.getOrAdd(name).fields() = {OdString(linetype.description.view()), patternOf(linetype)};
+    }
+}
+
+void relinkLinetypeTextStyles(const ExportContext& context)
+{
+    const OdDbDatabase& database = context.database();
+    for (const DocLinetype& linetype : context.header().linetypes.entries()) {
+        OdDbLinetypeTableRecord* record = database.linetypes().getAt(linetype.name.view());
+        const auto dashes = linetype.dashes();
+        if (!record || record->dashCount() != dashes.size())
+            continue;
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            const OdDbObjectId style = database.textStyles().getIdAt(dashes[i].textStyleName.view());
+            if (style && dashes[i].flags & (DocLinetypeDash::kText | DocLinetypeDash::kShape))
+                record->setShapeStyleAt(i, style);
+        }
+    }
+}
+
+void writeLayerRecord(const DocLayer& layer, ExportContext& context)
+{
+    auto& record = context.findOrAddRecord<OdDbLayerTableRecord>(layer.layerName, layer.handleText);
+    record.setLinetypeObjectId(context.findLinetypeId(layer.linetypeCode));
+    record.setColor(colorWordToCmColor(layer.color));
+    record.setLineWeight(layer.lineweight);
+    record.setIsFrozen(layer.stateFlags & DocLayer::kFrozen);
+    record.setIsLocked(layer.stateFlags & DocLayer::kLocked);
+    writeXProperties(layer, record, context.database());
+    writeExtraLinetypeXData(layer, record);
+}
+
+void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context)
+{
+    auto& record = context.findOrAddRecord<OdDbTextStyleTableRecord>(style.name, style.handleText);
+    record.setFileName(style.font);
+    record.setBigFontFileName(style.bigFont);
+    record.setTextSize(style.fixedHeight);
+    record.setXScale(style.widthFactor);
+    record.setIsBackwards(style.generationFlags & kDocTextBackward);
+    record.setIsUpsideDown(style.generationFlags & kDocTextUpsideDown);
+    record.setFont({.typeface = style.font,
+                    .isBold = (style.fontStyle & DocTextStyle::kBold) != 0,
+                    .isItalic = (style.fontStyle & DocTextStyle::kItalic) != 0,
+                    .characterSet = characterSetOf(context.database().header().dwgcodepage)});
+    if (style.fontStyle & DocTextStyle::kUnderlined)
+        record.fields().isUnderlined = true;
+    writeXProperties(style, record, context.database());
+}
+
+void writeDimStyleRecord(const DocDimStyle& style, const ExportContext& context)
+{
+    auto& record = context.findOrAddRecord<OdDbDimStyleTableRecord>(style.name, style.handleText);
+    applyDimensionLines(style, record.fields(), context);
+    applyDimensionText(style, record.fields(), context);
+    applyDimensionUnits(style, record.fields());
+    writeXProperties(style, record, context.database());
+}
+
+void announceBlock(const DocBlockName& block, const ExportContext& context)
+{
+    findOrAddBlock(block, context);
+}
+
+OdDbBlockTableRecord& writeBlockRecord(const DocBlock& block, const ExportContext& context)
+{
+    OdDbBlockTableRecord& record = findOrAddBlock(block, context);
+    if (block.isExternalReference != 0)
+        record.setPathName(block.externalPath);
+    record.setOrigin(toKit(block.basePoint));
+    writeXProperties(block, record, context.database());
+    return record;
+}
+
+double usableTextHeight(double height, OdDbObjectId textStyle)
+{
+    if (height == 0)
+        height = textStyle.openObjectChecked<OdDbTextStyleTableRecord>().textSize();
+    return height == 0 ? 1 : height;
+}
+
+} // namespace zkx

@@ -1,0 +1,156 @@
+#include "export/xdata_writers.h"
+
+#include "export/doc_values.h"
+#include "model/xdata_applications.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace zkx {
+namespace {
+
+constexpr std::size_t kMaxItemLength = 255;
+
+using Items = OdArray<OdResBuf>;
+
+/// Takes as much off the front of `text` as one item holds.
+OdResBuf takeTextItem(std::string_view& text, CodePage page)
+{
+    std::size_t length = std::min(text.size(), kMaxItemLength);
+    if (length < text.size() && page.isDoubleByte()) {
+        std::size_t boundary = 0;
+        while (boundary < length)
+            boundary += page.isLeadByte(text[boundary]) ? 2 : 1;
+        length -= boundary - length;
+    }
+    return {xdata::kString, OdString(std::exchange(text, text.substr(length)).substr(0, length))};
+}
+
+OdResBuf longItem(std::int32_t value)
+{
+    return {xdata::kInt32, std::int64_t{value}};
+}
+
+/// The import leaves out the mark of an added viewport too, but the host may write it.
+bool isReservedApplication(std::string_view name)
+{
+    return std::ranges::any_of(xdata_application::kReserved, [&](std::string_view reserved) {
+        return equalsIgnoreCase(name, reserved) && reserved != xdata_application::kAddedViewport;
+    });
+}
+
+void appendChunks(Items& items, std::string_view bytes)
+{
+    do {
+        const std::string_view chunk = bytes.substr(0, XValue::kMaxChunkLength);
+        items.push_back({xdata::kBinary, OdBinaryData(chunk.begin(), chunk.end())});
+        bytes.remove_prefix(chunk.size());
+    } while (!bytes.empty());
+}
+
+void appendValue(Items& items, const XValue& value, CodePage page)
+{
+    const auto code = static_cast<std::int16_t>(value.kind);
+    const auto* bytes = std::get_if<std::string>(&value.data);
+    switch (value.kind) {
+        using enum PropertyKind;
+    case Text: return items.push_back(textItem(*bytes, page));
+    case Binary: return appendChunks(items, *bytes);
+    case Handle: return items.push_back({code, OdDbHandle::fromString(*bytes)});
+    case Point:
+    case Position:
+    case Displacement:
+    case Direction: return items.push_back({code, toKit(std::get<Point3d>(value.data))});
+    case Real:
+    case Distance:
+    case Scale: return items.push_back({code, std::get<double>(value.data)});
+    case Integer: return items.push_back({code, std::int64_t{std::int16_t(std::get<std::int32_t>(value.data))}});
+    case Long: return items.push_back(longItem(std::get<std::int32_t>(value.data)));
+    }
+}
+
+std::string withPlainLineFeeds(std::string_view text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!text.substr(i).starts_with("\r\n"))
+            result += text[i];
+    return result;
+}
+
+} // namespace
+
+OdResBuf textItem(std::string_view text, CodePage page)
+{
+    return takeTextItem(text, page);
+}
+
+void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbDatabase& database)
+{
+    if (source.properties.empty())
+        return;
+
+    OdXData& groups = target.attachments().edit().xData;
+    std::erase_if(groups, [](const OdXDataGroup& group) { return !isReservedApplication(group.application); });
+    std::unordered_map<std::string_view, std::size_t, HashIgnoreCase, EqualIgnoreCase> places;
+    for (const DocXProperty& property : source.properties) {
+        if (isReservedApplication(property.name))
+            continue;
+        const auto [place, isNew] = places.try_emplace(property.name, groups.size());
+        if (isNew) {
+            database.newRegApp(property.name);
+            groups.push_back({.application = property.name});
+        }
+        if (const std::optional<XValue> value = propertyValueToXValue(property.value))
+            appendValue(groups[place->second].items, *value, database.codePage());
+    }
+}
+
+void writeUrlXData(const DocEntity& source, OdDbObject& target, const OdDbDatabase& database)
+{
+    if (source.hyperlinkAddress.empty() && source.hyperlinkDescription.empty())
+        return;
+
+    const CodePage page = database.codePage();
+    const std::string description = withPlainLineFeeds(source.hyperlinkDescription);
+    std::string_view rest = description;
+    Items items = {
+        textItem(source.hyperlinkAddress, page), {xdata::kBrace, "{"}, takeTextItem(rest, page), {xdata::kBrace, "}"}};
+    while (!rest.empty())
+        items.push_back(takeTextItem(rest, page));
+    target.setXData({OdString(xdata_application::kHyperlink), std::move(items)});
+}
+
+void writeExtraParamXData(const DocEntity& source, OdDbObject& target, const OdDbDatabase& database)
+{
+    const DocFill& fill = source.fill;
+    if (fill.kind == DocFill::kNone && source.secondText.empty() && source.lineWidth == 0)
+        return;
+
+    const CodePage page = database.codePage();
+    target.setXData({OdString(xdata_application::kExtraParameters),
+                     {longItem(fill.kind),
+                      longItem(colorWordToCmColor(fill.color).colorIndex()),
+                      longItem(colorWordToCmColor(fill.secondColor).colorIndex()),
+                      {xdata::kReal, fill.patternScale},
+                      textItem(fill.patternName, page),
+                      textItem(source.secondText, page),
+                      {xdata::kReal, source.lineWidth},
+                      {xdata::kReal, fill.patternAngle},
+                      longItem(static_cast<std::int32_t>(fill.color.value)),
+                      longItem(static_cast<std::int32_t>(fill.secondColor.value))}});
+}
+
+void writeExtraLinetypeXData(const DocEntity& source, OdDbObject& target)
+{
+    constexpr LinetypeCode kLastHostLinetypeCode = 5;
+    if (source.linetypeCode > kContinuousLinetypeCode && source.linetypeCode <= kLastHostLinetypeCode)
+        target.setXData({OdString(xdata_application::kExtraLinetype), {longItem(source.linetypeCode)}});
+}
+
+void addMarkerXData(std::string_view application, OdDbObject& target)
+{
+    target.setXData({OdString(application), {{xdata::kString, OdString(application)}}});
+}
+
+} // namespace zkx

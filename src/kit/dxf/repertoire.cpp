@@ -34,6 +34,7 @@ const ProxyFields* proxyFieldsOf(const OdDbObject& object)
 OdDwgVersion firstVersionOf(OdDbKind kind)
 {
     using enum OdDbKind;
+    // clang-format off: a table of cases, a version each
     switch (kind) {
     case Line: case Point: case Circle: case Arc: case Solid: case Trace: case Polyline2d: case Text: case Attribute:
     case AttributeDefinition: case Shape: case BlockReference: case MInsertBlock: case SymbolTable: case BlockRecord:
@@ -52,6 +53,7 @@ OdDwgVersion firstVersionOf(OdDbKind kind)
     default:
         return OdDwgVersion::R13;
     }
+    // clang-format on
 }
 
 bool isWritten(const OdDbObject& object, OdDwgVersion version)

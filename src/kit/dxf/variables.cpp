@@ -13,6 +13,7 @@ constexpr int kTextStyleCode = 340;
 
 OdDwgVersion firstVersionOfVariable(int groupCode)
 {
+    // clang-format off: a table of cases, a version each
     switch (groupCode) {
     case 3: case 4: case 143: case 144: case 170: case 171:
         return R2_6;
@@ -27,6 +28,7 @@ OdDwgVersion firstVersionOfVariable(int groupCode)
     default:
         return groupCode > kDimunitCode ? R13 : R2_5;
     }
+    // clang-format on
 }
 
 /// R13 and R14 have two numbers for what later became four.

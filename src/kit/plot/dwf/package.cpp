@@ -1,0 +1,235 @@
+#include "kit/plot/dwf/package.h"
+
+#include "kit/base/error.h"
+
+#include <zip.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <span>
+
+namespace zkx::plot::dwf {
+namespace {
+
+constexpr std::string_view kFileHeader = "(DWF V06.00)";
+constexpr std::string_view kPageSectionType = "com.autodesk.dwf.ePlot";
+constexpr std::string_view kPageInterfaceId = "715941D4-1AC2-4545-8185-BC40E053B551";
+constexpr std::string_view kPageInterfaceHref = "http://www.autodesk.com/viewers";
+
+/// A random (version 4) id, in capitals and without braces.
+std::string freshId(std::mt19937_64& random)
+{
+    std::array<std::uint8_t, 16> bytes;
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        const std::uint64_t word = random();
+        for (std::size_t j = 0; j < 8; ++j)
+            bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string id;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            id += '-';
+        id += kHex[bytes[i] >> 4];
+        id += kHex[bytes[i] & 0xF];
+    }
+    return id;
+}
+
+std::string xmlEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&apos;"; break;
+        default:
+            // XML 1.0 has no control characters but tab, line feed and carriage return.
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                escaped += ' ';
+            else
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string number(double value)
+{
+    char digits[32];
+    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
+}
+
+struct Members {
+    std::string manifest;
+    std::string descriptor;
+    std::string section;
+    std::string streamName;
+    std::string descriptorName;
+};
+
+Members describe(const PackagePage& page, std::size_t streamSize)
+{
+    std::random_device seed;
+    std::mt19937_64 random((std::uint64_t{seed()} << 32) ^ seed());
+    const std::string manifestId = freshId(random);
+    const std::string pageId = freshId(random);
+    const std::string streamId = freshId(random);
+    Members members;
+    members.section = std::string(kPageSectionType) + "_" + freshId(random);
+    members.streamName = members.section + "\\" + streamId + ".w2d";
+    members.descriptorName = members.section + "\\descriptor.xml";
+    const std::string& descriptorName = members.descriptorName;
+    const std::string title = xmlEscaped(page.name.empty() ? "Model" : page.name);
+
+    members.manifest = "<dwf:Manifest xmlns:dwf=\"DWF-Manifest:6.0\" version=\"6.0\" objectId=\"" + manifestId +
+                       "\">\n<dwf:Interfaces><dwf:Interface objectId=\"" + std::string(kPageInterfaceId) +
+                       "\" name=\"ePlot\" href=\"" + std::string(kPageInterfaceHref) +
+                       "\"/></dwf:Interfaces>\n<dwf:Sections><dwf:Section type=\"" + std::string(kPageSectionType) +
+                       "\" name=\"" + members.section + "\" title=\"" + title +
+                       "\"><dwf:Toc>\n<dwf:Resource role=\"2d streaming graphics\" mime=\"application/x-w2d\" href=\"" +
+                       members.streamName + "\"/>\n<dwf:Resource role=\"descriptor\" mime=\"text/xml\" href=\"" +
+                       descriptorName + "\"/>\n</dwf:Toc></dwf:Section></dwf:Sections>\n</dwf:Manifest>\n";
+
+    const std::string width = number(page.paperWidth);
+    const std::string height = number(page.paperHeight);
+    const std::string scale = number(page.streamToPaper);
+    const std::string color = std::to_string(page.paperColor.red) + " " + std::to_string(page.paperColor.green) + " " +
+                              std::to_string(page.paperColor.blue);
+    members.descriptor =
+        "<ePlot:Page xmlns:ePlot=\"DWF-ePlot:1.2\" version=\"1.2\" objectId=\"" + pageId + "\" name=\"" + title +
+        "\" plotOrder=\"1\">\n<ePlot:Paper units=\"mm\" width=\"" + width + "\" height=\"" + height + "\" color=\"" +
+        color + "\" clip=\"0 0 " + width + " " + height +
+        "\"/>\n<ePlot:Resources><ePlot:GraphicResource role=\"2d streaming graphics\" mime=\"application/x-w2d\" "
+        "href=\"" +
+        members.streamName + "\" size=\"" + std::to_string(streamSize) + "\" objectId=\"" + streamId +
+        "\" transform=\"" + scale + " 0 0 0 0 " + scale + " 0 0 0 0 1 0 0 0 0 1\"/></ePlot:Resources>\n</ePlot:Page>\n";
+    return members;
+}
+
+struct ZipMember {
+    const std::string* name;
+    std::string_view data;
+};
+
+[[noreturn]] void failZip(zip_error_t* error)
+{
+    const std::string text = zip_error_strerror(error);
+    zip_error_fini(error);
+    throwOdError(OdResult::FileWriteError, "ZIP archive: " + text);
+}
+
+/// A ZIP archive of deflated members, made in memory, with offsets from its own start.
+std::string zipOf(std::span<const ZipMember> members)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (buffer == nullptr)
+        failZip(&error);
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> owned(buffer, &zip_source_free);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (archive == nullptr) {
+        zip_source_free(buffer); // the reference that the archive would have taken
+        failZip(&error);
+    }
+    for (const ZipMember& member : members) {
+        zip_source_t* source = zip_source_buffer(archive, member.data.data(), member.data.size(), 0);
+        const zip_int64_t index = source == nullptr ? -1 : zip_file_add(archive, member.name->c_str(), source, 0);
+        if (index < 0) {
+            if (source != nullptr)
+                zip_source_free(source);
+            zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
+            zip_discard(archive);
+            failZip(&error);
+        }
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    }
+    if (zip_close(archive) != 0) {
+        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
+        zip_discard(archive);
+        failZip(&error);
+    }
+
+    std::string bytes;
+    if (zip_source_open(buffer) != 0)
+        failZip(zip_source_error(buffer));
+    zip_source_seek(buffer, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(buffer);
+    zip_source_seek(buffer, 0, SEEK_SET);
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    const zip_int64_t read = zip_source_read(buffer, bytes.data(), bytes.size());
+    zip_source_close(buffer);
+    if (read != size)
+        throwOdError(OdResult::FileWriteError, "ZIP archive: cannot read it back");
+    return bytes;
+}
+
+std::uint32_t u32At(const std::string& bytes, std::size_t at)
+{
+    if (at + 4 > bytes.size())
+        throwOdError(OdResult::FileInternalError, "ZIP archive: a record is cut short");
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+std::uint16_t u16At(const std::string& bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>(u32At(bytes, at) & 0xFFFF);
+}
+
+void addAt(std::string& bytes, std::size_t at, std::uint32_t shift)
+{
+    const std::uint32_t value = u32At(bytes, at);
+    if (value > UINT32_MAX - shift)
+        throwOdError(OdResult::FileWriteError, "ZIP archive: too large for 32-bit offsets");
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value + shift) >> (8 * i));
+}
+
+/// Moves every offset of the central directory and of its end record by `shift` bytes.
+void shiftOffsets(std::string& zip, std::uint32_t shift)
+{
+    constexpr std::size_t kEndRecordSize = 22;
+    constexpr std::size_t kEntrySize = 46;
+    const std::size_t end = zip.rfind(std::string_view("PK\x05\x06", 4));
+    if (end == std::string::npos || end + kEndRecordSize > zip.size())
+        throwOdError(OdResult::FileInternalError, "ZIP archive: no end record");
+    const std::uint16_t entries = u16At(zip, end + 10);
+    std::size_t at = u32At(zip, end + 16);
+    for (std::uint16_t i = 0; i < entries; ++i) {
+        if (u32At(zip, at) != 0x02014B50)
+            throwOdError(OdResult::FileInternalError, "ZIP archive: a directory entry is not where it should be");
+        addAt(zip, at + 42, shift);
+        at += kEntrySize + u16At(zip, at + 28) + u16At(zip, at + 30) + u16At(zip, at + 32);
+    }
+    addAt(zip, end + 16, shift);
+}
+
+} // namespace
+
+void appendPackage(const PackagePage& page, std::string_view w2d, std::string& out)
+{
+    const Members members = describe(page, w2d.size());
+    const std::string manifestName = "manifest.xml";
+    const ZipMember zipMembers[] = {
+        {&manifestName, members.manifest}, {&members.descriptorName, members.descriptor}, {&members.streamName, w2d}};
+    std::string zip = zipOf(zipMembers);
+    shiftOffsets(zip, static_cast<std::uint32_t>(kFileHeader.size()));
+    out += kFileHeader;
+    out += zip;
+}
+
+} // namespace zkx::plot::dwf

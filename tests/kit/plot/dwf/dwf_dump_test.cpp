@@ -1,0 +1,76 @@
+#include "kit/plot/dwf/dwf_device.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/kit/plot/dwf/sample_sheet.h"
+#include "tests/support/scratch_folder.h"
+
+namespace zkx::plot {
+namespace {
+
+/// The strict independent parser of DWF files, where the judges are checked out beside the repository.
+std::filesystem::path dwfDump()
+{
+#ifdef ZKX_DWF_DUMP
+    return ZKX_DWF_DUMP;
+#else
+    return {};
+#endif
+}
+
+struct Judgement {
+    int status = -1;
+    std::string output;
+};
+
+Judgement judge(const std::string& command)
+{
+    Judgement result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    char chunk[4096];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, pipe))
+        result.output.append(chunk, got);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(DwfDump, ReadsEveryKindWithItsLayersAndTexts)
+{
+    const std::filesystem::path parser = dwfDump();
+    if (parser.empty() || !std::filesystem::exists(parser))
+        GTEST_SKIP() << "no DWF parser beside the repository";
+    zkx::test::ScratchFolder folder;
+    for (std::uint32_t kind = 1; kind <= 8; ++kind) {
+        DwfOptions options = *dwfOptionsOfKind(kind);
+        options.pageName = "Sheet 'A1'";
+        const std::string path = folder.write("kind.dwf", test::plotDwf(options, test::drawSampleSheet));
+        const Judgement result = judge("'" + parser.string() + "' '" + path + "' 2>&1");
+        ASSERT_EQ(result.status, 0) << "kind " << kind << ": " << result.output;
+        const std::string& json = result.output;
+        EXPECT_NE(json.find(kind <= 2 ? "\"container\": \"package\"" : "\"container\": \"classic\""),
+                  std::string::npos);
+        const char* const format = options.format == DwfFormat::Text     ? "\"format\": \"text\""
+                                   : options.format == DwfFormat::Binary ? "\"format\": \"binary\""
+                                                                         : "\"format\": \"compressed binary\"";
+        EXPECT_NE(json.find(format), std::string::npos) << "kind " << kind << ": " << json;
+        for (const char* expected : {"\"Walls\",\n    \"Circles\",\n    \"Fill\",\n    \"Text \\u00e9\"\n", "\"Hello\"",
+                                     "\"a') (Color 1,2,3,4) (Text 0,0 'b\"",
+                                     "\"\\u041f\\u0440\\u0438\\u0432\\u0435\\u0442 \\u4e2d\\u6587\"", "\"#ffa000\""})
+            EXPECT_NE(json.find(expected), std::string::npos)
+                << "kind " << kind << " lacks " << expected << ": " << json;
+        if (kind <= 2) {
+            EXPECT_NE(json.find("\"page\": \"Sheet 'A1'\""), std::string::npos) << json;
+        }
+    }
+}
+
+} // namespace
+} // namespace zkx::plot

@@ -117,15 +117,52 @@ Members describe(const PackagePage& page, std::size_t streamSize)
 }
 
 struct ZipMember {
-    const std::string* name;
+    std::string name;
     std::string_view data;
 };
 
-[[noreturn]] void failZip(zip_error_t* error)
+[[noreturn]] void failZip(std::string_view cause)
 {
-    const std::string text = zip_error_strerror(error);
-    zip_error_fini(error);
-    throwOdError(OdResult::FileWriteError, "ZIP archive: " + text);
+    throwOdError(OdResult::FileWriteError, "ZIP archive: " + std::string(cause));
+}
+
+/// Fails with the text of an error of our own, which it releases.
+[[noreturn]] void failZip(zip_error_t& error)
+{
+    const std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    failZip(text);
+}
+
+/// Discards an archive that could not be written, and fails with its error.
+[[noreturn]] void failZip(zip_t* archive)
+{
+    const std::string text = zip_strerror(archive);
+    zip_discard(archive);
+    failZip(text);
+}
+
+struct FreeSource {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+
+/// What a finished archive in `buffer` holds.
+std::string contentsOf(zip_source_t* buffer)
+{
+    if (zip_source_open(buffer) != 0)
+        failZip(zip_error_strerror(zip_source_error(buffer)));
+    std::string bytes;
+    zip_int64_t size = -1;
+    if (zip_source_seek(buffer, 0, SEEK_END) == 0 && (size = zip_source_tell(buffer)) >= 0 &&
+        zip_source_seek(buffer, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (zip_source_read(buffer, bytes.data(), bytes.size()) != size)
+            size = -1;
+    }
+    zip_source_close(buffer);
+    if (size < 0)
+        failZip("cannot read the archive back");
+    return bytes;
 }
 
 /// A ZIP archive of deflated members, made in memory, with offsets from its own start.
@@ -133,61 +170,53 @@ std::string zipOf(std::span<const ZipMember> members)
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (buffer == nullptr)
-        failZip(&error);
-    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> owned(buffer, &zip_source_free);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    const std::unique_ptr<zip_source_t, FreeSource> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
+    if (!buffer)
+        failZip(error);
+    // The archive takes one reference and drops it when it closes; ours lets the bytes be read afterwards.
+    zip_source_keep(buffer.get());
+    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
     if (archive == nullptr) {
-        zip_source_free(buffer); // the reference that the archive would have taken
-        failZip(&error);
+        zip_source_free(buffer.get()); // the reference that the archive did not take
+        failZip(error);
     }
+    zip_error_fini(&error);
     for (const ZipMember& member : members) {
+        // The members' bytes outlive the archive, so libzip need not copy them.
         zip_source_t* source = zip_source_buffer(archive, member.data.data(), member.data.size(), 0);
-        const zip_int64_t index = source == nullptr ? -1 : zip_file_add(archive, member.name->c_str(), source, 0);
+        if (source == nullptr)
+            failZip(archive);
+        const zip_int64_t index = zip_file_add(archive, member.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            if (source != nullptr)
-                zip_source_free(source);
-            zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
-            zip_discard(archive);
-            failZip(&error);
+            zip_source_free(source);
+            failZip(archive);
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0)
+            failZip(archive);
     }
-    if (zip_close(archive) != 0) {
-        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), 0);
-        zip_discard(archive);
-        failZip(&error);
-    }
+    if (zip_close(archive) != 0)
+        failZip(archive);
+    return contentsOf(buffer.get());
+}
 
-    std::string bytes;
-    if (zip_source_open(buffer) != 0)
-        failZip(zip_source_error(buffer));
-    zip_source_seek(buffer, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
-    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    const zip_int64_t read = zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    if (read != size)
-        throwOdError(OdResult::FileWriteError, "ZIP archive: cannot read it back");
-    return bytes;
+/// The little-endian number of `size` bytes at `at`.
+std::uint32_t numberAt(const std::string& bytes, std::size_t at, std::size_t size)
+{
+    if (at > bytes.size() || bytes.size() - at < size)
+        throwOdError(OdResult::FileInternalError, "ZIP archive: a record is cut short");
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
 }
 
 std::uint32_t u32At(const std::string& bytes, std::size_t at)
 {
-    if (at + 4 > bytes.size())
-        throwOdError(OdResult::FileInternalError, "ZIP archive: a record is cut short");
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
+    return numberAt(bytes, at, 4);
 }
-
 std::uint16_t u16At(const std::string& bytes, std::size_t at)
 {
-    return static_cast<std::uint16_t>(u32At(bytes, at) & 0xFFFF);
+    return static_cast<std::uint16_t>(numberAt(bytes, at, 2));
 }
 
 void addAt(std::string& bytes, std::size_t at, std::uint32_t shift)
@@ -204,9 +233,10 @@ void shiftOffsets(std::string& zip, std::uint32_t shift)
 {
     constexpr std::size_t kEndRecordSize = 22;
     constexpr std::size_t kEntrySize = 46;
-    const std::size_t end = zip.rfind(std::string_view("PK\x05\x06", 4));
-    if (end == std::string::npos || end + kEndRecordSize > zip.size())
+    // The archive has no comment, so its end record ends it.
+    if (zip.size() < kEndRecordSize || u32At(zip, zip.size() - kEndRecordSize) != 0x06054B50)
         throwOdError(OdResult::FileInternalError, "ZIP archive: no end record");
+    const std::size_t end = zip.size() - kEndRecordSize;
     const std::uint16_t entries = u16At(zip, end + 10);
     std::size_t at = u32At(zip, end + 16);
     for (std::uint16_t i = 0; i < entries; ++i) {
@@ -223,9 +253,8 @@ void shiftOffsets(std::string& zip, std::uint32_t shift)
 void appendPackage(const PackagePage& page, std::string_view w2d, std::string& out)
 {
     const Members members = describe(page, w2d.size());
-    const std::string manifestName = "manifest.xml";
     const ZipMember zipMembers[] = {
-        {&manifestName, members.manifest}, {&members.descriptorName, members.descriptor}, {&members.streamName, w2d}};
+        {"manifest.xml", members.manifest}, {members.descriptorName, members.descriptor}, {members.streamName, w2d}};
     std::string zip = zipOf(zipMembers);
     shiftOffsets(zip, static_cast<std::uint32_t>(kFileHeader.size()));
     out += kFileHeader;

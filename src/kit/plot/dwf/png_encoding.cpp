@@ -8,6 +8,41 @@
 #include <vector>
 
 namespace zkx::plot::dwf {
+namespace {
+
+/// libpng's simplified writer, released however the writing ends.
+class PngWriter {
+public:
+    PngWriter(std::uint32_t columns, std::uint32_t rows, bool opaque)
+    {
+        image_.version = PNG_IMAGE_VERSION;
+        image_.width = columns;
+        image_.height = rows;
+        image_.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+    }
+    ~PngWriter() { png_image_free(&image_); }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    std::string write(const void* pixels)
+    {
+        png_alloc_size_t size = 0;
+        if (!png_image_write_to_memory(&image_, nullptr, &size, 0, pixels, 0, nullptr))
+            fail();
+        std::string png(size, '\0');
+        if (!png_image_write_to_memory(&image_, png.data(), &size, 0, pixels, 0, nullptr))
+            fail();
+        png.resize(size);
+        return png;
+    }
+
+private:
+    [[noreturn]] void fail() { throwOdError(OdResult::FileWriteError, std::string("PNG: ") + image_.message); }
+
+    png_image image_{};
+};
+
+} // namespace
 
 std::string pngOf(std::span<const std::uint8_t> rgba, std::uint32_t columns, std::uint32_t rows)
 {
@@ -16,31 +51,15 @@ std::string pngOf(std::span<const std::uint8_t> rgba, std::uint32_t columns, std
     bool opaque = true;
     for (std::size_t i = 3; i < rgba.size() && opaque; i += 4)
         opaque = rgba[i] == 0xFF;
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = columns;
-    image.height = rows;
-    image.format = PNG_FORMAT_RGBA;
+    PngWriter writer(columns, rows, opaque);
+    if (!opaque)
+        return writer.write(rgba.data());
     std::vector<std::uint8_t> rgb;
-    const void* pixels = rgba.data();
-    if (opaque) {
-        image.format = PNG_FORMAT_RGB;
-        rgb.reserve(rgba.size() / 4 * 3);
-        for (std::size_t i = 0; i < rgba.size(); i += 4)
-            rgb.insert(rgb.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
-                       rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
-        pixels = rgb.data();
-    }
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr))
-        throwOdError(OdResult::FileWriteError, std::string("PNG: ") + image.message);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr))
-        throwOdError(OdResult::FileWriteError, std::string("PNG: ") + image.message);
-    png.resize(size);
-    png_image_free(&image);
-    return png;
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        rgb.insert(rgb.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                   rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    return writer.write(rgb.data());
 }
 
 } // namespace zkx::plot::dwf

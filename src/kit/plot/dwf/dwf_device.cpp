@@ -3,10 +3,11 @@
 #include "kit/base/error.h"
 #include "kit/plot/dwf/compressed_block.h"
 #include "kit/plot/dwf/contour_winding.h"
+#include "kit/plot/dwf/font_opcode.h"
+#include "kit/plot/dwf/image_opcode.h"
 #include "kit/plot/dwf/image_placement.h"
 #include "kit/plot/dwf/opcode_stream.h"
 #include "kit/plot/dwf/package.h"
-#include "kit/plot/dwf/png_encoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,28 +35,6 @@ constexpr std::uint8_t kOpaque = 0xFF;
 constexpr int kUnitWidthScale = 1024;
 constexpr std::string_view kDefaultFace = "Liberation Sans";
 constexpr std::string_view kCreator = "zkxfiles";
-
-enum FontField : std::uint16_t {
-    kFontName = 0x1,
-    kFontStyle = 0x10,
-    kFontHeight = 0x20,
-    kFontRotation = 0x40,
-    kFontWidthScale = 0x80,
-    kFontOblique = 0x200,
-};
-enum FontStyle : std::uint8_t { kBold = 1, kItalic = 2 };
-
-/// The binary extended opcodes of pictures.
-enum class ImageOpcode : std::uint16_t { Rgb = 0x0006, Rgba = 0x0007, Png = 0x000C };
-
-struct Font {
-    std::string name;
-    std::uint8_t style = 0;
-    std::int32_t height = 0;
-    std::uint16_t rotation = 0;
-    std::uint16_t widthScale = kUnitWidthScale;
-    std::uint16_t oblique = 0;
-};
 
 bool isFinite(DevicePoint point)
 {
@@ -104,7 +83,7 @@ private:
     void useColor(Rgb color);
     void usePen(const Pen& pen);
     void useFill(bool on);
-    void useFont(const Font& font);
+    void useFont(const dwf::StreamFont& font);
 
     void writeChain(std::span<const StreamPoint> points);
     bool moveNearChain(std::span<const StreamPoint> run);
@@ -129,7 +108,7 @@ private:
     std::optional<Rgb> color_;
     std::int32_t weight_ = 0; ///< Streams start at the thinnest line.
     bool fill_ = false;
-    std::optional<Font> font_;
+    std::optional<dwf::StreamFont> font_;
     std::int32_t imageCount_ = 0;
 };
 
@@ -258,62 +237,10 @@ void DwfDevice::useFill(bool on)
         stream_.byte('\n');
 }
 
-void DwfDevice::useFont(const Font& font)
+void DwfDevice::useFont(const dwf::StreamFont& font)
 {
-    std::uint16_t changed =
-        font_ ? 0 : kFontName | kFontStyle | kFontHeight | kFontRotation | kFontWidthScale | kFontOblique;
-    if (font_) {
-        changed |= font.name != font_->name ? kFontName : 0;
-        changed |= font.style != font_->style ? kFontStyle : 0;
-        changed |= font.height != font_->height ? kFontHeight : 0;
-        changed |= font.rotation != font_->rotation ? kFontRotation : 0;
-        changed |= font.widthScale != font_->widthScale ? kFontWidthScale : 0;
-        changed |= font.oblique != font_->oblique ? kFontOblique : 0;
-    }
+    dwf::writeFontChange(stream_, isText(), font_, font);
     font_ = font;
-    if (changed == 0)
-        return;
-    if (isText()) {
-        stream_.raw("(Font");
-        if (changed & kFontName) {
-            stream_.raw(" (Name ");
-            stream_.textString(font.name);
-            stream_.byte(')');
-        }
-        if (changed & kFontStyle)
-            stream_.raw(font.style == 0         ? " (Style)"
-                        : font.style == kBold   ? " (Style bold)"
-                        : font.style == kItalic ? " (Style italic)"
-                                                : " (Style bold italic)");
-        const std::pair<FontField, std::int64_t> numbers[] = {{kFontHeight, font.height},
-                                                              {kFontRotation, font.rotation},
-                                                              {kFontWidthScale, font.widthScale},
-                                                              {kFontOblique, font.oblique}};
-        constexpr std::string_view kNames[] = {" (Height ", " (Rotation ", " (Widthscale ", " (Oblique "};
-        for (std::size_t i = 0; i < std::size(numbers); ++i) {
-            if (!(changed & numbers[i].first))
-                continue;
-            stream_.raw(kNames[i]);
-            stream_.integer(numbers[i].second);
-            stream_.byte(')');
-        }
-        endOpcode();
-        return;
-    }
-    stream_.byte(0x06);
-    stream_.u16(changed);
-    if (changed & kFontName)
-        stream_.binaryString(font.name);
-    if (changed & kFontStyle)
-        stream_.byte(font.style);
-    if (changed & kFontHeight)
-        stream_.i32(font.height);
-    if (changed & kFontRotation)
-        stream_.u16(font.rotation);
-    if (changed & kFontWidthScale)
-        stream_.u16(font.widthScale);
-    if (changed & kFontOblique)
-        stream_.u16(font.oblique);
 }
 
 StreamPoint DwfDevice::toStream(DevicePoint point) const
@@ -525,9 +452,11 @@ void DwfDevice::text(const TextRun& run)
         return;
     // Text too small to read still counts for searching.
     const double height = std::max(1.0, std::round(run.height * scale_));
-    Font font;
+    dwf::StreamFont font;
     font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
-    font.style = static_cast<std::uint8_t>((run.bold ? kBold : 0) | (run.italic ? kItalic : 0));
+    using dwf::FontStyle;
+    font.style = run.bold ? (run.italic ? FontStyle::BoldItalic : FontStyle::Bold)
+                          : (run.italic ? FontStyle::Italic : FontStyle::Regular);
     font.height = static_cast<std::int32_t>(std::min(height, kMaxCoordinate));
     font.rotation = angleUnits(run.rotation);
     font.widthScale =
@@ -564,66 +493,14 @@ void DwfDevice::image(const ImageRun& run)
 
 void DwfDevice::writeImage(const dwf::PlacedImage& placed)
 {
-    const StreamPoint corners[] = {toStream(placed.lowerLeft), toStream(placed.upperRight)};
-    if (corners[0].x == corners[1].x || corners[0].y == corners[1].y)
+    const StreamPoint lowerLeft = toStream(placed.lowerLeft);
+    const StreamPoint upperRight = toStream(placed.upperRight);
+    if (lowerLeft.x == upperRight.x || lowerLeft.y == upperRight.y)
         return;
-    std::string data;
-    ImageOpcode opcode = ImageOpcode::Png;
-    if (isPackage()) {
-        data = dwf::pngOf(placed.rgba, placed.columns, placed.rows);
-    } else {
-        opcode = placed.opaque ? ImageOpcode::Rgb : ImageOpcode::Rgba;
-        const std::size_t pixelBytes = placed.opaque ? 3 : 4;
-        data.reserve(placed.rgba.size() / 4 * pixelBytes);
-        for (std::size_t i = 0; i < placed.rgba.size(); i += 4)
-            data.append(reinterpret_cast<const char*>(placed.rgba.data() + i), pixelBytes);
-    }
-    if (data.size() > 0x7FFF'0000)
-        throwOdError(OdResult::InvalidInput, "an image is too large for a DWF stream");
     useLayer();
     useFill(false);
-    const std::int32_t id = ++imageCount_;
-    const auto columns = static_cast<std::uint16_t>(placed.columns);
-    const auto rows = static_cast<std::uint16_t>(placed.rows);
-    if (isText()) {
-        stream_.raw(opcode == ImageOpcode::Png   ? "(Group4PNGImage 'PNG' "
-                    : opcode == ImageOpcode::Rgb ? "(Image 'RGB' "
-                                                 : "(Image 'RGBA' ");
-        stream_.integer(id);
-        stream_.byte(' ');
-        stream_.integer(columns);
-        stream_.byte(',');
-        stream_.integer(rows);
-        for (const StreamPoint& corner : corners) {
-            stream_.byte(' ');
-            stream_.textPoint(corner);
-        }
-        stream_.raw(" (");
-        stream_.integer(static_cast<std::int64_t>(data.size()));
-        constexpr char kHex[] = "0123456789ABCDEF";
-        constexpr std::size_t kBytesPerLine = 64;
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            stream_.byte(i % kBytesPerLine == 0 ? '\n' : ' ');
-            const auto value = static_cast<std::uint8_t>(data[i]);
-            stream_.byte(static_cast<std::uint8_t>(kHex[value >> 4]));
-            stream_.byte(static_cast<std::uint8_t>(kHex[value & 0xF]));
-        }
-        stream_.byte(')');
-        endOpcode();
-        return;
-    }
-    // The size counts the opcode, the operands and the closing brace.
-    constexpr std::size_t kFixedOperands = 2 + 2 + 8 + 8 + 4 + 4;
-    stream_.byte('{');
-    stream_.u32(static_cast<std::uint32_t>(2 + kFixedOperands + data.size() + 1));
-    stream_.u16(static_cast<std::uint16_t>(opcode));
-    stream_.u16(columns);
-    stream_.u16(rows);
-    stream_.longSteps(corners);
-    stream_.i32(id);
-    stream_.i32(static_cast<std::int32_t>(data.size()));
-    stream_.raw(data);
-    stream_.byte('}');
+    dwf::writeImage(stream_, isText(), isPackage() ? dwf::PixelEncoding::Png : dwf::PixelEncoding::Raw, ++imageCount_,
+                    placed, lowerLeft, upperRight);
 }
 
 void DwfDevice::end()

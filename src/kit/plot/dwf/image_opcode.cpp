@@ -1,0 +1,94 @@
+#include "kit/plot/dwf/image_opcode.h"
+
+#include "kit/base/error.h"
+#include "kit/plot/dwf/png_encoding.h"
+
+#include <string>
+#include <string_view>
+
+namespace zkx::plot::dwf {
+namespace {
+
+/// The binary extended opcodes of pictures.
+enum class ImageOpcode : std::uint16_t { Rgb = 0x0006, Rgba = 0x0007, Png = 0x000C };
+
+/// Leaves room in the opcode's size for everything but the data.
+constexpr std::size_t kMaxData = 0x7FFF'0000;
+constexpr std::size_t kHexBytesPerLine = 64;
+
+std::string_view textOpening(ImageOpcode opcode)
+{
+    switch (opcode) {
+    case ImageOpcode::Rgb: return "(Image 'RGB' ";
+    case ImageOpcode::Rgba: return "(Image 'RGBA' ";
+    case ImageOpcode::Png: return "(Group4PNGImage 'PNG' ";
+    }
+    return "";
+}
+
+void writeHex(OpcodeStream& stream, std::string_view data)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        stream.byte(i % kHexBytesPerLine == 0 ? '\n' : ' ');
+        const auto value = static_cast<std::uint8_t>(data[i]);
+        stream.byte(static_cast<std::uint8_t>(kHex[value >> 4]));
+        stream.byte(static_cast<std::uint8_t>(kHex[value & 0xF]));
+    }
+}
+
+} // namespace
+
+void writeImage(OpcodeStream& stream, bool text, PixelEncoding encoding, std::int32_t id, const PlacedImage& image,
+                StreamPoint lowerLeft, StreamPoint upperRight)
+{
+    std::string data;
+    ImageOpcode opcode = ImageOpcode::Png;
+    if (encoding == PixelEncoding::Png) {
+        data = pngOf(image.rgba, image.columns, image.rows);
+    } else {
+        opcode = image.opaque ? ImageOpcode::Rgb : ImageOpcode::Rgba;
+        const std::size_t pixelBytes = image.opaque ? 3 : 4;
+        data.reserve(image.rgba.size() / 4 * pixelBytes);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+            data.append(reinterpret_cast<const char*>(image.rgba.data() + i), pixelBytes);
+    }
+    if (data.size() > kMaxData)
+        throwOdError(OdResult::InvalidInput, "an image is too large for a DWF stream");
+    const auto columns = static_cast<std::uint16_t>(image.columns);
+    const auto rows = static_cast<std::uint16_t>(image.rows);
+    const StreamPoint corners[] = {lowerLeft, upperRight};
+
+    if (text) {
+        stream.raw(textOpening(opcode));
+        stream.integer(id);
+        stream.byte(' ');
+        stream.integer(columns);
+        stream.byte(',');
+        stream.integer(rows);
+        for (const StreamPoint& corner : corners) {
+            stream.byte(' ');
+            stream.textPoint(corner);
+        }
+        stream.raw(" (");
+        stream.integer(static_cast<std::int64_t>(data.size()));
+        writeHex(stream, data);
+        stream.raw("))\n");
+        return;
+    }
+    // The size counts the opcode, the operands and the closing brace.
+    constexpr std::size_t kOpcode = 2;
+    constexpr std::size_t kFixedOperands = 2 + 2 + 8 + 8 + 4 + 4;
+    stream.byte('{');
+    stream.u32(static_cast<std::uint32_t>(kOpcode + kFixedOperands + data.size() + 1));
+    stream.u16(static_cast<std::uint16_t>(opcode));
+    stream.u16(columns);
+    stream.u16(rows);
+    stream.longSteps(corners);
+    stream.i32(id);
+    stream.i32(static_cast<std::int32_t>(data.size()));
+    stream.raw(data);
+    stream.byte('}');
+}
+
+} // namespace zkx::plot::dwf

@@ -1,6 +1,7 @@
 #include "kit/plot/dwf/package.h"
 
 #include "kit/base/error.h"
+#include "platform/unicode.h"
 
 #include <zip.h>
 
@@ -42,10 +43,13 @@ std::string freshId(std::mt19937_64& random)
     return id;
 }
 
+/// `text` as the value of an XML attribute: well-formed UTF-8, with markup escaped and with what XML 1.0 cannot hold
+/// (control characters, ill-formed bytes, U+FFFE and U+FFFF) replaced.
 std::string xmlEscaped(std::string_view text)
 {
     std::string escaped;
-    for (char c : text) {
+    escaped.reserve(text.size());
+    for (const char32_t c : utf8ToUtf32(text)) {
         switch (c) {
         case '&': escaped += "&amp;"; break;
         case '<': escaped += "&lt;"; break;
@@ -53,11 +57,12 @@ std::string xmlEscaped(std::string_view text)
         case '"': escaped += "&quot;"; break;
         case '\'': escaped += "&apos;"; break;
         default:
-            // XML 1.0 has no control characters but tab, line feed and carriage return.
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            if (c < 0x20)
                 escaped += ' ';
+            else if (c == 0xFFFE || c == 0xFFFF)
+                appendUtf8(escaped, kReplacementCharacter);
             else
-                escaped += c;
+                appendUtf8(escaped, c);
         }
     }
     return escaped;

@@ -120,5 +120,14 @@ TEST(DwfPackage, GivesEachPackageFreshIdsAndAModelPageByDefault)
     EXPECT_EQ(attribute(manifestOf(first), "dwf:Section", "title"), "Model");
 }
 
+TEST(DwfPackage, KeepsThePagesXmlWellFormedWhateverItsName)
+{
+    DwfOptions options = *dwfOptionsOfKind(1);
+    options.pageName = "A\tB\x01\xFF\xEF\xBF\xBE\xC3\xA9";
+    const std::string file = test::plotDwf(options, [](PlotDevice&) {});
+    const auto members = zipMembers(file, 12);
+    EXPECT_EQ(attribute(members.at("manifest.xml"), "dwf:Section", "title"), "A B \xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA9");
+}
+
 } // namespace
 } // namespace zkx::plot

@@ -17,6 +17,8 @@ namespace zkx::plot::dwf {
 namespace {
 
 constexpr std::string_view kFileHeader = "(DWF V06.00)";
+/// zlib's own default: the level of libzip's, its slowest, buys little on plot streams.
+constexpr zip_uint32_t kDeflateLevel = 6;
 constexpr std::string_view kPageSectionType = "com.autodesk.dwf.ePlot";
 constexpr std::string_view kPageInterfaceId = "715941D4-1AC2-4545-8185-BC40E053B551";
 constexpr std::string_view kPageInterfaceHref = "http://www.autodesk.com/viewers";
@@ -196,7 +198,7 @@ std::string zipOf(std::span<const ZipMember> members)
             zip_source_free(source);
             failZip(archive);
         }
-        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0)
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel) != 0)
             failZip(archive);
     }
     if (zip_close(archive) != 0)

@@ -23,6 +23,10 @@ std::filesystem::path dwfDump()
 #endif
 }
 
+/// What a shell answers when it cannot run a program, or when the program's interpreter is missing.
+constexpr int kCannotRun = 126;
+constexpr int kNotFound = 127;
+
 struct Judgement {
     int status = -1;
     std::string output;
@@ -53,6 +57,8 @@ TEST(DwfDump, ReadsEveryKindWithItsLayersAndTexts)
         options.pageName = "Sheet 'A1'";
         const std::string path = folder.write("kind.dwf", test::plotDwf(options, test::drawSampleSheet));
         const Judgement result = judge("'" + parser.string() + "' '" + path + "' 2>&1");
+        if (result.status == kCannotRun || result.status == kNotFound)
+            GTEST_SKIP() << "the DWF parser cannot run here: " << result.output;
         ASSERT_EQ(result.status, 0) << "kind " << kind << ": " << result.output;
         const std::string& json = result.output;
         EXPECT_NE(json.find(kind <= 2 ? "\"container\": \"package\"" : "\"container\": \"classic\""),

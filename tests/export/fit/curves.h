@@ -43,10 +43,7 @@ public:
     double endParam() const override { return curve_->endParam(); }
     double period() const override { return curve_->period(); }
     Result<Vector3> pointAt(double t) const override { return curve_->pointAt(t); }
-    Result<PointAndDerivative> pointAndDerivativeAt(double t) const override
-    {
-        return curve_->pointAndDerivativeAt(t);
-    }
+    Result<PointAndDerivative> pointAndDerivativeAt(double t) const override { return curve_->pointAndDerivativeAt(t); }
     Result<Derivatives> derivativesAt(double t) const override { return curve_->derivativesAt(t); }
 
 private:

@@ -45,7 +45,7 @@ TEST(CurveIntersection, ClosedFormsFindLineAndCircleCrossings)
     ASSERT_EQ(intersectCurves(line, circle, onLine, onCircle, 1e-9), Status::Ok);
     // y = 1 meets the circle of radius 2 at x = -+sqrt 3, angles 150 and 30 degrees.
     EXPECT_THAT(values(onLine), UnorderedElementsAre(DoubleNear((5 - std::sqrt(3.0)) / 10, 1e-12),
-                                             DoubleNear((5 + std::sqrt(3.0)) / 10, 1e-12)));
+                                                     DoubleNear((5 + std::sqrt(3.0)) / 10, 1e-12)));
     EXPECT_THAT(values(onCircle), UnorderedElementsAre(DoubleNear(kPi / 6, 1e-12), DoubleNear(5 * kPi / 6, 1e-12)));
 
     // Two circles of radius 2 whose centres lie 2 apart meet at 60 degrees either side of the line between them.
@@ -149,8 +149,8 @@ TEST(KnotPlacement, AStraightOpenCurveIsNotTakenForClosed)
     ASSERT_TRUE(converted);
     expectNear(*(*converted)->startPoint(), {0, 0, 0}, 1e-9);
     expectNear(*(*converted)->endPoint(), {5, 5, 0}, 1e-9);
-    expectNear(*(*converted)->pointAt((*converted)->startParam() * 0.5 + (*converted)->endParam() * 0.5),
-               {2.5, 2.5, 0}, 1e-6);
+    expectNear(*(*converted)->pointAt((*converted)->startParam() * 0.5 + (*converted)->endParam() * 0.5), {2.5, 2.5, 0},
+               1e-6);
 }
 
 /// The tridiagonal system of 1, 4, 1 rows with the solution 1, 2, ..., n.
@@ -182,8 +182,7 @@ TEST(LinearSystems, BandAndDenseSystemsSolveToTheirKnownAnswer)
     fillTridiagonal(dense, side, 5);
     ASSERT_EQ(dense.factor(), Status::Ok);
     dense.solveValues(side);
-    EXPECT_THAT(values(side),
-                testing::Pointwise(DoubleNear(1e-12), std::vector<double>{1, 2, 3, 4, 5}));
+    EXPECT_THAT(values(side), testing::Pointwise(DoubleNear(1e-12), std::vector<double>{1, 2, 3, 4, 5}));
 
     EXPECT_EQ(DenseMatrix(0).factor(), Status::Ok);
 }

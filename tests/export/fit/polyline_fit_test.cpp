@@ -166,8 +166,8 @@ TEST(CubicInterpolation, TooFewDistinctPointsAreRefused)
 
 TEST(SplineSampling, TheSamplesHoldEveryKnotAndTooManyAreRefused)
 {
-    const NurbsCurve curve = *NurbsCurve::fromParts(test::clampedKnots(3, 6, 3),
-                                                    {{0, 0, 0}, {1, 2, 0}, {2, -1, 0}, {3, 3, 0}, {4, 0, 0}, {5, 1, 0}});
+    const NurbsCurve curve = *NurbsCurve::fromParts(
+        test::clampedKnots(3, 6, 3), {{0, 0, 0}, {1, 2, 0}, {2, -1, 0}, {3, 3, 0}, {4, 0, 0}, {5, 1, 0}});
     const auto samples = sampleSpline(curve, 4);
     ASSERT_TRUE(samples);
     ASSERT_EQ(samples->size(), 3u * 4 + 1);

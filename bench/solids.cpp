@@ -31,20 +31,22 @@ void meshPlate(benchmark::State& state)
     mesh(state, plate(10 * (columns + 1), 10 * (columns + 1), 5, holes, 3).text());
 }
 
-/// A real part, which the repository does not hold.
-void meshFile(benchmark::State& state)
+/// A real part, which the repository does not hold: a file of the corpus beside it, or the one that
+/// ZKX_BENCH_SOLID names.
+void meshFile(benchmark::State& state, const char* corpusName)
 {
-    const char* name = std::getenv("ZKX_BENCH_SOLID");
-    std::ifstream file(name ? name : "", std::ios::binary);
+    const char* chosen = std::getenv("ZKX_BENCH_SOLID");
+    const std::string name = chosen ? chosen : std::string(ZKX_ACIS_CORPUS) + "/" + corpusName;
+    std::ifstream file(name, std::ios::binary);
     if (!file)
-        return state.SkipWithError("set ZKX_BENCH_SOLID to a SAT or SAB file");
+        return state.SkipWithError(("no " + name).c_str());
     mesh(state, {std::istreambuf_iterator<char>(file), {}});
 }
 
 BENCHMARK(meshPlate)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mesh, sphere, SatBody().face(SatBody::sphere(1)).text())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(mesh, torus, SatBody().face(SatBody::torus(3, 1)).text())->Unit(benchmark::kMillisecond);
-BENCHMARK(meshFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(meshFile, blendedFinger, "v700-blended-finger.sat")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zkx::test

@@ -171,6 +171,26 @@ TEST(Subtypes, AreNumberedWhereverTheyStand)
                      pcurve("exppc nullbs 0 null_surface") + pcurve("ref 0")));
 }
 
+TEST(Subtypes, OfNamesWithoutAClassTravelWithTheirFieldsAndNumbers)
+{
+    // Words that no file of the corpus has: an unknown record and three unknown subtypes, one with a nested subtype
+    // that a later "ref" names.
+    const std::string records = "subshell $-1 -1 $-1 $-1 $-1 $-1 $-1 $-1 # "
+                                "intcurve-curve $-1 -1 $-1 forward { offsurfintcur 1.5 @4 word "
+                                "{ exppc nullbs 0.25 null_surface } 2 } I I # "
+                                "intcurve-curve $-1 -1 $-1 reversed { subsetintcur { ref 1 } F 0 F 1 } I I # "
+                                "spline-surface $-1 -1 $-1 forward { netsur 2 -3.5 { blendsupsur 7 } } I I I I #";
+    for (const int version : {700, 20800})
+        EXPECT_EQ(converted(version, records, version), tokens(records)) << version;
+    // In another version or form the unknown subtypes keep only their names; the unknown record keeps its fields.
+    const std::string written = converted(700, records, 400);
+    EXPECT_THAT(written, HasSubstr("{ offsurfintcur }"));
+    EXPECT_THAT(written, HasSubstr("{ netsur }"));
+    EXPECT_THAT(written, HasSubstr("subshell $-1 $-1 $-1 $-1 $-1 $-1 $-1 #"));
+    const std::string sab = rewrite(sat(700, records), binary(700));
+    EXPECT_THAT(tokens(withoutHeader(rewrite(sab, text(700)))), HasSubstr("{ subsetintcur } I I #"));
+}
+
 TEST(Subtypes, ThatAreMissingFailTheWrite)
 {
     const auto file = read(sat(400, pcurve("ref 5")));

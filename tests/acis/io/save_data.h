@@ -61,10 +61,13 @@ inline std::string withoutHeader(std::string_view written)
     return std::string(written);
 }
 
+/// The date stands in the header, near the start.
 inline std::string withoutDate(const std::string& written)
 {
     static const std::regex date(R"(\w{3} \w{3} [ \d]\d \d\d:\d\d:\d\d \d{4})");
-    return std::regex_replace(written, date, "DATE");
+    constexpr std::size_t kHeaderBytes = 512;
+    const std::size_t header = std::min(written.size(), kHeaderBytes);
+    return std::regex_replace(written.substr(0, header), date, "DATE") + written.substr(header);
 }
 
 /// The tokens that text records of one version become in another.

@@ -1,0 +1,153 @@
+#include "acis/io/records/topology.h"
+#include "tests/acis/io/corpus.h"
+#include "tests/acis/io/save_data.h"
+
+#include <set>
+
+namespace zkx::ACIS {
+namespace {
+
+struct Counts {
+    std::size_t records = 0, bodies = 0, faces = 0, edges = 0, vertices = 0;
+
+    bool operator==(const Counts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Counts& c)
+    {
+        return out << c.records << " records, " << c.bodies << " bodies, " << c.faces << " faces, " << c.edges
+                   << " edges, " << c.vertices << " vertices";
+    }
+};
+
+/// Follows the pointers from each body down to the vertices, as an independent reader of the records would.
+class Topology {
+public:
+    explicit Topology(const File& file) : file_(file) {}
+
+    Counts count()
+    {
+        Counts counts{.records = file_.records().size()};
+        for (const auto& record : file_.records()) {
+            if (const auto* body = dynamic_cast<const Body*>(record.get())) {
+                ++counts.bodies;
+                for (const Lump* lump : chain<Lump>(body->firstLump, &Lump::next))
+                    for (const Shell* shell : chain<Shell>(lump->firstShell, &Shell::next)) {
+                        for (const Face* face : chain<Face>(shell->firstFace, &Face::next)) {
+                            faces_.insert(face);
+                            for (const Loop* loop : chain<Loop>(face->firstLoop, &Loop::next))
+                                coedges(loop->firstCoedge);
+                        }
+                        wires(shell->firstWire);
+                    }
+                wires(body->firstWire);
+            }
+        }
+        counts.faces = faces_.size();
+        counts.edges = edges_.size();
+        counts.vertices = vertices_.size();
+        return counts;
+    }
+
+private:
+    template <class Record> std::vector<const Record*> chain(AUXPointer first, AUXPointer Record::* next) const
+    {
+        std::vector<const Record*> records;
+        std::set<const Record*> seen;
+        for (const Record* at = file_.find<Record>(first); at && seen.insert(at).second;
+             at = file_.find<Record>(at->*next))
+            records.push_back(at);
+        return records;
+    }
+
+    void wires(AUXPointer first)
+    {
+        for (const Wire* wire : chain<Wire>(first, &Wire::next))
+            coedges(wire->firstCoedge);
+    }
+
+    void coedges(AUXPointer first)
+    {
+        for (const Coedge* coedge : chain<Coedge>(first, &Coedge::next)) {
+            const Edge* edge = file_.find<Edge>(coedge->edge);
+            if (!edge || !edges_.insert(edge).second)
+                continue;
+            for (const AUXPointer end : {edge->startVertex, edge->endVertex})
+                if (const Vertex* vertex = file_.find<Vertex>(end))
+                    vertices_.insert(vertex);
+        }
+    }
+
+    const File& file_;
+    std::set<const Face*> faces_;
+    std::set<const Edge*> edges_;
+    std::set<const Vertex*> vertices_;
+};
+
+Counts countsOf(const AcisCorpus::Facts& facts)
+{
+    return {facts.records, facts.bodies, facts.faces, facts.edges, facts.vertices};
+}
+
+bool hasAsmHeader(const File& file)
+{
+    return !file.records().empty() && file.records().front()->typeName(file.version) == "asmheader";
+}
+
+TEST(Corpus, EverySolidOfAKnownVersionKeepsItsTopologyInEachFormThatDrawingsUse)
+{
+    const AcisCorpus& corpus = AcisCorpus::get();
+    if (!corpus.exists())
+        GTEST_SKIP() << "no ACIS corpus beside the repository";
+
+    for (const AcisCorpus::Facts& facts : corpus.files()) {
+        if (!AcisCorpus::understood(facts))
+            continue;
+        SCOPED_TRACE(facts.name);
+        const std::string original = corpus.bytes(facts);
+        const ReadResult first = readAcisFile(original);
+        ASSERT_NE(first.file, nullptr) << first.failure;
+        EXPECT_EQ(Topology(*first.file).count(), countsOf(facts));
+        const bool asmHeader = hasAsmHeader(*first.file);
+
+        for (const SaveFormat& format : {text(400), text(700), binary(kAsmVersion)}) {
+            SCOPED_TRACE(format.version);
+            std::string written;
+            try {
+                written = writeAcisFile(*first.file, format);
+            } catch (const ABException& error) {
+                // Binary strings hold at most 255 bytes, and laws of real sweeps are longer.
+                EXPECT_EQ(format.form, SaveForm::Binary);
+                EXPECT_THAT(error.what(), testing::HasSubstr("is too long for binary data"));
+                continue;
+            }
+            const ReadResult again = readAcisFile(written);
+            ASSERT_NE(again.file, nullptr) << again.failure;
+            EXPECT_EQ(again.consumed, written.size());
+
+            Counts expected = countsOf(facts);
+            expected.records -= asmHeader && format.version < kAsmVersion ? 1 : 0;
+            EXPECT_EQ(Topology(*again.file).count(), expected);
+            EXPECT_EQ(withoutDate(writeAcisFile(*again.file, format)), withoutDate(written));
+        }
+    }
+}
+
+TEST(Corpus, SolidsOfOtherVersionsAreReadAsFarAsTheyGo)
+{
+    const AcisCorpus& corpus = AcisCorpus::get();
+    if (!corpus.exists())
+        GTEST_SKIP() << "no ACIS corpus beside the repository";
+
+    for (const AcisCorpus::Facts& facts : corpus.files()) {
+        if (AcisCorpus::understood(facts))
+            continue;
+        // No version is refused up front: a model whose records all read as those of the versions known is kept.
+        const ReadResult result = readAcisFile(corpus.bytes(facts));
+        if (!result.file) {
+            EXPECT_THAT(result.failure, testing::HasSubstr("unsupported version " + std::to_string(facts.version)))
+                << facts.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace zkx::ACIS

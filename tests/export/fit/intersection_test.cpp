@@ -1,0 +1,260 @@
+#include "export/fit/curve_intersector.h"
+#include "export/fit/fit_matrix.h"
+#include "export/fit/offset_curve.h"
+#include "tests/export/fit/curves.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace zkx::fit {
+namespace {
+
+using test::expectNear;
+using test::invertedParabola;
+using test::parabola;
+using testing::DoubleNear;
+using testing::UnorderedElementsAre;
+
+constexpr double kPi = std::numbers::pi;
+
+std::vector<double> values(const DoubleArray& array)
+{
+    return {array.begin(), array.end()};
+}
+
+TEST(CurveIntersection, TwoParabolasCrossOnceAtEachRootOfTheirDifference)
+{
+    // x^2 = 0.75 - (1 - x)^2 at x = (2 -+ sqrt 2) / 4; both curves have x as their parameter.
+    const double low = (2 - std::sqrt(2.0)) / 4, high = (2 + std::sqrt(2.0)) / 4;
+    const NurbsCurve a = parabola(), b = invertedParabola();
+    const test::PointsOnly generalA(a), generalB(b);
+    for (const auto& [first, second] : {std::pair<const FitCurve*, const FitCurve*>{&a, &b}, {&generalA, &generalB}}) {
+        DoubleArray listA, listB;
+        ASSERT_EQ(intersectCurves(*first, *second, listA, listB, 1e-9), Status::Ok);
+        EXPECT_THAT(values(listA), UnorderedElementsAre(DoubleNear(low, 1e-8), DoubleNear(high, 1e-8)));
+        EXPECT_THAT(values(listB), UnorderedElementsAre(DoubleNear(low, 1e-8), DoubleNear(high, 1e-8)));
+    }
+}
+
+TEST(CurveIntersection, ClosedFormsFindLineAndCircleCrossings)
+{
+    const LineCurve line({-5, 1, 0}, {10, 0, 0});
+    const ArcCurve circle({}, {2, 0, 0}, {0, 2, 0}, -kPi, kPi);
+    DoubleArray onLine, onCircle;
+    ASSERT_EQ(intersectCurves(line, circle, onLine, onCircle, 1e-9), Status::Ok);
+    // y = 1 meets the circle of radius 2 at x = -+sqrt 3, angles 150 and 30 degrees.
+    EXPECT_THAT(values(onLine), UnorderedElementsAre(DoubleNear((5 - std::sqrt(3.0)) / 10, 1e-12),
+                                                     DoubleNear((5 + std::sqrt(3.0)) / 10, 1e-12)));
+    EXPECT_THAT(values(onCircle), UnorderedElementsAre(DoubleNear(kPi / 6, 1e-12), DoubleNear(5 * kPi / 6, 1e-12)));
+
+    // Two circles of radius 2 whose centres lie 2 apart meet at 60 degrees either side of the line between them.
+    const ArcCurve other({2, 0, 0}, {2, 0, 0}, {0, 2, 0}, -kPi, kPi);
+    DoubleArray onFirst, onOther;
+    ASSERT_EQ(intersectCurves(circle, other, onFirst, onOther, 1e-9), Status::Ok);
+    EXPECT_THAT(values(onFirst), UnorderedElementsAre(DoubleNear(kPi / 3, 1e-12), DoubleNear(-kPi / 3, 1e-12)));
+    EXPECT_THAT(values(onOther), UnorderedElementsAre(DoubleNear(2 * kPi / 3, 1e-12), DoubleNear(-2 * kPi / 3, 1e-12)));
+
+    const LineCurve parallel({-5, 0, 0}, {10, 0, 0});
+    DoubleArray a, b;
+    ASSERT_EQ(intersectCurves(line, parallel, a, b, 1e-9), Status::Ok);
+    EXPECT_TRUE(a.empty());
+}
+
+TEST(CurveIntersection, EquallyCurvedCurvesThatCrossAreNotATouch)
+{
+    // Two unit circles, as splines, crossing at right angles: only parallel tangents make a touch.
+    const ArcCurve first({}, {1, 0, 0}, {0, 1, 0}, -kPi, kPi);
+    const ArcCurve second({1, 1, 0}, {1, 0, 0}, {0, 1, 0}, -kPi, kPi);
+    const auto splineA = first.toNurbs(1e-6), splineB = second.toNurbs(1e-6);
+    ASSERT_TRUE(splineA);
+    ASSERT_TRUE(splineB);
+    DoubleArray a, b;
+    ASSERT_EQ(intersectCurves(**splineA, **splineB, a, b, 1e-7), Status::Ok);
+    ASSERT_EQ(a.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 p = *(*splineA)->pointAt(a[i]);
+        EXPECT_TRUE(distance(p, {1, 0, 0}) < 1e-6 || distance(p, {0, 1, 0}) < 1e-6) << p.x << ", " << p.y;
+    }
+}
+
+TEST(CurveIntersection, ASelfCrossingLoopIsFound)
+{
+    const auto figureEight = NurbsCurve::fromParts(
+        test::clampedKnots(3, 6, 3), {{-2, -1, 0}, {0, 0, 0}, {2, 1, 0}, {2, -1, 0}, {0, 0, 0}, {-2, 1, 0}});
+    ASSERT_TRUE(figureEight);
+    DoubleArray crossings;
+    ASSERT_EQ(figureEight->selfIntersections(crossings, 1e-9), Status::Ok);
+    ASSERT_EQ(crossings.count(), 2);
+    expectNear(*figureEight->pointAt(crossings[0]), *figureEight->pointAt(crossings[1]), 1e-7);
+}
+
+TEST(CurveIntersection, TheCosineSineEquationHasItsTwoRoots)
+{
+    const auto roots = solveCosSin(1, 1, -1); // cos a + sin a = 1
+    ASSERT_TRUE(roots);
+    EXPECT_THAT(values(*roots), UnorderedElementsAre(DoubleNear(0, 1e-12), DoubleNear(kPi / 2, 1e-12)));
+    EXPECT_TRUE(solveCosSin(1, 0, 2)->empty());
+    EXPECT_EQ(solveCosSin(0, 0, 1).status(), Status::Unsupported);
+}
+
+TEST(CornerRounding, AnArcOfTheRadiusTouchesBothLegsOfASquareCorner)
+{
+    const LineCurve in({0, 0, 0}, {10, 0, 0});
+    const LineCurve out({10, 0, 0}, {0, 10, 0});
+    const auto intersector = createIntersector(in, out, Swapping::Forbidden);
+    const auto corner = intersector->roundCorner(0.5, 0.5, 2);
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->radius, 2);
+    expectNear(*in.pointAt(corner->cut.a), {8, 0, 0}, 1e-12);
+    expectNear(*out.pointAt(corner->cut.b), {10, 2, 0}, 1e-12);
+    // Where the radius does not fit, the largest that does: the legs are 10 long, half of each may be used.
+    EXPECT_NEAR(intersector->roundCorner(0.5, 0.5, 8)->radius, 5, 1e-12);
+    EXPECT_EQ(intersector->roundCorner(0, 0.5, 2).status(), Status::Unsupported);
+
+    // The same corner through the general search, which finds the crossing of the inner offsets.
+    const NurbsCurve splineIn = *NurbsCurve::fromParts(test::clampedKnots(1, 2), {{0, 0, 0}, {10, 0, 0}});
+    const NurbsCurve splineOut = *NurbsCurve::fromParts(test::clampedKnots(1, 2), {{10, 0, 0}, {10, 10, 0}});
+    const auto general = CurveIntersector(splineIn, splineOut).roundCorner(0.5, 0.5, 2);
+    ASSERT_TRUE(general) << static_cast<int>(general.status());
+    EXPECT_EQ(general->radius, 2);
+    EXPECT_NEAR(general->cut.a, 0.8, 1e-9);
+    EXPECT_NEAR(general->cut.b, 0.2, 1e-9);
+}
+
+TEST(KnotPlacement, ACircleConvertedToACubicStaysWithinTheTolerance)
+{
+    const ArcCurve circle({3, 4, 0}, {1, 0, 0}, {0, 1, 0}, 0, 2 * kPi);
+    for (const double tolerance : {1e-2, 1e-4}) {
+        const auto converted = circle.toNurbs(tolerance);
+        ASSERT_TRUE(converted) << static_cast<int>(converted.status());
+        const FitCurve& cubic = **converted;
+        EXPECT_TRUE(cubic.isClosed());
+        double worst = 0;
+        for (int i = 0; i <= 2000; ++i) {
+            const double t = cubic.startParam() + (cubic.endParam() - cubic.startParam()) * i / 2000;
+            worst = std::max(worst, std::abs(distance(*cubic.pointAt(t), {3, 4, 0}) - 1));
+        }
+        EXPECT_LE(worst, tolerance) << "at tolerance " << tolerance;
+    }
+    const auto knots = circle.knotSequence(1e-4);
+    ASSERT_TRUE(knots);
+    EXPECT_FALSE(knots->isClamped()); // a circle closes smoothly
+}
+
+TEST(KnotPlacement, AStraightOpenCurveIsNotTakenForClosed)
+{
+    const LineCurve line({0, 0, 0}, {5, 5, 0});
+    const auto converted = line.toNurbs(1e-6);
+    ASSERT_TRUE(converted);
+    expectNear(*(*converted)->startPoint(), {0, 0, 0}, 1e-9);
+    expectNear(*(*converted)->endPoint(), {5, 5, 0}, 1e-9);
+    expectNear(*(*converted)->pointAt((*converted)->startParam() * 0.5 + (*converted)->endParam() * 0.5), {2.5, 2.5, 0},
+               1e-6);
+}
+
+/// The tridiagonal system of 1, 4, 1 rows with the solution 1, 2, ..., n.
+template <class Matrix> void fillTridiagonal(Matrix& matrix, DoubleArray& side, int n)
+{
+    side = DoubleArray(n);
+    for (int row = 0; row < n; ++row) {
+        matrix.element(row, row) = 4;
+        if (row > 0)
+            matrix.element(row, row - 1) = 1;
+        if (row + 1 < n)
+            matrix.element(row, row + 1) = 1;
+        side[row] = 4.0 * (row + 1) + (row > 0 ? row : 0) + (row + 1 < n ? row + 2 : 0);
+    }
+}
+
+TEST(LinearSystems, BandAndDenseSystemsSolveToTheirKnownAnswer)
+{
+    constexpr int n = 50;
+    BandMatrix band(n, 1);
+    DoubleArray side;
+    fillTridiagonal(band, side, n);
+    ASSERT_EQ(band.factor(), Status::Ok);
+    band.solveValues(side);
+    for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(side[i], i + 1, 1e-12);
+
+    DenseMatrix dense(5);
+    fillTridiagonal(dense, side, 5);
+    ASSERT_EQ(dense.factor(), Status::Ok);
+    dense.solveValues(side);
+    EXPECT_THAT(values(side), testing::Pointwise(DoubleNear(1e-12), std::vector<double>{1, 2, 3, 4, 5}));
+
+    EXPECT_EQ(DenseMatrix(0).factor(), Status::Ok);
+}
+
+TEST(LinearSystems, ASingularSystemStaysRefused)
+{
+    BorderedBandMatrix bordered(BandMatrix(4, 1), 1);
+    for (int i = 0; i < 5; ++i)
+        bordered.element(i, i) = 1;
+    bordered.element(4, 4) = 0; // the dense corner is singular
+    EXPECT_EQ(bordered.factor(), Status::Unsupported);
+    EXPECT_EQ(bordered.factor(), Status::Unsupported);
+    // An element outside the band reads as zero, and writing it changes nothing.
+    BandMatrix band(6, 1);
+    band.element(0, 3) = 7;
+    EXPECT_EQ(band.element(0, 3), 0);
+}
+
+/// f(t) = t^2 - 2, or a function whose value is not a number.
+class Square final : public FitFunction {
+public:
+    explicit Square(double offset) : FitFunction(-10, 10), offset_(offset) {}
+    std::unique_ptr<FitFunction> clone() const override { return std::make_unique<Square>(*this); }
+    Result<double> value(double t) const override { return t * t - offset_; }
+    Result<ValueAndDerivative> valueAndDerivative(double t) const override
+    {
+        return ValueAndDerivative{t * t - offset_, 2 * t};
+    }
+
+private:
+    double offset_;
+};
+
+TEST(ScalarFunctions, NewtonFindsARootAndSaysWhenItCannot)
+{
+    EXPECT_NEAR(*Square(2).newtonSolve(1), std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(Square(-1).newtonSolve(1).status(), Status::NoResult); // no real root
+    EXPECT_EQ(Square(std::numeric_limits<double>::quiet_NaN()).newtonSolve(1).status(), Status::NoResult);
+    // Six-point Gauss-Legendre integrates polynomials up to the eleventh degree exactly.
+    EXPECT_NEAR(*gaussLegendre(Square(2), 0, 3), 9 - 6, 1e-12);
+
+    FitFunction::DomainHits hits;
+    double t = HUGE_VAL;
+    EXPECT_FALSE(Square(2).keepInDomain(t, hits));
+    t = 30;
+    EXPECT_TRUE(Square(2).keepInDomain(t, hits));
+    EXPECT_EQ(t, 10);
+    t = 31;
+    EXPECT_FALSE(Square(2).keepInDomain(t, hits)); // out through the same end twice running
+}
+
+TEST(Arrays, RingIndicesWrapAndRemovalsStayInside)
+{
+    int index = -1;
+    EXPECT_EQ(wrapIndex(index, 5), -1);
+    EXPECT_EQ(index, 4);
+    index = 7;
+    EXPECT_EQ(wrapIndex(index, 0), 0);
+    EXPECT_EQ(index, 7);
+
+    DoubleArray five{1, 2, 3, 4, 5};
+    EXPECT_EQ(five.at(-1), 5);
+    EXPECT_EQ(five.removeAt(3, 4), 3);
+    EXPECT_THAT(values(five), testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(five.removeAt(0, 3), 0);
+    EXPECT_EQ(DoubleArray().at(3), 0);
+
+    DoubleArray sorted{1, 2, 4};
+    EXPECT_EQ(sorted.insertUnique(2 + 1e-12, 1e-9), 1);
+    EXPECT_EQ(sorted.insertUnique(3, 1e-9), 2);
+    EXPECT_THAT(values(sorted), testing::ElementsAre(1, 2, 3, 4));
+}
+
+} // namespace
+} // namespace zkx::fit

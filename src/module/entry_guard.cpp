@@ -6,8 +6,6 @@
 #include "platform/last_error.h"
 #include "platform/user_values.h"
 
-#include <fmt/core.h>
-
 #include <array>
 #include <new>
 #include <system_error>
@@ -30,9 +28,13 @@ static_assert(ZKX_ERROR_INVALID_INPUT == static_cast<int>(OdResult::InvalidInput
 /// Texts are put together without allocating: the error may be that there is no memory.
 using Line = std::array<char, kLongestErrorText>;
 
+/// As much of the three texts, one after the other, as the line holds.
 std::string_view join(Line& line, std::string_view first, std::string_view separator, std::string_view second)
 {
-    return {line.data(), fmt::format_to_n(line.data(), line.size(), "{}{}{}", first, separator, second).out};
+    std::size_t length = 0;
+    for (const std::string_view part : {first, separator, second})
+        length += part.copy(line.data() + length, line.size() - length);
+    return {line.data(), length};
 }
 
 void record(OdResult code, std::string_view text, const char* fileName)

@@ -180,7 +180,8 @@ Block& BlockBuilder::spaceOf(const Input& groups, const OdDbEntity& entity)
         return modelSpace();
     if (auto* const owner = entity.ownerId().openObject<Block>(); owner && isSpace(*owner))
         return *owner;
-    return groups.get<bool>(code::kInPaperSpace) ? source_.database.blocks().getOrAdd(Block::kPaperSpace) : modelSpace();
+    return groups.get<bool>(code::kInPaperSpace) ? source_.database.blocks().getOrAdd(Block::kPaperSpace)
+                                                 : modelSpace();
 }
 
 Block& BlockBuilder::modelSpace()

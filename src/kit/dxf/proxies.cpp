@@ -63,7 +63,9 @@ Input ownGroups(const Input& groups)
 
 void readGraphics(const Input& in, OdBinaryData& graphics)
 {
-    in.from({kGraphicsSizeCode, kWideGraphicsSizeCode}).until({kBitCountCode, kWideBitCountCode}).bytes(kBytesCode, graphics);
+    in.from({kGraphicsSizeCode, kWideGraphicsSizeCode})
+        .until({kBitCountCode, kWideBitCountCode})
+        .bytes(kBytesCode, graphics);
 }
 
 void writeGraphics(const Output& out, const OdBinaryData& graphics)

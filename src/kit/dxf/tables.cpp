@@ -15,10 +15,11 @@ using enum OdDwgVersion;
 /// Calls `visit` for each class of record, in the order in which other programs need their tables.
 void forEachRecordClass(auto visit)
 {
-    [&]<class... Records>(OdDbClassList<Records...>) { (visit(std::type_identity<Records>()), ...); }(
-        OdDbClassList<OdDbViewportTableRecord, OdDbLinetypeTableRecord, OdDbLayerTableRecord, OdDbTextStyleTableRecord,
-                      OdDbViewTableRecord, OdDbUCSTableRecord, OdDbRegAppTableRecord, OdDbDimStyleTableRecord,
-                      OdDbBlockTableRecord>());
+    [&]<class... Records>(OdDbClassList<Records...>) {
+        (visit(std::type_identity<Records>()), ...);
+    }(OdDbClassList<OdDbViewportTableRecord, OdDbLinetypeTableRecord, OdDbLayerTableRecord, OdDbTextStyleTableRecord,
+                    OdDbViewTableRecord, OdDbUCSTableRecord, OdDbRegAppTableRecord, OdDbDimStyleTableRecord,
+                    OdDbBlockTableRecord>());
 }
 
 /// The tiles of a screen share their name, and so may anonymous blocks.

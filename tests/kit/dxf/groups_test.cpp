@@ -17,7 +17,8 @@ std::string groupsOf(std::string_view file, OdDbAuditInfo* recovery = nullptr)
     std::string list;
     for (Group group; reader.next(group);) {
         const bool isText = valueTypeOf(group.code) == ValueType::Text;
-        list += std::to_string(group.code) + "=" + (isText ? std::string(group.raw) : std::to_string(group.integer)) + " ";
+        list +=
+            std::to_string(group.code) + "=" + (isText ? std::string(group.raw) : std::to_string(group.integer)) + " ";
     }
     return list;
 }
@@ -40,15 +41,16 @@ TEST(GroupReader, TakesEveryKindOfLineEndAndBothWidthsOfCode)
 {
     for (const std::string& file :
          {"0\nLINE\n40\n2.0\n1071\n-2\n"s, "  0\r\nLINE\r\n 40\r\n2\r\n1071\r\n   -2"s, "0\rLINE\r40\r2\r1071\r-2\r"s,
-          "\xEF\xBB\xBF" "999\nnote\n\n0\r\r\nLINE\r\r\n40\n2\n1071\n-2\n\n"s, kNarrow, kWide})
+          "\xEF\xBB\xBF"
+          "999\nnote\n\n0\r\r\nLINE\r\r\n40\n2\n1071\n-2\n\n"s,
+          kNarrow, kWide})
         EXPECT_EQ(groupsOf(file), "0=LINE 40=2 1071=-2 ") << file;
 }
 
 TEST(GroupReader, NamesThePlaceOfGarbage)
 {
-    const std::pair<std::string, std::string> cases[] = {{"0\nLINE\nwhat\n8\n0\n", "line 3"},
-                                                         {"0\nLINE\n10\nabc\n", "line 4"},
-                                                         {kWide + "\x00\x70"s, "offset 47"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"0\nLINE\nwhat\n8\n0\n", "line 3"}, {"0\nLINE\n10\nabc\n", "line 4"}, {kWide + "\x00\x70"s, "offset 47"}};
     for (const auto& [file, place] : cases)
         EXPECT_THAT([&file = file] { groupsOf(file); }, testing::ThrowsMessage<OdError>(testing::HasSubstr(place)));
 }
@@ -64,9 +66,17 @@ TEST(GroupReader, RecoveryFindsItsStepAgain)
 
 TEST(Numbers, AreReadAsOtherProgramsWriteThem)
 {
-    const std::pair<std::string_view, double> cases[] = {
-        {"  +1.5 ", 1.5}, {"1,25", 1.25}, {"-.5", -0.5},  {"2.E+0002", 200}, {"3.5mm", 3.5},         {"", 0},
-        {"nan", 0},       {"1e999", 0},   {"0.1", 0.1}, {"-7.", -7},       {"9007199254740993", 0x1p53}};
+    const std::pair<std::string_view, double> cases[] = {{"  +1.5 ", 1.5},
+                                                         {"1,25", 1.25},
+                                                         {"-.5", -0.5},
+                                                         {"2.E+0002", 200},
+                                                         {"3.5mm", 3.5},
+                                                         {"", 0},
+                                                         {"nan", 0},
+                                                         {"1e999", 0},
+                                                         {"0.1", 0.1},
+                                                         {"-7.", -7},
+                                                         {"9007199254740993", 0x1p53}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(parseReal(text), value) << text;
     EXPECT_EQ(parseReal("-"), std::nullopt);
@@ -88,8 +98,8 @@ TEST(GroupWriter, WritesBinaryCodesOfEitherWidth)
 TEST(GroupWriter, WritesRealsWithAPointAndNoNeedlessDigit)
 {
     const std::tuple<double, int, std::string> cases[] = {
-        {100000, 16, "100000.0"}, {0.1, 16, "0.1"},      {0.1 + 0.2, 16, "0.30000000000000004"},
-        {1e20, 16, "1.0e+20"},    {2.0 / 3, 4, "0.6667"}, {std::numeric_limits<double>::infinity(), 16, "0.0"},
+        {100000, 16, "100000.0"},       {0.1, 16, "0.1"},          {0.1 + 0.2, 16, "0.30000000000000004"},
+        {1e20, 16, "1.0e+20"},          {2.0 / 3, 4, "0.6667"},    {std::numeric_limits<double>::infinity(), 16, "0.0"},
         {-1234.5678, 16, "-1234.5678"}, {0.000025, 16, "0.000025"}};
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(formatted({.digits = digits}, [v = value](GroupWriter& w) { w.real(40, v); }), " 40\n" + text + "\n");

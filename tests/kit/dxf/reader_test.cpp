@@ -29,7 +29,8 @@ TEST(DxfReader, ResolvesNamesThatAreDefinedLater)
 {
     const auto database = readSections(
         header("AC1015", "9|$CLAYER|8|A|9|$DIMBLK|1|Dot|9|$ANGBASE|50|90|9|$LWDISPLAY|70|1|") +
-        section("TABLES", "0|TABLE|2|LAYER|5|2|0|LAYER|5|30|2|a|62|-3|6|DOTS|0|ENDTAB|0|LTYPE|5|31|2|Dots|49|0|49|-1|") +
+        section("TABLES",
+                "0|TABLE|2|LAYER|5|2|0|LAYER|5|30|2|a|62|-3|6|DOTS|0|ENDTAB|0|LTYPE|5|31|2|Dots|49|0|49|-1|") +
         section("BLOCKS", "0|BLOCK|2|outer|0|INSERT|2|_DOT|0|ENDBLK|0|BLOCK|2|_Dot|0|POINT|0|ENDBLK|"));
     const auto& layer = database->header().clayer.openObjectChecked<OdDbLayerTableRecord>();
     EXPECT_EQ(layer.handle(), OdDbHandle(0x30));
@@ -72,11 +73,11 @@ TEST(DxfReader, TellsTheVerticesOfAPolyfaceFromItsFaces)
 
 TEST(DxfReader, KeepsTheRepeatedCodesOfAHatchApart)
 {
-    const auto database = readEntities(
-        "0|HATCH|10|0|20|0|30|7|2|NET|70|0|91|2|92|2|72|1|73|1|93|2|10|1|20|1|42|1|10|2|20|1|42|0|97|0|"
-        "92|0|93|2|72|3|10|0|20|0|11|2|21|0|40|0.5|50|45|51|360|73|1|"
-        "72|4|94|1|73|0|74|0|95|4|96|2|40|0|40|0|40|1|40|1|10|5|20|5|10|6|20|6|97|1|11|9|21|9|97|0|"
-        "75|1|76|1|52|0|41|3|78|1|53|90|45|1|79|2|49|1|49|-1|98|1|10|8|20|8|");
+    const auto database =
+        readEntities("0|HATCH|10|0|20|0|30|7|2|NET|70|0|91|2|92|2|72|1|73|1|93|2|10|1|20|1|42|1|10|2|20|1|42|0|97|0|"
+                     "92|0|93|2|72|3|10|0|20|0|11|2|21|0|40|0.5|50|45|51|360|73|1|"
+                     "72|4|94|1|73|0|74|0|95|4|96|2|40|0|40|0|40|1|40|1|10|5|20|5|10|6|20|6|97|1|11|9|21|9|97|0|"
+                     "75|1|76|1|52|0|41|3|78|1|53|90|45|1|79|2|49|1|49|-1|98|1|10|8|20|8|");
     const HatchFields& hatch = entityAt<OdDbHatch>(*database).fields();
     EXPECT_EQ(hatch.elevation, 7);
     EXPECT_EQ(hatch.patternScale, 3);
@@ -126,8 +127,9 @@ TEST(DxfReader, RepeatsEntitiesOfTheOldestReleases)
 
 TEST(DxfReader, BringsTheTextsOfLaterReleasesIntoTheCodePage)
 {
-    const auto database = readSections(header("AC1032", "9|$DWGCODEPAGE|3|ANSI_1251|") +
-                                       section("ENTITIES", "0|TEXT|1|\xD0\xAF\xC3\xA9|0|MTEXT|40|2|101|Embedded|41|9|"));
+    const auto database =
+        readSections(header("AC1032", "9|$DWGCODEPAGE|3|ANSI_1251|") +
+                     section("ENTITIES", "0|TEXT|1|\xD0\xAF\xC3\xA9|0|MTEXT|40|2|101|Embedded|41|9|"));
     EXPECT_EQ(database->originalFileVersion(), OdDwgVersion::R2004);
     EXPECT_EQ(entityAt<OdDbText>(*database).textString(), "\xDF\\U+00E9");
     EXPECT_EQ(entityAt<OdDbMText>(*database, 1).fields().width, 0);
@@ -142,7 +144,8 @@ TEST(DxfReader, NeverCallsAFileThatIsCutShortSound)
     OdDbAuditInfo audit;
     EXPECT_EQ(readBytes(file.substr(0, file.find("25") + 1), &audit)->modelSpace().entities().count(), 1u);
     EXPECT_EQ(audit.errorCount(), 1u);
-    EXPECT_THAT([&] { readBytes("0\nSECTION\n2\nENTI", &audit); }, testing::ThrowsMessage<OdError>(HasSubstr("line 4")));
+    EXPECT_THAT([&] { readBytes("0\nSECTION\n2\nENTI", &audit); },
+                testing::ThrowsMessage<OdError>(HasSubstr("line 4")));
 }
 
 } // namespace

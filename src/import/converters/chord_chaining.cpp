@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -35,15 +36,20 @@ public:
         : chords_(chords), firstEnd_(std::bit_ceil(2 * chords.size()), kNoEnd), nextEnd_(2 * chords.size())
     {
         for (auto end = static_cast<End>(nextEnd_.size()); end-- > 0;)
-            nextEnd_[end] = std::exchange(firstEnd_[cellAt(pointOf(end).x, pointOf(end).y)], end);
+            nextEnd_[end] =
+                std::exchange(firstEnd_[cellAt(cellNumber(pointOf(end).x), cellNumber(pointOf(end).y))], end);
     }
 
     /// The first chord that touches `point` and is not used; the number of chords when there is none.
     std::size_t firstTouching(const OdGePoint2d& point, const std::vector<bool>& isUsed)
     {
+        // A cell is many tolerances wide, so the square around a point nearly always lies in one or two of them.
+        const std::int64_t left = cellNumber(point.x - kCoarseTolerance),
+                           right = cellNumber(point.x + kCoarseTolerance);
+        const std::int64_t low = cellNumber(point.y - kCoarseTolerance), high = cellNumber(point.y + kCoarseTolerance);
         std::size_t first = chords_.size();
-        for (const double x : {point.x - kCoarseTolerance, point.x + kCoarseTolerance}) {
-            for (const double y : {point.y - kCoarseTolerance, point.y + kCoarseTolerance})
+        for (std::int64_t x = left; x <= right; ++x) {
+            for (std::int64_t y = low; y <= high; ++y)
                 first = std::min(first, firstInCell(cellAt(x, y), point, isUsed));
         }
         return first;
@@ -57,11 +63,18 @@ private:
     const OdGePoint2d& pointOf(End end) const { return end % 2 == 0 ? chords_[end / 2].start : chords_[end / 2].end; }
 
     /// Round numbers lie in the middle of their cells.
-    std::size_t cellAt(double x, double y) const
+    static std::int64_t cellNumber(double value)
+    {
+        constexpr double kLimit = 0x1p62;
+        const double number = std::floor(value / kCellSize + 0.5);
+        return std::abs(number) < kLimit ? static_cast<std::int64_t>(number) : 0; // far off, or not a number
+    }
+
+    std::size_t cellAt(std::int64_t x, std::int64_t y) const
     {
         constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
-        const auto mix = [](std::uint64_t hash, double value) {
-            return (std::rotl(hash, 32) ^ std::bit_cast<std::uint64_t>(std::floor(value / kCellSize + 0.5))) * kMixer;
+        const auto mix = [](std::uint64_t hash, std::int64_t value) {
+            return (std::rotl(hash, 32) ^ static_cast<std::uint64_t>(value)) * kMixer;
         };
         return mix(mix(mix(0, x), y), 0) >> std::countl_zero(firstEnd_.size() - 1);
     }
@@ -138,7 +151,14 @@ private:
             return firstLeft_;
         if (!grid_)
             grid_.emplace(chords_);
-        return std::min(grid_->firstTouching(run_.front(), isUsed_), grid_->firstTouching(run_.back(), isUsed_));
+        // Chords are only ever taken, so an end that touched none still touches none until the run grows there.
+        std::size_t atFront = chords_.size();
+        if (!(frontTouchesNone_ && run_.front() == lastFront_)) {
+            atFront = grid_->firstTouching(run_.front(), isUsed_);
+            frontTouchesNone_ = atFront == chords_.size();
+            lastFront_ = run_.front();
+        }
+        return std::min(atFront, grid_->firstTouching(run_.back(), isUsed_));
     }
 
     std::span<const Chord> chords_;
@@ -146,6 +166,8 @@ private:
     std::size_t firstLeft_ = 0;
     std::deque<OdGePoint2d> run_;
     std::optional<EndGrid> grid_;
+    bool frontTouchesNone_ = false;
+    OdGePoint2d lastFront_;
 };
 
 } // namespace

@@ -36,22 +36,44 @@ OdDwgVersion firstVersionOf(OdDbKind kind)
     using enum OdDbKind;
     // clang-format off: a table of cases, a version each
     switch (kind) {
-    case Line: case Point: case Circle: case Arc: case Solid: case Trace: case Polyline2d: case Text: case Attribute:
-    case AttributeDefinition: case Shape: case BlockReference: case MInsertBlock: case SymbolTable: case BlockRecord:
-    case LayerRecord: case LinetypeRecord: case TextStyleRecord: case ViewRecord:
-        return OdDwgVersion::R2_5;
-    case Face: case RotatedDimension: case AlignedDimension: case Angular2LineDimension: case DiametricDimension:
-    case RadialDimension:
-        return OdDwgVersion::R2_6;
-    case Polyline3d: case PolygonMesh: case UcsRecord: case ViewportRecord:
-        return OdDwgVersion::R10;
-    case PolyFaceMesh: case Angular3PointDimension: case OrdinateDimension: case Viewport: case DimStyleRecord:
-    case RegAppRecord:
-        return OdDwgVersion::R12;
-    case Polyline: case Hatch:
-        return OdDwgVersion::R14;
-    default:
-        return OdDwgVersion::R13;
+    case Line:
+    case Point:
+    case Circle:
+    case Arc:
+    case Solid:
+    case Trace:
+    case Polyline2d:
+    case Text:
+    case Attribute:
+    case AttributeDefinition:
+    case Shape:
+    case BlockReference:
+    case MInsertBlock:
+    case SymbolTable:
+    case BlockRecord:
+    case LayerRecord:
+    case LinetypeRecord:
+    case TextStyleRecord:
+    case ViewRecord: return OdDwgVersion::R2_5;
+    case Face:
+    case RotatedDimension:
+    case AlignedDimension:
+    case Angular2LineDimension:
+    case DiametricDimension:
+    case RadialDimension: return OdDwgVersion::R2_6;
+    case Polyline3d:
+    case PolygonMesh:
+    case UcsRecord:
+    case ViewportRecord: return OdDwgVersion::R10;
+    case PolyFaceMesh:
+    case Angular3PointDimension:
+    case OrdinateDimension:
+    case Viewport:
+    case DimStyleRecord:
+    case RegAppRecord: return OdDwgVersion::R12;
+    case Polyline:
+    case Hatch: return OdDwgVersion::R14;
+    default: return OdDwgVersion::R13;
     }
     // clang-format on
 }

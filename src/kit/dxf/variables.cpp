@@ -15,18 +15,37 @@ OdDwgVersion firstVersionOfVariable(int groupCode)
 {
     // clang-format off: a table of cases, a version each
     switch (groupCode) {
-    case 3: case 4: case 143: case 144: case 170: case 171:
-        return R2_6;
-    case 145: case 172: case 173: case 174: case 175: case 343: case 344:
-        return R10;
-    case 146: case 147: case 176: case 177: case 178:
-        return R12;
-    case 79: case 148: case 179: case 276: case 277: case 278: case 279: case 289: case 341: case 371: case 372:
-        return R2000;
-    case 342:
-        return R2_5;
-    default:
-        return groupCode > kDimunitCode ? R13 : R2_5;
+    case 3:
+    case 4:
+    case 143:
+    case 144:
+    case 170:
+    case 171: return R2_6;
+    case 145:
+    case 172:
+    case 173:
+    case 174:
+    case 175:
+    case 343:
+    case 344: return R10;
+    case 146:
+    case 147:
+    case 176:
+    case 177:
+    case 178: return R12;
+    case 79:
+    case 148:
+    case 179:
+    case 276:
+    case 277:
+    case 278:
+    case 279:
+    case 289:
+    case 341:
+    case 371:
+    case 372: return R2000;
+    case 342: return R2_5;
+    default: return groupCode > kDimunitCode ? R13 : R2_5;
     }
     // clang-format on
 }

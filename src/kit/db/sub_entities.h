@@ -4,8 +4,20 @@
 
 namespace zkx {
 
-/// Calls `visit` with each OdDbSubEntity that a file holds for `object`, in the file's order.
-template <class Visit> void forEachSubEntity(OdDbObject& object, Visit visit)
+/// `object` as a `Class`, const if it is.
+template <class Class, class Object> auto& sameConstAs(Object& object)
+{
+    if constexpr (std::is_const_v<Object>)
+        return static_cast<const Class&>(object);
+    else
+        return static_cast<Class&>(object);
+}
+
+/// Calls `visit` with each OdDbSubEntity that a file holds for `object`, in the file's order. `Object` is
+/// OdDbObject or const OdDbObject.
+template <class Object, class Visit>
+    requires std::same_as<std::remove_const_t<Object>, OdDbObject>
+void forEachSubEntity(Object& object, Visit visit)
 {
     const auto visitPolyline = [&](auto& fields) {
         for (auto& vertex : fields.vertices)
@@ -17,18 +29,18 @@ template <class Visit> void forEachSubEntity(OdDbObject& object, Visit visit)
     };
 
     switch (object.kind()) {
-    case OdDbKind::Polyline2d: visitPolyline(static_cast<OdDb2dPolyline&>(object).fields()); break;
-    case OdDbKind::Polyline3d: visitPolyline(static_cast<OdDb3dPolyline&>(object).fields()); break;
-    case OdDbKind::PolyFaceMesh: visitPolyline(static_cast<OdDbPolyFaceMesh&>(object).fields()); break;
-    case OdDbKind::PolygonMesh: visitPolyline(static_cast<OdDbPolygonMesh&>(object).fields()); break;
+    case OdDbKind::Polyline2d: visitPolyline(sameConstAs<OdDb2dPolyline>(object).fields()); break;
+    case OdDbKind::Polyline3d: visitPolyline(sameConstAs<OdDb3dPolyline>(object).fields()); break;
+    case OdDbKind::PolyFaceMesh: visitPolyline(sameConstAs<OdDbPolyFaceMesh>(object).fields()); break;
+    case OdDbKind::PolygonMesh: visitPolyline(sameConstAs<OdDbPolygonMesh>(object).fields()); break;
     case OdDbKind::BlockReference:
     case OdDbKind::MInsertBlock:
-        if (auto& reference = static_cast<OdDbBlockReference&>(object); !reference.attributes().empty())
+        if (auto& reference = sameConstAs<OdDbBlockReference>(object); !reference.attributes().empty())
             visit(reference.fields().sequenceEnd);
         break;
     case OdDbKind::BlockRecord:
-        visit(static_cast<OdDbBlockTableRecord&>(object).fields().begin);
-        visit(static_cast<OdDbBlockTableRecord&>(object).fields().end);
+        visit(sameConstAs<OdDbBlockTableRecord>(object).fields().begin);
+        visit(sameConstAs<OdDbBlockTableRecord>(object).fields().end);
         break;
     default: break;
     }

@@ -39,6 +39,7 @@ WriteContext makeContext(const OdDbDatabase& database, OdDwgVersion version)
     const int codePage = database.codePage().index();
     context.header.codePage = codePage != 0 ? static_cast<std::uint16_t>(codePage) : kWesternCodePage;
     context.omitted = findOmitted(database, context.header);
+    context.handles = HandleNumbering(database);
 
     LinetypeIndex& linetypes = context.linetypes;
     linetypes.findStandardOnes(database);
@@ -82,9 +83,9 @@ RootObjects findRoots(const WriteContext& context, const ViewportEntityTable& vi
             .continuous = context.linetypes.continuous};
 }
 
-decltype(NewSections::keyHandles) keyHandlesOf(const RootObjects& roots)
+decltype(NewSections::keyHandles) keyHandlesOf(const WriteContext& context, const RootObjects& roots)
 {
-    const auto of = [](OdDbObjectId id) { return id.handle().value(); };
+    const auto of = [&](OdDbObjectId id) { return context.handles(id.handle().value()); };
     return {roots.handleSeed.value(),    of(roots.blocks),       of(roots.layers),
             of(roots.textStyles),        of(roots.linetypes),    of(roots.views),
             of(roots.coordinateSystems), of(roots.viewports),    of(roots.regApps),
@@ -171,7 +172,7 @@ NewSections encodeSections(const WriteContext& context)
     writeOtherObjects(encoder);
     writeBlocks(encoder, viewportTable);
 
-    NewSections sections{.header = context.header, .keyHandles = keyHandlesOf(roots)};
+    NewSections sections{.header = context.header, .keyHandles = keyHandlesOf(context, roots)};
     encoder.finish(sections);
     sections.classes = encodeClasses(context, encoder.classes());
     sections.variables = encodeHeader(context, roots, sections.objects);

@@ -129,6 +129,46 @@ TEST_P(RoundTrip, ExtendedDataKeepsItsItemsAndALongTextIsSplitRatherThanCut)
               (OdArray<OdResBuf>{{1000, OdString(255, 'x')}, {1000, OdString(45, 'x')}}));
 }
 
+TEST_P(RoundTrip, HandlesAbove31BitsFollowTheOthersInTheirOrderAndEveryReferenceFollowsThem)
+{
+    std::vector<std::pair<std::uint64_t, OdDbKind>> lowObjects;
+    drawing->forEachObject(
+        [&](const OdDbObject& object) { lowObjects.emplace_back(object.handle().value(), object.kind()); });
+    constexpr std::uint64_t kHigh = 0x1'0000'0000;
+    const auto layer = OdDbLayerTableRecord::createObject();
+    layer->setName("HIGH");
+    drawing->addOdDbObject(layer, drawing->layers().objectId(), OdDbHandle(kHigh + 9));
+    drawing->layers().add(layer);
+    for (const std::uint64_t handle : {kHigh + 5, kHigh + 2}) {
+        const auto line = OdDbLine::createObject();
+        drawing->addOdDbObject(line, {}, OdDbHandle(handle));
+        model().appendEntity(line);
+        line->setLayer(layer->objectId());
+        line->setXData({"LINKS", {{1005, OdDbHandle(kHigh + 9)}}});
+    }
+    saveAndOpen();
+
+    std::vector<std::uint64_t> handles;
+    drawing->forEachObject([&](const OdDbObject& object) { handles.push_back(object.handle().value()); });
+    EXPECT_LT(std::ranges::max(handles), 0x8000'0000u);
+    for (const auto& [handle, kind] : lowObjects) {
+        const OdDbObject* object = drawing->getObjectId(OdDbHandle(handle)).openObject();
+        EXPECT_TRUE(object && object->kind() == kind) << OdDbHandle(handle).toString();
+    }
+
+    const auto lines = entitiesOf<OdDbLine>(model());
+    ASSERT_EQ(lines.size(), 2u);
+    const OdDbHandle layerHandle = drawing->layers().getIdAt("HIGH").handle();
+    EXPECT_GT(lines[1]->handle().value(), std::ranges::max(lowObjects).first);
+    EXPECT_EQ(lines[0]->handle().value(), lines[1]->handle().value() + 1); // they keep their order
+    EXPECT_EQ(layerHandle.value(), lines[0]->handle().value() + 1);
+    for (const OdDbLine* line : lines) {
+        EXPECT_EQ(line->layerId().handle(), layerHandle);
+        EXPECT_EQ(*line->xData("LINKS"), (OdArray<OdResBuf>{{1005, layerHandle}}));
+    }
+    EXPECT_GT(drawing->handseed(), layerHandle);
+}
+
 TEST_P(RoundTrip, AViewportKeepsItsViewItsSwitchAndItsFrozenLayers)
 {
     const auto sheet = [&]() -> auto& { return drawing->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>(); };

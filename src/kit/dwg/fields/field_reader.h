@@ -33,6 +33,8 @@ public:
     /// Reads a record up to its own handle.
     void beginRecord();
     std::uint64_t handle() const { return handle_; }
+    /// A handle read is as the drawing has it.
+    static std::uint64_t inFile(std::uint64_t handle) { return handle; }
     /// The field that says where the handle stream starts.
     void handleStreamOffset() { handles_ = data_.splitAt(data_.rawLong()); }
 

@@ -6,11 +6,11 @@ void FieldWriter::beginRecord(std::uint16_t type, std::uint64_t handle)
 {
     data_.clear();
     handles_.clear();
-    handle_ = handle;
+    handle_ = inFile(handle);
     data_.bitShort(type);
     if (since(Release::R2000))
         handleStreamOffset();
-    data_.reference({ReferenceKind::Plain, handle});
+    data_.reference({ReferenceKind::Plain, handle_});
 }
 
 void FieldWriter::handleStreamOffset()

@@ -2,6 +2,7 @@
 
 #include "kit/dwg/bits/bit_writer.h"
 #include "kit/dwg/fields/field_io.h"
+#include "kit/dwg/fields/handle_numbering.h"
 
 #include <unordered_set>
 
@@ -14,9 +15,11 @@ struct WriteContext {
     LinetypeIndex linetypes;
     /// The objects that the file cannot hold. References to them become null.
     std::unordered_set<OdDbObjectId> omitted;
+    HandleNumbering handles;
 
     bool isWritten(OdDbObjectId id) const { return id.isValid() && (omitted.empty() || !omitted.contains(id)); }
-    std::uint64_t handleOf(OdDbObjectId id) const { return isWritten(id) ? id.handle().value() : 0; }
+    /// In the file's numbering; null for an object that is not written.
+    std::uint64_t handleOf(OdDbObjectId id) const { return isWritten(id) ? handles(id.handle().value()) : 0; }
 };
 
 /// Walks descriptions to write a section, or one record after another. A count or a length that its field cannot
@@ -34,7 +37,10 @@ public:
 
     /// Starts anew, and writes a record up to its own handle.
     void beginRecord(std::uint16_t type, std::uint64_t handle);
+    /// The record's own handle, in the file's numbering.
     std::uint64_t handle() const { return handle_; }
+    /// A handle of the drawing in the file's numbering.
+    std::uint64_t inFile(std::uint64_t handle) const { return context_.handles(handle); }
     /// The field that says where the handle stream starts.
     void handleStreamOffset();
     /// Joins the two streams. The answer is valid until the next record.
@@ -49,12 +55,12 @@ public:
     /// A name that R13 and R14 spell in upper case.
     void name(std::string_view value);
 
-    void reference(ReferenceKind kind, std::uint64_t handle) { handles_.reference({kind, handle}); }
+    void reference(ReferenceKind kind, std::uint64_t handle) { handles_.reference({kind, inFile(handle)}); }
     void reference(ReferenceKind kind, OdDbObjectId id) { reference(kind, context_.handleOf(id)); }
     /// A reference in the data stream.
-    void inlineReference(ReferenceKind kind, std::uint64_t handle) { data_.reference({kind, handle}); }
+    void inlineReference(ReferenceKind kind, std::uint64_t handle) { data_.reference({kind, inFile(handle)}); }
     void inlineReference(ReferenceKind kind, OdDbObjectId id) { inlineReference(kind, context_.handleOf(id)); }
-    void inlineHandle(OdDbHandle handle) { data_.reference({ReferenceKind::Plain, handle.value()}); }
+    void inlineHandle(OdDbHandle handle) { data_.reference({ReferenceKind::Plain, inFile(handle.value())}); }
 
     /// Of a list of ids, only those count that `references` will write.
     template <IntegerCode Code, class List> std::size_t count(const List& items)

@@ -75,8 +75,9 @@ void writeChunks(BitWriter& out, ByteSpan rest, auto writeCode)
     } while (!rest.empty());
 }
 
-void writeItem(BitWriter& out, const OdResBuf& item, std::uint16_t codePage, auto writeCode)
+void writeItem(BitWriter& out, const OdResBuf& item, const WriteContext& context, auto writeCode)
 {
+    const std::uint16_t codePage = context.header.codePage;
     const Form form = formOf(item.groupCode);
     if (form != Form::Chunk)
         writeCode();
@@ -95,7 +96,7 @@ void writeItem(BitWriter& out, const OdResBuf& item, std::uint16_t codePage, aut
     case Form::Int32: return out.rawLong(static_cast<std::uint32_t>(integerOf(item)));
     case Form::Int64: return out.rawLongLong(static_cast<std::uint64_t>(integerOf(item)));
     case Form::Chunk: return writeChunks(out, item.getBinaryChunk(), writeCode);
-    case Form::Handle: return out.rawLongLong(item.getHandle().value());
+    case Form::Handle: return out.rawLongLong(context.handles(item.getHandle().value()));
     }
 }
 
@@ -156,8 +157,10 @@ void writeExtendedItem(BitWriter& out, const OdResBuf& item, const WriteContext&
         writeCode();
         return out.rawLongLong(__builtin_bswap64(context.handleOf(layer ? layer : context.database.getLayerZeroId())));
     }
-    case xdata::kHandle: writeCode(); return out.rawLongLong(__builtin_bswap64(item.getHandle().value()));
-    default: return writeItem(out, item, context.header.codePage, writeCode);
+    case xdata::kHandle:
+        writeCode();
+        return out.rawLongLong(__builtin_bswap64(context.handles(item.getHandle().value())));
+    default: return writeItem(out, item, context, writeCode);
     }
 }
 
@@ -215,8 +218,7 @@ void transferItems(FieldWriter& out, const OdArray<OdResBuf>& items)
 {
     BitWriter stored;
     for (const OdResBuf& item : items)
-        writeItem(stored, item, out.context().header.codePage,
-                  [&] { stored.rawShort(static_cast<std::uint16_t>(item.groupCode)); });
+        writeItem(stored, item, out.context(), [&] { stored.rawShort(static_cast<std::uint16_t>(item.groupCode)); });
     out.bytes(stored.data(), out.longCount(stored.data()));
 }
 

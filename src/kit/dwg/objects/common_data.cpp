@@ -42,7 +42,7 @@ template <class Io> void transferNeighbours(Io& io)
 {
     Links& links = io.links();
     const std::uint64_t before = io.handle() - 1, after = io.handle() + 1;
-    bool areAdjacent = links.previous != 0 && links.previous == before && links.next == after;
+    bool areAdjacent = links.previous != 0 && io.inFile(links.previous) == before && io.inFile(links.next) == after;
     io.bit(areAdjacent);
     if (areAdjacent) {
         links.previous = before;

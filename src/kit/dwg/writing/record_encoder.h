@@ -28,7 +28,7 @@ public:
         try {
             out_.beginRecord(static_cast<std::uint16_t>(type), handle);
             write(out_);
-            append(out_.endRecord(), handle);
+            append(out_.endRecord(), out_.handle());
         } catch (const OdError& error) {
             throw error.within("handle " + OdDbHandle(handle).toString());
         }

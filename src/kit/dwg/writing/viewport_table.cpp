@@ -5,7 +5,8 @@
 
 namespace zkx::dwg {
 
-ViewportEntityTable::ViewportEntityTable(const WriteContext& context) : seed_(context.database.handseed())
+ViewportEntityTable::ViewportEntityTable(const WriteContext& context)
+    : seed_(context.handles.seedAfter(context.database.handseed().value()))
 {
     if (context.header.release >= Release::R2004)
         return;

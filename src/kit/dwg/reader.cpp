@@ -3,6 +3,7 @@
 #include "kit/dwg/containers/flat_file.h"
 #include "kit/dwg/containers/paged_reader.h"
 #include "kit/dwg/containers/section_frame.h"
+#include "kit/dwg/legacy/legacy_dwg.h"
 #include "kit/dwg/preview.h"
 #include "kit/dwg/reading/entity_reader.h"
 #include "kit/dwg/sections/header_section.h"
@@ -104,7 +105,7 @@ void readProperties(ByteSpan file, const StoredSections& sections, OdDbDatabase&
 
 bool isDwg(ByteSpan file)
 {
-    return isR13OrLater(file);
+    return isR13OrLater(file) || legacy::isLegacyDwg(file);
 }
 
 void read(ByteSpan file, OdDbDatabase& database, const ReadOptions& options)
@@ -112,6 +113,8 @@ void read(ByteSpan file, OdDbDatabase& database, const ReadOptions& options)
     if (!isDwg(file))
         throw OdError(OdResult::UnknownFileType);
     const FaultLog faults(options.recovery, options.verifyChecksums);
+    if (legacy::isLegacyDwg(file))
+        return legacy::read(file, database, faults);
     ReadContext context{database, FileHeader::read(file)};
     const auto askHost = [&] { return database.appServices().getPassword(options.fileName, /*isXref*/ false); };
     const StoredSections sections =

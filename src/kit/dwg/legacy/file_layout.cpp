@@ -1,0 +1,123 @@
+#include "kit/dwg/legacy/file_layout.h"
+
+#include <fmt/core.h>
+
+namespace zkx::dwg::legacy {
+namespace {
+
+using enum OdDwgVersion;
+
+struct VariableCount {
+    std::uint16_t count;
+    std::size_t end;
+};
+
+/// The counts that releases wrote, with the offsets at which their variables end.
+constexpr VariableCount kVariableCounts[] = {{104, 0x36F}, {114, 0x3A1}, {120, 0x3C5}, {122, 0x3D5}, {129, 0x3EF},
+                                             {158, 0x512}, {160, 0x51E}, {204, 0x6BB}, {205, 0x6BD}};
+
+constexpr std::uint8_t kHeadMark = 1;
+constexpr std::uint16_t kHeadWords[] = {3, 5};
+constexpr std::size_t kPointersInHead = 5;
+
+} // namespace
+
+std::optional<std::size_t> variablesEnd(std::uint16_t count)
+{
+    for (const auto& known : kVariableCounts)
+        if (known.count == count)
+            return known.end;
+    return std::nullopt;
+}
+
+std::uint16_t variableCountOf(OdDwgVersion version)
+{
+    switch (version) {
+    case R2_5: return 114;
+    case R2_6: return 122;
+    case R9: return 129;
+    case R10: return 158;
+    default: return 205;
+    }
+}
+
+std::size_t tableCountOf(OdDwgVersion version)
+{
+    return version >= R12 ? kTableCount : version >= R10 ? 7 : kPointersInHead;
+}
+
+std::optional<OdDwgVersion> legacyVersionOf(ByteSpan file)
+{
+    if (file.size() < kCodeSize)
+        return std::nullopt;
+    const std::string_view text = asText(file.first(kCodeSize));
+    const std::string_view code = text.substr(0, text.find('\0'));
+    const std::optional<OdDwgVersion> version = versionOfHeaderCode(code);
+    if (!version || *version >= R13 || text.find_first_not_of('\0', code.size()) != std::string_view::npos)
+        return std::nullopt;
+    return version;
+}
+
+FileHead readHead(ByteSpan file)
+{
+    FileHead head;
+    head.version = legacyVersionOf(file).value_or(R12);
+    ByteReader in(file);
+    in.skip(kCodeSize + sizeof kHeadMark + sizeof kHeadWords);
+    in.uint16(head.variableCount);
+    in.skip(1);
+    const std::uint32_t entitiesStart = in.get<std::uint32_t>();
+    const std::uint32_t entitiesEnd = in.get<std::uint32_t>();
+    head.entities = {entitiesStart, entitiesEnd >= entitiesStart ? entitiesEnd - entitiesStart : 0};
+    head.blocks.start = in.get<std::uint32_t>();
+    head.blocks.size = in.get<std::uint32_t>() & ~kInBlocks;
+    head.extras.start = in.get<std::uint32_t>();
+    head.extras.size = in.get<std::uint32_t>() & ~kInExtras;
+    for (std::size_t table = 0; table < kPointersInHead; ++table) {
+        TablePointer& pointer = head.tables[table];
+        in.uint16(pointer.recordSize);
+        in.uint16(pointer.count);
+        in.uint16(pointer.flags);
+        in.uint32(pointer.offset);
+    }
+    return head;
+}
+
+void writeHead(ByteWriter& out, const FileHead& head)
+{
+    const std::string_view code = headerCode(head.version);
+    out.put(asBytes(code));
+    out.skip(kCodeSize - code.size());
+    out.put(kHeadMark);
+    for (const std::uint16_t word : kHeadWords)
+        out.put(word);
+    out.put(head.variableCount);
+    out.put(std::uint8_t{0});
+    out.put(head.entities.start);
+    out.put(head.entities.start + head.entities.size);
+    out.put(head.blocks.start);
+    out.put(head.blocks.size | kInBlocks);
+    out.put(head.extras.start);
+    out.put(head.extras.size | kInExtras);
+    for (std::size_t table = 0; table < kPointersInHead; ++table) {
+        const TablePointer& pointer = head.tables[table];
+        out.put(pointer.recordSize);
+        out.put(pointer.count);
+        out.put(pointer.flags);
+        out.put(pointer.offset);
+    }
+}
+
+std::optional<std::size_t> resolveAddress(const FileHead& head, std::uint32_t address)
+{
+    constexpr std::uint32_t kPartBits = kInBlocks | kInExtras;
+    const std::uint32_t offset = address & ~kPartBits;
+    switch (address & kPartBits) {
+    case 0: return offset;
+    case kInBlocks: return std::size_t{head.blocks.start} + offset;
+    case kInExtras: return std::size_t{head.extras.start} + offset;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace zkx::dwg::legacy

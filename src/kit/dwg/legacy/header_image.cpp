@@ -1,0 +1,328 @@
+#include "kit/dwg/legacy/header_image.h"
+
+#include "kit/dwg/sections/julian_date.h"
+
+namespace zkx::dwg::legacy {
+namespace {
+
+using enum OdDwgVersion;
+
+constexpr std::size_t kMenuSize = 15, kMenuRestSize = 45, kBlockNameSize = 33, kDimensionTextSize = 16;
+constexpr std::size_t kViewMatricesSize = 144, kHandseedSize = 8;
+
+/// The values that fill places of no meaning, as releases write them.
+constexpr std::uint32_t kUnusedWord = 15;
+constexpr std::int16_t kCircleZoom = 100;
+constexpr double kUnitFactors[] = {412148564080.0, 1, 1, 1};
+constexpr std::string_view kUnitName = "m";
+
+template <class Io> void time(Io& io, auto& days)
+{
+    if constexpr (Io::kReading) {
+        JulianDate date;
+        io.int32(date.day);
+        io.int32(date.millisecond);
+        days = date.days();
+    } else {
+        const JulianDate date = JulianDate::fromDays(days);
+        io.int32(date.day);
+        io.int32(date.millisecond);
+    }
+}
+
+template <class Io> void pointer(Io& io, auto& table)
+{
+    io.uint16(table.recordSize);
+    io.uint16(table.count);
+    io.uint16(table.flags);
+    io.uint32(table.offset);
+}
+
+/// MENU has 14 characters in one place and the rest in another.
+template <class Io> void menuStart(Io& io, auto& menu)
+{
+    if constexpr (Io::kReading)
+        io.fixedText(menu, kMenuSize);
+    else
+        io.fixedText(OdString(std::string_view(menu).substr(0, kMenuSize - 1)), kMenuSize);
+}
+
+template <class Io> void menuRest(Io& io, auto& menu)
+{
+    if constexpr (Io::kReading) {
+        OdString rest;
+        io.fixedText(rest, kMenuRestSize);
+        if (menu.size() == kMenuSize - 1)
+            menu += rest;
+    } else {
+        const std::string_view all(menu);
+        io.fixedText(OdString(all.size() < kMenuSize ? std::string_view() : all.substr(kMenuSize - 1)), kMenuRestSize);
+    }
+}
+
+template <class Io> void handseed(Io& io, auto& seed)
+{
+    if constexpr (Io::kReading) {
+        seed = 0;
+        for (const std::uint8_t byte : io.take(kHandseedSize))
+            seed = seed << 8 | byte;
+    } else {
+        for (int shift = 56; shift >= 0; shift -= 8)
+            io.put(static_cast<std::uint8_t>(seed >> shift));
+    }
+}
+
+template <class Io> void placeholder(Io& io, auto value)
+{
+    if constexpr (Io::kReading)
+        io.skip(sizeof value);
+    else
+        io.put(value);
+}
+
+/// Before R10 a plan view keeps two unit matrices here, later ones keep zeros.
+template <class Io> void viewMatrices(Io& io, OdDwgVersion version)
+{
+    if constexpr (Io::kReading) {
+        io.skip(kViewMatricesSize);
+    } else {
+        for (int matrix = 0; matrix < 2; ++matrix)
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    io.put(version < R10 && row == column ? 1.0 : 0.0);
+    }
+}
+
+template <class Io> void unitNames(Io& io)
+{
+    constexpr std::size_t kUnitNameSize = 32, kOtherNamesSize = 96;
+    if constexpr (Io::kReading) {
+        io.skip(sizeof kUnitFactors + kUnitNameSize + kOtherNamesSize);
+    } else {
+        for (const double factor : kUnitFactors)
+            io.put(factor);
+        io.fixedText(OdString(kUnitName), kUnitNameSize);
+        io.skip(kOtherNamesSize);
+    }
+}
+
+template <class Io, class Head, class Image> void transfer(Io& io, Head& head, Image& image)
+{
+    auto& v = image.variables;
+    auto& d = v.dimension;
+    auto& aids = image.aids;
+    auto& view = image.view;
+    auto& tables = head.tables;
+    const auto count = head.variableCount;
+    const auto version = head.version;
+    OdGePoint3d viewCenter{view.center.x, view.center.y, 0};
+
+    io.xyz(v.insbase);
+    if (version < R10)
+        io.int16(image.recordCount);
+    else
+        io.int16(v.plinegen);
+    io.xyz(v.extmin);
+    io.xyz(v.extmax);
+    io.xy(v.limmin);
+    io.xy(v.limmax);
+    io.xyz(viewCenter);
+    if constexpr (Io::kReading)
+        view.center = viewCenter.xy();
+    io.real(view.height);
+    io.int16(aids.isSnapOn);
+    io.xy(aids.snapSpacing);
+    io.xy(aids.snapBase);
+    io.real(aids.snapAngle);
+    io.int16(aids.isIsometric);
+    io.int16(aids.isometricPair);
+    io.int16(aids.isGridOn);
+    io.xy(aids.gridSpacing);
+    io.int16(v.orthomode);
+    io.int16(v.regenmode);
+    io.int16(v.fillmode);
+    io.int16(v.qtextmode);
+    io.int16(v.dragmode);
+    io.real(v.ltscale);
+    io.real(v.textsize);
+    io.real(v.tracewid);
+    io.int16(image.layer);
+    placeholder(io, kUnusedWord);
+    placeholder(io, std::uint32_t{0});
+    placeholder(io, std::int16_t{0});
+    io.int16(v.psltscale);
+    io.int16(v.treedepth);
+    placeholder(io, std::int16_t{0});
+    io.real(image.aspect);
+    io.int16(v.lunits);
+    io.int16(v.luprec);
+    placeholder(io, std::int16_t{0}); // AXISMODE
+    io.skip(2 * sizeof(double));      // AXISUNIT
+    io.real(v.sketchinc);
+    io.real(v.filletrad);
+    io.int16(v.aunits);
+    io.int16(v.auprec);
+    io.int16(image.textStyle);
+    io.int16(v.osmode);
+    io.int16(v.attmode);
+    menuStart(io, v.menu);
+    io.real(d.dimscale);
+    io.real(d.dimasz);
+    io.real(d.dimexo);
+    io.real(d.dimdli);
+    io.real(d.dimexe);
+    io.real(d.dimtp);
+    io.real(d.dimtm);
+    io.real(d.dimtxt);
+    io.real(d.dimcen);
+    io.real(d.dimtsz);
+    io.byte(d.dimtol);
+    io.byte(d.dimlim);
+    io.byte(d.dimtih);
+    io.byte(d.dimtoh);
+    io.byte(d.dimse1);
+    io.byte(d.dimse2);
+    io.byte(d.dimtad);
+    io.int16(v.limcheck);
+    menuRest(io, v.menu);
+    io.real(v.elevation);
+    io.real(v.thickness);
+    io.xyz(view.direction);
+    viewMatrices(io, version);
+    placeholder(io, std::int16_t{0});
+    io.int16(v.blipmode);
+    io.byte(d.dimzin);
+    io.real(d.dimrnd);
+    io.real(d.dimdle);
+    io.fixedText(image.dimensionArrow, kBlockNameSize);
+    io.int16(aids.circleZoom);
+    io.int16(v.coords);
+    io.int16(image.color);
+    io.int16(image.linetype);
+    time(io, v.tdcreate);
+    time(io, v.tdupdate);
+    time(io, v.tdindwg);
+    time(io, v.tdusrtimer);
+    io.int16(v.usrtimer);
+    io.int16(aids.fastZoom);
+    io.int16(v.skpoly);
+    io.skip(14);
+    io.real(v.angbase);
+    io.int16(v.angdir);
+    io.int16(v.pdmode);
+    io.real(v.pdsize);
+    io.real(v.plinewid);
+    if (count < 114)
+        return;
+    for (auto* integer : {&v.useri1, &v.useri2, &v.useri3, &v.useri4, &v.useri5})
+        io.int16(*integer);
+    for (auto* real : {&v.userr1, &v.userr2, &v.userr3, &v.userr4, &v.userr5})
+        io.real(*real);
+    if (count < 120)
+        return;
+    io.byte(d.dimalt);
+    io.byte(d.dimaltd);
+    io.byte(v.dimaso);
+    io.byte(v.dimsho);
+    io.fixedText(d.dimpost, kDimensionTextSize);
+    io.fixedText(d.dimapost, kDimensionTextSize);
+    if (count < 122)
+        return;
+    io.real(d.dimaltf);
+    io.real(d.dimlfac);
+    if (count < 129)
+        return;
+    io.int16(v.splinesegs);
+    io.int16(v.splframe);
+    io.int16(v.attreq);
+    io.int16(v.attdia);
+    io.real(v.chamfera);
+    io.real(v.chamferb);
+    io.int16(v.mirrtext);
+    if (count < 158)
+        return;
+    pointer(io, tables[static_cast<std::size_t>(Table::Ucs)]);
+    io.int16(image.codePage);
+    io.xyz(v.ucsorg);
+    io.xyz(v.ucsxdir);
+    io.xyz(v.ucsydir);
+    io.xyz(view.target);
+    io.real(view.lensLength);
+    io.real(view.twist);
+    io.real(view.frontClip);
+    io.real(view.backClip);
+    io.int16(view.mode);
+    io.byte(d.dimtofl);
+    io.fixedText(image.firstArrow, kBlockNameSize);
+    io.fixedText(image.secondArrow, kBlockNameSize);
+    io.byte(d.dimsah);
+    io.byte(d.dimtix);
+    io.byte(d.dimsoxd);
+    io.real(d.dimtvp);
+    io.skip(kBlockNameSize);
+    io.int16(image.handling);
+    handseed(io, image.handseed);
+    io.int16(v.surfu);
+    io.int16(v.surfv);
+    io.int16(v.surftype);
+    io.int16(v.surftab1);
+    io.int16(v.surftab2);
+    pointer(io, tables[static_cast<std::size_t>(Table::Viewport)]);
+    placeholder(io, std::int16_t{0}); // FLATLAND
+    io.int16(v.splinetype);
+    io.int16(aids.isIconOn);
+    io.int16(image.ucs);
+    if (count < 160)
+        return;
+    pointer(io, tables[static_cast<std::size_t>(Table::RegApp)]);
+    io.int16(v.worldview);
+    if (count < 204)
+        return;
+    placeholder(io, std::int16_t{5});
+    placeholder(io, std::int16_t{1});
+    pointer(io, tables[static_cast<std::size_t>(Table::DimStyle)]);
+    io.int16(image.dimStyle);
+    io.skip(3);
+    io.int16(image.dimensionLineColor);
+    io.int16(image.extensionLineColor);
+    io.int16(image.dimensionTextColor);
+    io.int16(v.shadedge);
+    io.int16(v.shadedif);
+    placeholder(io, std::int16_t{0});
+    io.int16(v.unitmode);
+    unitNames(io);
+    io.real(d.dimtfac);
+    io.xyz(v.pucsorg);
+    io.xyz(v.pucsxdir);
+    io.xyz(v.pucsydir);
+    io.int16(image.paperUcs);
+    io.int16(v.tilemode);
+    io.int16(v.plimcheck);
+    io.int16(image.hasPaperViewport);
+    io.xyz(v.pextmin);
+    io.xyz(v.pextmax);
+    io.xy(v.plimmin);
+    io.xy(v.plimmax);
+    io.xyz(v.pinsbase);
+    pointer(io, tables[static_cast<std::size_t>(Table::ViewportEntity)]);
+    io.int16(v.maxactvp);
+    io.real(d.dimgap);
+    io.real(v.pelevation);
+    if (count < 205)
+        return;
+    io.int16(v.visretain);
+}
+
+} // namespace
+
+void readVariables(ByteReader& in, FileHead& head, HeaderImage& image)
+{
+    transfer(in, head, image);
+}
+
+void writeVariables(ByteWriter& out, const FileHead& head, const HeaderImage& image)
+{
+    transfer(out, head, image);
+}
+
+} // namespace zkx::dwg::legacy

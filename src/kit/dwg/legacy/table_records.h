@@ -1,0 +1,226 @@
+#pragma once
+
+#include "kit/db/database.h"
+#include "kit/dwg/legacy/record_state.h"
+
+/// The fields of each table's record behind its flags and name. A field that a short record lacks keeps its default.
+namespace zkx::dwg::legacy {
+
+inline constexpr std::size_t kNameSize = 32;
+inline constexpr std::uint8_t kErasedRecord = 0x80;
+
+/// The bits of the flags byte that every table shares.
+inline constexpr std::uint8_t kDependent = 16, kResolved = 32, kReferenced = 64;
+
+template <class Io> void transferName(Io& io, auto& name)
+{
+    io.fixedText(name, kNameSize);
+}
+
+template <class Io> void blockName(Io& io, RecordState& state, Ref<Io, OdDbObjectId> block, std::size_t size)
+{
+    if constexpr (Io::kReading) {
+        OdString name;
+        io.fixedText(name, size);
+        block = state.database->blocks().getIdAt(name);
+    } else {
+        io.fixedText(OdString(symbolName(block)), size);
+    }
+}
+
+template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDbLayerTableRecord> layer)
+{
+    auto& f = layer.fields();
+    std::int16_t color = f.isOff ? -f.color.colorIndex() : f.color.colorIndex();
+    io.int16(color);
+    if constexpr (Io::kReading) {
+        f.isOff = color < 0;
+        f.color.setColorIndex(static_cast<std::int16_t>(std::abs(color)));
+    }
+    index<std::int16_t>(io, state, Table::Linetype, f.linetype);
+}
+
+template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbTextStyleTableRecord> style)
+{
+    constexpr std::uint8_t kBackwards = 2, kUpsideDown = 4;
+    constexpr std::size_t kFileNameSize = 64;
+    auto& f = style.fields();
+    std::uint8_t generation = (f.isBackwards ? kBackwards : 0) | (f.isUpsideDown ? kUpsideDown : 0);
+    io.real(f.textSize);
+    io.real(f.xScale);
+    io.real(f.oblique);
+    io.byte(generation);
+    if constexpr (Io::kReading) {
+        f.isBackwards = generation & kBackwards;
+        f.isUpsideDown = generation & kUpsideDown;
+    }
+    io.real(f.lastHeight);
+    io.fixedText(f.fileName, kFileNameSize);
+    io.fixedText(f.bigFontFileName, kFileNameSize);
+}
+
+inline constexpr std::size_t kMaxDashes = 12;
+
+template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbLinetypeTableRecord> linetype)
+{
+    constexpr std::size_t kCommentsSize = 48;
+    constexpr std::uint8_t kAlignedEnds = 'A';
+    auto& f = linetype.fields();
+    auto& dashes = f.pattern.dashes;
+    io.fixedText(f.comments, kCommentsSize);
+    std::uint8_t alignment = kAlignedEnds;
+    std::uint8_t count = static_cast<std::uint8_t>(std::min(dashes.size(), kMaxDashes));
+    io.byte(alignment);
+    io.byte(count);
+    io.real(f.pattern.patternLength);
+    if constexpr (Io::kReading)
+        dashes.resize(std::min<std::size_t>(count, kMaxDashes));
+    for (std::size_t dash = 0; dash < kMaxDashes; ++dash) {
+        if constexpr (Io::kReading) {
+            double length = 0;
+            io.real(length);
+            if (dash < dashes.size())
+                dashes[dash].length = length;
+        } else {
+            io.real(dash < dashes.size() ? dashes[dash].length : 0.0);
+        }
+    }
+}
+
+template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDbViewTableRecord> record)
+{
+    auto& f = record.OdDbAbstractViewTableRecord::fields();
+    OdGePoint2d center = f.view.center;
+    io.real(f.view.height);
+    io.xy(center);
+    io.real(f.width);
+    io.xyz(f.view.direction);
+    io.skip(sizeof(std::int16_t));
+    if constexpr (Io::kReading)
+        f.view.center = center;
+    if (state.before(OdDwgVersion::R10))
+        return;
+    io.xyz(f.view.target);
+    io.int16(f.view.mode);
+    io.real(f.view.lensLength);
+    io.real(f.view.frontClip);
+    io.real(f.view.backClip);
+    io.real(f.view.twist);
+}
+
+template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbUCSTableRecord> record)
+{
+    auto& ucs = record.fields().ucs;
+    io.xyz(ucs.origin);
+    io.xyz(ucs.xAxis);
+    io.xyz(ucs.yAxis);
+}
+
+template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbViewportTableRecord> record)
+{
+    constexpr std::int16_t kIconOn = 1, kIconAtOrigin = 2;
+    auto& f = record.OdDbAbstractViewTableRecord::fields();
+    auto& aids = record.fields().aids;
+    io.xy(record.fields().lowerLeft);
+    io.xy(record.fields().upperRight);
+    io.xyz(f.view.target);
+    io.xyz(f.view.direction);
+    io.real(f.view.twist);
+    io.real(f.view.height);
+    io.xy(f.view.center);
+    double aspect = f.view.height != 0 ? f.width / f.view.height : 1.0;
+    io.real(aspect);
+    if constexpr (Io::kReading)
+        f.width = aspect * f.view.height;
+    io.real(f.view.lensLength);
+    io.real(f.view.frontClip);
+    io.real(f.view.backClip);
+    io.int16(f.view.mode);
+    io.int16(aids.circleZoom);
+    io.int16(aids.fastZoom);
+    std::int16_t icon = (aids.isIconOn ? kIconOn : 0) | (aids.isIconAtOrigin ? kIconAtOrigin : 0);
+    io.int16(icon);
+    if constexpr (Io::kReading) {
+        aids.isIconOn = icon & kIconOn;
+        aids.isIconAtOrigin = icon & kIconAtOrigin;
+    }
+    io.int16(aids.isSnapOn);
+    io.int16(aids.isGridOn);
+    io.int16(aids.isIsometric);
+    io.int16(aids.isometricPair);
+    io.real(aids.snapAngle);
+    io.xy(aids.snapBase);
+    io.xy(aids.snapSpacing);
+    io.xy(aids.gridSpacing);
+}
+
+template <class Io> void transferFields(Io&, RecordState&, Ref<Io, OdDbRegAppTableRecord>) {}
+
+/// A dimension style has its numbers in groups of one type, each by rising group code.
+template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDbDimStyleTableRecord> style)
+{
+    constexpr std::size_t kSuffixSize = 16, kArrowNameSize = 33;
+    auto& v = style.fields();
+    for (auto* real : {&v.dimscale, &v.dimasz, &v.dimexo, &v.dimdli, &v.dimexe, &v.dimrnd, &v.dimdle, &v.dimtp,
+                       &v.dimtm, &v.dimtxt, &v.dimcen, &v.dimtsz, &v.dimaltf, &v.dimlfac, &v.dimtvp})
+        io.real(*real);
+    for (auto* flag : {&v.dimtol, &v.dimlim, &v.dimtih, &v.dimtoh, &v.dimse1, &v.dimse2})
+        io.byte(*flag);
+    io.byte(v.dimtad);
+    io.byte(v.dimzin);
+    io.byte(v.dimalt);
+    io.byte(v.dimaltd);
+    for (auto* flag : {&v.dimtofl, &v.dimsah, &v.dimtix, &v.dimsoxd})
+        io.byte(*flag);
+    io.fixedText(v.dimpost, kSuffixSize);
+    io.fixedText(v.dimapost, kSuffixSize);
+    blockName(io, state, v.dimblk, kArrowNameSize);
+    blockName(io, state, v.dimblk1, kArrowNameSize);
+    blockName(io, state, v.dimblk2, kArrowNameSize);
+    for (auto* color : {&v.dimclrd, &v.dimclre, &v.dimclrt}) {
+        std::int16_t index = color->colorIndex();
+        io.int16(index);
+        if constexpr (Io::kReading)
+            color->setColorIndex(index);
+    }
+    io.skip(1);
+    io.real(v.dimtfac);
+    io.real(v.dimgap);
+}
+
+/// The record of a table, which is of one of these classes.
+using TableClasses = OdDbClassList<OdDbBlockTableRecord, OdDbLayerTableRecord, OdDbTextStyleTableRecord,
+                                   OdDbLinetypeTableRecord, OdDbViewTableRecord, OdDbUCSTableRecord,
+                                   OdDbViewportTableRecord, OdDbRegAppTableRecord, OdDbDimStyleTableRecord>;
+
+/// The bits of a record's flags that are its own class's.
+template <class Record> std::uint8_t ownFlags(const Record& record)
+{
+    if constexpr (std::is_same_v<Record, OdDbLayerTableRecord>) {
+        const auto& f = record.fields();
+        return (f.isFrozen ? 1 : 0) | (f.isFrozenInNewViewports ? 2 : 0) | (f.isLocked ? 4 : 0);
+    } else if constexpr (std::is_same_v<Record, OdDbTextStyleTableRecord>) {
+        return (record.fields().isShapeFile ? 1 : 0) | (record.fields().isVertical ? 4 : 0);
+    } else if constexpr (std::is_same_v<Record, OdDbViewTableRecord>) {
+        return record.fields().isPaperSpace ? 1 : 0;
+    } else {
+        return 0;
+    }
+}
+
+template <class Record> void setOwnFlags(Record& record, std::uint8_t flags)
+{
+    if constexpr (std::is_same_v<Record, OdDbLayerTableRecord>) {
+        auto& f = record.fields();
+        f.isFrozen = flags & 1;
+        f.isFrozenInNewViewports = flags & 2;
+        f.isLocked = flags & 4;
+    } else if constexpr (std::is_same_v<Record, OdDbTextStyleTableRecord>) {
+        record.fields().isShapeFile = flags & 1;
+        record.fields().isVertical = flags & 4;
+    } else if constexpr (std::is_same_v<Record, OdDbViewTableRecord>) {
+        record.fields().isPaperSpace = flags & 1;
+    }
+}
+
+} // namespace zkx::dwg::legacy

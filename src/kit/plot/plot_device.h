@@ -35,7 +35,7 @@ struct Pen {
 };
 
 struct SheetSetup {
-    double width = 0.0;  ///< In device units, more than 0.
+    double width = 0.0; ///< In device units, more than 0.
     double height = 0.0;
     Rgb background;
     std::string title; ///< The layout's name, as UTF-8.
@@ -47,11 +47,11 @@ using DeviceContour = std::vector<DevicePoint>;
 /// One line of text, from the left end of its baseline.
 struct TextRun {
     DevicePoint position;
-    std::string text;   ///< UTF-8, every code of the drawing already read: what is shown.
-    double height = 0;  ///< Of a capital, in device units.
+    std::string text;    ///< UTF-8, every code of the drawing already read: what is shown.
+    double height = 0;   ///< Of a capital, in device units.
     double rotation = 0; ///< Of the baseline, radians counter-clockwise from +x.
     double widthFactor = 1.0;
-    double oblique = 0;  ///< Radians; positive leans to the right.
+    double oblique = 0;     ///< Radians; positive leans to the right.
     std::string fontFamily; ///< A face name that fontconfig knows, or empty for the default.
     bool bold = false;
     bool italic = false;
@@ -66,7 +66,7 @@ struct ImageRun {
     std::uint32_t columns = 0;
     std::uint32_t rows = 0;
     std::vector<std::uint8_t> rgba; ///< rows x columns x 4 bytes, the top row first, no padding.
-    DeviceContour clip; ///< What is shown; empty for the whole picture.
+    DeviceContour clip;             ///< What is shown; empty for the whole picture.
 };
 
 /// The writer of one format. The vectoriser calls `begin` once, then the rest in drawing order, then `end`; the

@@ -1,21 +1,79 @@
+#include "kit/plot/layout_plot.h"
+#include "kit/plot/svg_device.h"
 #include "module/document_database.h"
 #include "module/entry_guard.h"
 #include "module/module_app.h"
+#include "platform/file_replacement.h"
 #include "zkxfiles/zkxfiles.h"
+
+#include <fmt/core.h>
 
 using namespace zkx;
 
-int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallback progress, uint32_t /*format*/,
-                     uint32_t /*kind*/, int32_t /*reserved1*/, int32_t /*reserved2*/, const ZkxRect* area)
+namespace {
+
+constexpr std::uint32_t kLastDwfKind = ZKX_DWF_42_TEXT;
+
+/// The folder of a path, which images may be written into: all before its last slash; empty for none.
+std::string fileFolder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+plot::PlotRequest plotRequest(const ZkxRect& area, const DocPalette& palette)
+{
+    const double width = static_cast<double>(area.right) - area.left;
+    const double height = static_cast<double>(area.bottom) - area.top;
+    if (!(width > 0.0) || !(height > 0.0))
+        throw OdError(OdResult::InvalidInput,
+                      fmt::format("the output area {} x {} is empty", static_cast<std::int64_t>(width),
+                                  static_cast<std::int64_t>(height)));
+    return {width, height, palette.colors};
+}
+
+/// The images go beside the document, each replacing what had its name; the document comes last, so that a failure
+/// leaves the old one.
+void exportSvg(const std::string& fileName, OdDbDatabase& database, const plot::PlotRequest& request)
+{
+    plot::SvgOutput out;
+    const plot::SvgOptions options{.imageUrl = "./", .imagePrefix = plot::imageNamePrefix(fileName)};
+    const std::unique_ptr<plot::PlotDevice> device = plot::makeSvgDevice(options, out);
+    plot::plotActiveLayout(database, request, *device);
+    const std::string folder = fileFolder(fileName);
+    for (const plot::SvgImageFile& image : out.images)
+        replaceFile(folder + image.name, image.bytes);
+    replaceFile(fileName, out.document);
+}
+
+void exportDwf(const std::string&, OdDbDatabase&, std::uint32_t, const plot::PlotRequest&)
+{
+    throw OdError(OdResult::NotApplicable, "this build has no DWF device");
+}
+
+} // namespace
+
+int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallback progress, uint32_t format,
+                     uint32_t kind, int32_t /*reserved1*/, int32_t /*reserved2*/, const ZkxRect* area)
 {
     return runEntryPoint(fileName, [&]() -> int32_t {
-        const auto bytes = requireDocument(document);
-        theApp().host().progressCallback = progress;
-        requireFileName(fileName);
+        const std::string path = requireFileName(fileName);
         if (!area)
             throw OdError(OdResult::InvalidInput, "no output area");
+        if (format != ZKX_EXPORT_DWF && format != ZKX_EXPORT_SVG)
+            throw OdError(OdResult::UnknownFileType, fmt::format("export format {}", format));
+        if (format == ZKX_EXPORT_DWF && kind > kLastDwfKind)
+            throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
+        const auto bytes = requireDocument(document);
+        theApp().host().progressCallback = progress;
 
-        databaseOfDocument(bytes);
-        throw OdError(OdResult::NotApplicable, "this build has no plot devices");
+        const DocumentDatabase converted = databaseOfDocument(bytes);
+        theApp().hostAppServices().progressMeter().stop();
+        const plot::PlotRequest request = plotRequest(*area, converted.palette);
+        if (format == ZKX_EXPORT_SVG)
+            exportSvg(path, *converted.database, request);
+        else
+            exportDwf(path, *converted.database, kind, request);
+        return 1;
     });
 }

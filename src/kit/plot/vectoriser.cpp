@@ -1,0 +1,492 @@
+#include "kit/plot/vectoriser.h"
+
+#include "kit/base/registry.h"
+#include "kit/base/system_services.h"
+#include "kit/plot/raster_pixels.h"
+#include "kit/shapes/text/font_names.h"
+#include "kit/shapes/text/fonts.h"
+#include "kit/shapes/text/percent_codes.h"
+#include "platform/text_escapes.h"
+#include "platform/unicode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace zkx::plot {
+namespace {
+
+/// How far, in device units, a chord may stray from its curve.
+constexpr double kDeviceDeviation = 0.25;
+/// A dash pattern shorter than this, in device units, is drawn as a continuous line.
+constexpr double kFinestPattern = 1.0;
+/// The width of a line whose lineweight is the default, in hundredths of a millimetre.
+constexpr double kDefaultLineWeight = 25.0;
+constexpr int kMaxArcChords = 4096;
+/// Where the rules of underlined and overlined text run, in heights of the text above the baseline.
+constexpr double kUnderline = -0.2, kOverline = 1.2;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+struct Vector2 {
+    double x = 0.0;
+    double y = 0.0;
+
+    double length() const { return std::hypot(x, y); }
+    double dot(const Vector2& v) const { return x * v.x + y * v.y; }
+    double cross(const Vector2& v) const { return x * v.y - y * v.x; }
+};
+
+Vector2 projectVector(const OdGeMatrix3d& toDevice, const OdGeVector3d& vector)
+{
+    const OdGeVector3d v = toDevice * vector;
+    return {v.x, v.y};
+}
+
+bool isFinite(DevicePoint point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+bool isFinite(const Vector2& vector)
+{
+    return std::isfinite(vector.x) && std::isfinite(vector.y);
+}
+
+int chordCount(double radius, double sweep)
+{
+    if (!(radius > kDeviceDeviation))
+        return std::max(1, static_cast<int>(std::ceil(sweep / (std::numbers::pi / 4))));
+    const double step = std::clamp(2 * std::acos(1.0 - kDeviceDeviation / radius), 1e-3, std::numbers::pi / 8);
+    return std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, kMaxArcChords);
+}
+
+} // namespace
+
+Vectoriser::Vectoriser(OdDbDatabase& database, PlotDevice& device, const PlotPalette& palette, const PlotView& view,
+                       PlotBudget& budget, std::size_t memberLimit)
+    : DrawingWalker(database, OdGiRegenType::StandardDisplay, memberLimit), device_(device), palette_(palette),
+      view_(view), budget_(budget)
+{
+}
+
+double Vectoriser::deviation(OdGiDeviationType, const OdGePoint3d&) const
+{
+    const double scale = toDevice().scale();
+    return scale > 0.0 && std::isfinite(scale) ? kDeviceDeviation / scale : 0.0;
+}
+
+bool Vectoriser::isFrozen(const OdDbLayerTableRecord& layer) const
+{
+    return layer.isFrozen() || view_.frozenLayers.contains(layer.objectId().stub());
+}
+
+std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
+{
+    if (budget_.primitivesLeft == 0)
+        return std::nullopt;
+    const OdDbLayerTableRecord* layer = currentLayer();
+    if (layer && (layer->isOff() || !layer->fields().isPlottable))
+        return std::nullopt;
+    if (!hasShownLayer_ || layer != shownLayer_) {
+        device_.setLayer(layer ? drawingTextToUtf8(layer->getName(), database()->codePage())
+                               : std::string(OdDbLayerTableRecord::kZero));
+        shownLayer_ = layer;
+        hasShownLayer_ = true;
+    }
+
+    const OdGiSubEntityTraits traits = resolvedTraits();
+    Ink ink;
+    ink.pen.color = palette_.colorOf(traits.trueColor());
+    const double weight = traits.lineWeight() >= 0 ? traits.lineWeight() : kDefaultLineWeight;
+    ink.pen.weight = weight / 100 * view_.unitsPerMillimetre;
+    ink.filled = traits.fillType() == OdGiFillType::Filled;
+    ink.colorIndex = traits.color();
+
+    if (const auto* linetype = OdDbObjectId(traits.lineType()).openObject<OdDbLinetypeTableRecord>()) {
+        const double scale = traits.lineTypeScale() * database()->header().ltscale * toDevice().scale();
+        for (const OdGiLinetypeDash& dash : linetype->getGiLinetype().dashes)
+            ink.dashes.elements.push_back(dash.length * scale);
+        if (ink.dashes.isContinuous(kFinestPattern))
+            ink.dashes.elements.clear();
+    }
+    return ink;
+}
+
+DevicePoint Vectoriser::project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point) const
+{
+    const OdGePoint3d p = toDevice * point;
+    return {p.x, p.y};
+}
+
+bool Vectoriser::spend()
+{
+    if (budget_.primitivesLeft == 0)
+        return false;
+    --budget_.primitivesLeft;
+    return true;
+}
+
+void Vectoriser::stroke(std::span<const DevicePoint> chain, const Ink& ink)
+{
+    const auto drawClipped = [&](std::span<const DevicePoint> piece) {
+        for (DeviceChain& part : view_.clip.clipChain(piece)) {
+            if (part.size() == 1)
+                part.push_back(part.front());
+            if (spend())
+                device_.polyline(part, ink.pen);
+        }
+    };
+    if (ink.dashes.elements.empty() || chain.size() < 2) {
+        drawClipped(chain);
+        return;
+    }
+    for (const DeviceChain& dash : cutIntoDashes(chain, ink.dashes))
+        drawClipped(dash);
+}
+
+void Vectoriser::strokeModel(std::span<const OdGePoint3d> points, bool closed, const Ink& ink)
+{
+    // What is left of a chain between points that are not finite is drawn, unless it is a point alone.
+    const std::size_t least = points.size() == 1 ? 1 : 2;
+    const OdGeMatrix3d m = toDevice();
+    DeviceChain chain;
+    chain.reserve(points.size() + 1);
+    for (const OdGePoint3d& point : points) {
+        const DevicePoint p = project(m, point);
+        if (isFinite(p)) {
+            chain.push_back(p);
+            continue;
+        }
+        if (chain.size() >= least)
+            stroke(chain, ink);
+        chain.clear();
+        closed = false;
+    }
+    if (closed && chain.size() > 2)
+        chain.push_back(chain.front());
+    if (chain.size() >= least)
+        stroke(chain, ink);
+}
+
+void Vectoriser::fill(std::vector<DeviceContour> contours, Rgb color)
+{
+    std::vector<DeviceContour> kept;
+    for (DeviceContour& contour : contours) {
+        std::erase_if(contour, [](DevicePoint p) { return !isFinite(p); });
+        if (DeviceContour clipped = view_.clip.clipRing(contour); clipped.size() >= 3)
+            kept.push_back(std::move(clipped));
+    }
+    if (!kept.empty() && spend())
+        device_.area(kept, color);
+}
+
+void Vectoriser::polyline(std::span<const OdGePoint3d> points, const OdGeVector3d* normal)
+{
+    const auto ink = beginPrimitive();
+    if (!ink || points.empty())
+        return;
+    strokeModel(points, false, *ink);
+
+    const double thickness = subEntityTraits().thickness();
+    if (!normal || thickness == 0.0 || !std::isfinite(thickness))
+        return;
+    const OdGeVector3d rise = normal->normalOr(kZAxis) * thickness;
+    if (projectVector(toDevice(), rise).length() < kDeviceDeviation)
+        return;
+    std::vector<OdGePoint3d> top(points.begin(), points.end());
+    for (OdGePoint3d& point : top)
+        point = point + rise;
+    strokeModel(top, false, *ink);
+    for (const OdGePoint3d& point : points)
+        strokeModel(std::array{point, point + rise}, false, *ink);
+}
+
+void Vectoriser::polygon(std::span<const OdGePoint3d> points)
+{
+    const auto ink = beginPrimitive();
+    if (!ink || points.empty())
+        return;
+    if (!ink->filled) {
+        strokeModel(points, true, *ink);
+        return;
+    }
+    const OdGeMatrix3d m = toDevice();
+    DeviceContour ring;
+    for (const OdGePoint3d& point : points)
+        ring.push_back(project(m, point));
+    fill({std::move(ring)}, ink->pen.color);
+}
+
+void Vectoriser::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
+{
+    const OdGeVector3d axis = normal.normalOr(kZAxis);
+    const OdGeVector3d radial = axis.perpVector() * radius;
+    drawArc(center, radial, axis.crossProduct(radial), kTwoPi, OdGiArcType::Simple);
+}
+
+void Vectoriser::circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
+                             const OdGeVector3d& startVector, double sweep, OdGiArcType type)
+{
+    const OdGeVector3d axis = normal.normalOr(kZAxis);
+    const OdGeVector3d radial = startVector.normalOr(axis.perpVector()) * radius;
+    const OdGeVector3d across = axis.crossProduct(radial);
+    if (!std::isfinite(sweep) || sweep == 0.0)
+        return;
+    drawArc(center, radial, sweep < 0.0 ? -across : across, std::min(std::abs(sweep), kTwoPi), type);
+}
+
+void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, const OdGeVector3d& across,
+                         double sweep, OdGiArcType type)
+{
+    const auto ink = beginPrimitive();
+    if (!ink)
+        return;
+    const OdGeMatrix3d m = toDevice();
+    const DevicePoint c = project(m, center);
+    const Vector2 u = projectVector(m, radial);
+    const Vector2 v = projectVector(m, across);
+    if (!isFinite(c) || !isFinite(u) || !isFinite(v))
+        return;
+
+    const double radius = u.length();
+    constexpr double kRoundness = 1e-6;
+    const bool isRound =
+        std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
+    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !ink->filled && ink->dashes.elements.empty() &&
+        view_.clip.containsSquare(c, radius)) {
+        double start = std::atan2(u.y, u.x);
+        if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
+            start -= sweep;
+        if (spend())
+            device_.arc(c, radius, std::remainder(start, kTwoPi), sweep, ink->pen);
+        return;
+    }
+
+    const int chords = chordCount(std::max(radius, v.length()), sweep);
+    DeviceChain points;
+    points.reserve(static_cast<std::size_t>(chords) + 3);
+    for (int step = 0; step <= chords; ++step) {
+        const double t = sweep * step / chords;
+        points.push_back({c.x + u.x * std::cos(t) + v.x * std::sin(t), c.y + u.y * std::cos(t) + v.y * std::sin(t)});
+    }
+    const bool isWhole = sweep >= kTwoPi;
+    if (type == OdGiArcType::Sector && !isWhole)
+        points.push_back(c);
+    if (ink->filled) {
+        if (isWhole)
+            points.pop_back();
+        fill({std::move(points)}, ink->pen.color);
+        return;
+    }
+    if (type != OdGiArcType::Simple && !isWhole)
+        points.push_back(points.front());
+    stroke(points, *ink);
+}
+
+void Vectoriser::strokeCurve(const OdGeCurve3d& curve)
+{
+    const auto ink = beginPrimitive();
+    if (!ink)
+        return;
+    const double worldDeviation = deviation(OdGiDeviationType::Curve, {});
+    strokeModel(curve.getSamplePoints(worldDeviation), false, *ink);
+}
+
+void Vectoriser::ellipArc(const OdGeEllipArc3d& arc)
+{
+    strokeCurve(arc);
+}
+
+void Vectoriser::nurbs(const OdGeNurbCurve3d& curve)
+{
+    strokeCurve(curve);
+}
+
+void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const std::int32_t> faceList,
+                       const OdGiEdgeData& edges, const OdGiFaceData& faces)
+{
+    auto ink = beginPrimitive();
+    if (!ink)
+        return;
+    const OdGeMatrix3d m = toDevice();
+    const Rgb ownColor = ink->pen.color;
+    std::vector<DeviceContour> area;
+    std::size_t side = 0;
+    std::size_t face = 0;
+    const auto flushArea = [&] {
+        if (ink->filled && !area.empty())
+            fill(std::exchange(area, {}), ink->pen.color);
+        area.clear();
+    };
+    for (std::size_t at = 0; at < faceList.size();) {
+        const std::int32_t count = faceList[at++];
+        const auto corners = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(count)));
+        if (corners > faceList.size() - at)
+            break;
+        const std::span<const std::int32_t> indices = faceList.subspan(at, corners);
+        at += corners;
+        if (count > 0) {
+            flushArea();
+            const bool hasColor = face < faces.colors.size();
+            ink->pen.color = hasColor ? palette_.colorOf(OdCmColor::fromIndex(faces.colors[face])) : ownColor;
+            ++face;
+        }
+        const auto vertexAt = [&](std::int32_t index) -> const OdGePoint3d* {
+            return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
+                       ? &vertices[static_cast<std::size_t>(index)]
+                       : nullptr;
+        };
+        DeviceContour ring;
+        for (std::size_t k = 0; k < corners; ++k, ++side) {
+            const OdGePoint3d* from = vertexAt(indices[k]);
+            const OdGePoint3d* to = vertexAt(indices[(k + 1) % corners]);
+            if (from)
+                ring.push_back(project(m, *from));
+            const bool visible = side >= edges.visibility.size() || edges.visibility[side] != OdGiVisibility::Invisible;
+            if (from && to && visible && !ink->filled)
+                strokeModel(std::array{*from, *to}, false, *ink);
+        }
+        if (ink->filled)
+            area.push_back(std::move(ring));
+    }
+    flushArea();
+}
+
+void Vectoriser::filledArea(std::span<const OdGiContour> contours)
+{
+    const auto ink = beginPrimitive();
+    if (!ink)
+        return;
+    const OdGeMatrix3d m = toDevice();
+    std::vector<DeviceContour> rings;
+    for (const OdGiContour& contour : contours) {
+        DeviceContour& ring = rings.emplace_back();
+        for (const OdGePoint3d& point : contour)
+            ring.push_back(project(m, point));
+    }
+    fill(std::move(rings), ink->pen.color);
+}
+
+void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
+                               std::string_view text, bool raw, const OdGiTextStyle& style)
+{
+    const auto ink = beginPrimitive();
+    if (!ink || text.empty())
+        return;
+    const CodePage page = database()->codePage();
+    std::vector<TextSpan> spans;
+    if (raw)
+        spans.push_back({drawingTextToUtf32(text, page)});
+    else
+        spans = decodeText(text, page);
+    std::u32string shown;
+    for (const TextSpan& span : spans)
+        shown += span.characters;
+    if (shown.empty())
+        return;
+
+    const OdGeMatrix3d m = toDevice();
+    const OdGeVector3d along = direction.normalOr(kXAxis);
+    const OdGeVector3d up = normal.normalOr(kZAxis).crossProduct(along);
+    const DevicePoint origin = project(m, position);
+    Vector2 a = projectVector(m, along * style.textSize);
+    Vector2 b = projectVector(m, up * style.textSize);
+    if (style.backward)
+        a = {-a.x, -a.y};
+    if (style.upsideDown)
+        b = {-b.x, -b.y};
+    const double height = b.length();
+    if (!isFinite(origin) || !isFinite(a) || !isFinite(b) || !(height > 0.0) || !(a.length() > 0.0) ||
+        !view_.clip.contains(origin))
+        return;
+
+    TextRun run;
+    run.position = origin;
+    run.text = utf32ToUtf8(shown);
+    run.height = height;
+    const bool mirrored = a.cross(b) < 0.0;
+    run.rotation = std::atan2(a.y, a.x) + (mirrored ? std::numbers::pi : 0.0);
+    run.widthFactor = style.xScale * a.length() / height * (mirrored ? -1.0 : 1.0);
+    run.oblique = style.obliquingAngle;
+    if (!usesShapeFont(style)) {
+        const Typeface face = typefaceOf(style);
+        run.fontFamily = drawingTextToUtf8(face.family, page);
+        run.bold = face.bold;
+        run.italic = face.italic;
+    }
+    run.color = ink->pen.color;
+    if (!std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
+        return;
+    if (spend())
+        device_.text(run);
+
+    if (std::ranges::none_of(spans, [](const TextSpan& span) { return span.underlined || span.overlined; }))
+        return;
+    const TextMeter meter(style, FontContext::of(database()));
+    double offset = 0.0;
+    for (const TextSpan& span : spans) {
+        double width = 0.0;
+        for (const char32_t character : span.characters)
+            width += meter.advance(character);
+        const auto rule = [&](double level) {
+            const OdGePoint3d start = position + along * offset * (style.backward ? -1.0 : 1.0) +
+                                      up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
+            const OdGePoint3d end = start + along * width * (style.backward ? -1.0 : 1.0);
+            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false, ink->colorIndex});
+        };
+        if (span.underlined)
+            rule(kUnderline);
+        if (span.overlined)
+            rule(kOverline);
+        offset += width;
+    }
+}
+
+void Vectoriser::rasterImage(const OdGiImagePlacement& image)
+{
+    const auto ink = beginPrimitive();
+    if (!ink)
+        return;
+    const OdGeMatrix3d m = toDevice();
+    DeviceContour outline;
+    for (const OdGePoint3d& point : image.outline)
+        outline.push_back(project(m, point));
+
+    OdDbSystemServices* services = odSystemServices();
+    const OdSmartPtr<OdGiRasterImage> picture =
+        services && !image.fileName.empty() ? services->loadRasterImage(std::string(image.fileName)) : nullptr;
+    std::optional<RgbaPixels> pixels = picture ? rgbaPixelsOf(*picture) : std::nullopt;
+    if (!pixels) {
+        strokeModel(image.outline, true, *ink);
+        return;
+    }
+    ImageRun run;
+    run.lowerLeft = project(m, image.origin);
+    run.lowerRight = project(m, image.origin + image.u);
+    run.upperLeft = project(m, image.origin + image.v);
+    run.columns = pixels->columns;
+    run.rows = pixels->rows;
+    run.rgba = std::move(pixels->bytes);
+    run.clip = view_.clip.clipRing(outline);
+    if (isFinite(run.lowerLeft) && isFinite(run.lowerRight) && isFinite(run.upperLeft) && run.clip.size() >= 3 &&
+        spend())
+        device_.image(run);
+}
+
+void Vectoriser::drawLine(const OdGePoint3d& first, const OdGePoint3d& second, bool isRay)
+{
+    const auto ink = beginPrimitive();
+    if (!ink)
+        return;
+    const OdGeMatrix3d m = toDevice();
+    const DevicePoint a = project(m, first);
+    const DevicePoint b = project(m, second);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (!isFinite(a) || !isFinite(b))
+        return;
+    if (const auto shown = view_.clip.clipLine(a, {b.x - a.x, b.y - a.y}, isRay ? 0.0 : -kInfinity, kInfinity))
+        stroke(std::array{shown->first, shown->second}, *ink);
+}
+
+} // namespace zkx::plot

@@ -1,0 +1,229 @@
+#include "kit/db/entities/viewport.h"
+#include "kit/plot/layout_plot.h"
+#include "platform/standard_palette.h"
+#include "tests/kit/plot/recording_device.h"
+#include "tests/kit/shapes/drawing_fixture.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace zkx::plot {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+MATCHER_P2(IsPoint, x, y, "")
+{
+    return std::abs(arg.x - x) < 1e-6 && std::abs(arg.y - y) < 1e-6;
+}
+
+constexpr Rgb kRed{255, 0, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
+
+class Plot : public DrawingFixture {
+protected:
+    /// The model, 800 x 600, through the standard palette.
+    RecordingDevice plot(const std::array<std::uint32_t, 256>& palette = kStandardPalette)
+    {
+        RecordingDevice device;
+        plotActiveLayout(database, {800, 600, palette}, device);
+        return device;
+    }
+
+    OdDbLine& line(double x1, double y1, double x2, double y2, OdDbBlockTableRecord* block = nullptr)
+    {
+        return add<OdDbLine>(LineFields{{x1, y1, 0}, {x2, y2, 0}}, block);
+    }
+
+    /// A frame from (0, 0) to (100, 50): fitted into 800 x 600 with a margin of 2 %, one unit is 7.68 device
+    /// units, and (50, 25) is the middle of the sheet.
+    void frame()
+    {
+        line(0, 0, 100, 0);
+        line(100, 0, 100, 50);
+    }
+
+    static DevicePoint onSheet(double x, double y) { return {400 + (x - 50) * 7.68, 300 + (y - 25) * 7.68}; }
+};
+
+TEST_F(Plot, FitsTheModelToTheSheetKeepingItsAspect)
+{
+    frame();
+    add<OdDbCircle>(CircleFields{{50, 25, 0}, 10});
+    const RecordingDevice device = plot();
+
+    EXPECT_TRUE(device.ended);
+    EXPECT_EQ(device.sheet.width, 800);
+    EXPECT_EQ(device.sheet.title, "Model");
+    EXPECT_EQ(device.sheet.background, kBlack);
+    ASSERT_THAT(device.lines, SizeIs(2));
+    EXPECT_THAT(device.lines[0].points, ElementsAre(IsPoint(16, 108), IsPoint(784, 108)));
+    EXPECT_EQ(device.lines[0].pen.color, kWhite) << "the foreground";
+    ASSERT_THAT(device.arcs, SizeIs(1));
+    EXPECT_THAT(device.arcs[0].center, IsPoint(400, 300));
+    EXPECT_NEAR(device.arcs[0].radius, 76.8, 1e-9);
+    EXPECT_NEAR(device.arcs[0].sweep, 2 * std::numbers::pi, 1e-12);
+}
+
+TEST_F(Plot, LeavesOutWhatIsInvisibleFrozenOffOrNotFinite)
+{
+    frame();
+    OdDbLayerTableRecord& frozen = database.layers().getOrAdd("FROZEN");
+    frozen.setIsFrozen(true);
+    OdDbLayerTableRecord& off = database.layers().getOrAdd("OFF");
+    off.fields().isOff = true;
+    line(10, 10, 20, 20).setLayer(frozen.objectId());
+    line(10, 10, 20, 20).setLayer(off.objectId());
+    line(10, 10, 20, 20).setVisibility(OdDbVisibility::Invisible);
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    line(10, 10, kNaN, 20);
+    add<OdDbCircle>(CircleFields{{kNaN, 0, 0}, 1});
+
+    const RecordingDevice device = plot();
+    EXPECT_THAT(device.lines, SizeIs(2)) << "the frame only";
+    EXPECT_THAT(device.arcs, IsEmpty());
+}
+
+TEST_F(Plot, ResolvesColoursThroughTheHostsPaletteAndKeepsThemOffTheBackground)
+{
+    frame();
+    OdDbLayerTableRecord& walls = database.layers().getOrAdd("WALLS");
+    walls.setColor(OdCmColor::fromIndex(5));
+    line(0, 0, 10, 10).setLayer(walls.objectId());
+    line(0, 0, 10, 10).setColor(OdCmColor::fromRgb({1, 2, 3}));
+
+    std::array<std::uint32_t, 256> palette = kStandardPalette;
+    palette[0] = 0xFFFFFF; // a white background
+    palette[5] = 0x0000FF; // index 5 shows red
+    const RecordingDevice device = plot(palette);
+    ASSERT_THAT(device.lines, SizeIs(4));
+    EXPECT_EQ(device.sheet.background, kWhite);
+    EXPECT_EQ(device.lines[0].pen.color, kBlack) << "white on white is drawn black";
+    EXPECT_EQ(device.lines[2].pen.color, kRed);
+    EXPECT_EQ(device.lines[2].layer, "WALLS");
+    EXPECT_EQ(device.lines[3].pen.color, (Rgb{1, 2, 3}));
+}
+
+TEST_F(Plot, CutsLinesIntoTheDashesOfTheirLinetypeAtTheirScale)
+{
+    OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
+    dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
+    line(0, 0, 30, 0).setLinetype(dashed.objectId());
+    OdDbLine& fine = line(0, 10, 30, 10);
+    fine.setLinetype(dashed.objectId());
+    fine.setLinetypeScale(1e-6); // far too fine to show
+    const RecordingDevice device = plot();
+    // 30 units hold 10 periods of 3, at 25.6 device units a unit.
+    EXPECT_THAT(device.lines, SizeIs(11));
+    const auto length = [&](std::size_t line) {
+        return device.lines[line].points[1].x - device.lines[line].points[0].x;
+    };
+    EXPECT_NEAR(length(0), 2 * 25.6, 1e-9);
+    EXPECT_NEAR(length(9), 2 * 25.6, 1e-9);
+    EXPECT_NEAR(length(10), 30 * 25.6, 1e-9);
+}
+
+TEST_F(Plot, DrawsMirroredBlocksWithTheirArcsAndTextsTheRightWayRound)
+{
+    frame();
+    OdDbBlockTableRecord& block = database.blocks().getOrAdd("B");
+    add<OdDbArc>(ArcFields{{{0, 0, 0}, 10}, 0, std::numbers::pi / 2}, &block); // from +x to +y
+    add<OdDbText>(TextFields{.height = 2, .text = "AB"}, &block);
+    add<OdDbBlockReference>(BlockReferenceFields{block.objectId(), {50, 25, 0}, {-1, 1, 1}});
+
+    const RecordingDevice device = plot();
+    ASSERT_THAT(device.arcs, SizeIs(1));
+    // Mirrored in x, the arc runs from -x to +y: counter-clockwise from +y to -x.
+    EXPECT_NEAR(device.arcs[0].startAngle, std::numbers::pi / 2, 1e-9);
+    EXPECT_NEAR(device.arcs[0].sweep, std::numbers::pi / 2, 1e-9);
+    ASSERT_THAT(device.texts, SizeIs(1));
+    EXPECT_EQ(device.texts[0].text, "AB");
+    EXPECT_NEAR(device.texts[0].height, 2 * 7.68, 1e-9);
+    EXPECT_NEAR(device.texts[0].widthFactor, -1.0, 1e-9) << "read backwards, upright";
+    EXPECT_NEAR(std::cos(device.texts[0].rotation), 1.0, 1e-9);
+}
+
+TEST_F(Plot, ShowsTheCodesOfTextsAsTheirCharacters)
+{
+    frame();
+    add<OdDbText>(TextFields{.position = {10, 10, 0}, .height = 2, .text = "45%%d %%p1 %%c8 <&>"});
+    const RecordingDevice device = plot();
+    ASSERT_THAT(device.texts, SizeIs(1));
+    EXPECT_EQ(device.texts[0].text, "45\u00B0 \u00B11 \u00D88 <&>");
+    EXPECT_THAT(device.texts[0].position, IsPoint(onSheet(10, 10).x, onSheet(10, 10).y));
+}
+
+TEST_F(Plot, FillsSolidHatchesWithTheirIslands)
+{
+    frame();
+    const auto square = [](double low, double high) {
+        HatchLoop loop{.type = HatchLoop::kPolyline | HatchLoop::kExternal};
+        for (const OdGePoint2d& corner : {OdGePoint2d{low, low}, {high, low}, {high, high}, {low, high}})
+            loop.vertices.push_back({corner});
+        return loop;
+    };
+    HatchFields hatch;
+    hatch.loops = {square(10, 40), square(20, 30)};
+    hatch.loops[1].type = HatchLoop::kPolyline;
+    add<OdDbHatch>(hatch);
+    const RecordingDevice device = plot();
+    ASSERT_THAT(device.areas, SizeIs(1));
+    EXPECT_THAT(device.areas[0].contours, ElementsAre(SizeIs(4), SizeIs(4)));
+}
+
+TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
+{
+    // A sheet of 200 x 150 fills 800 x 600 at 4 device units a unit.
+    OdDbLayerTableRecord& notes = database.layers().getOrAdd("NOTES");
+    line(0, 0, 1000, 0);
+    line(0, 5, 10, 5).setLayer(notes.objectId());
+    database.header().tilemode = false;
+    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
+        layout->setLIMMIN({0, 0});
+        layout->setLIMMAX({200, 150});
+    }
+    // The overall viewport, then one of 40 x 20 at (100, 75) that shows the model from (-10, -10) to (30, 10).
+    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
+    auto& window = add<OdDbViewport>(
+        ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 20, .view = {.center = {10, 0}, .height = 20}},
+        &sheet);
+    window.freezeLayersInViewport(std::array{notes.objectId()});
+
+    const RecordingDevice device = plot();
+    // The model's line runs from x = -10 .. 30 of the view, cut at x = 30: sheet 80 .. 120, device 320 .. 480.
+    const auto isModelLine = Field(&RecordingDevice::Line::points, ElementsAre(IsPoint(360, 300), IsPoint(480, 300)));
+    EXPECT_THAT(device.lines, testing::Contains(isModelLine));
+    EXPECT_THAT(device.lines, Each(Field(&RecordingDevice::Line::layer, testing::Ne("NOTES"))));
+    EXPECT_THAT(device.lines,
+                Each(Field(&RecordingDevice::Line::points, Each(AllOf(Field(&DevicePoint::x, testing::Le(800.0)),
+                                                                      Field(&DevicePoint::y, testing::Le(600.0)))))));
+}
+
+TEST_F(Plot, SpendsBoundedTimeOnBlocksThatMultiply)
+{
+    // Ten levels of ten insertions each would be 10^10 lines.
+    OdDbBlockTableRecord* inner = &database.blocks().getOrAdd("L0");
+    line(0, 0, 1, 1, inner);
+    for (int level = 1; level <= 10; ++level) {
+        OdDbBlockTableRecord& outer = database.blocks().getOrAdd("L" + std::to_string(level));
+        for (int copy = 0; copy < 10; ++copy)
+            add<OdDbBlockReference>(BlockReferenceFields{inner->objectId(), {copy * 1.0, 0, 0}}, &outer);
+        inner = &outer;
+    }
+    add<OdDbBlockReference>(BlockReferenceFields{inner->objectId()});
+    const auto start = std::chrono::steady_clock::now();
+    const RecordingDevice device = plot();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(device.ended);
+    EXPECT_THAT(device.lines, testing::Not(IsEmpty()));
+}
+
+} // namespace
+} // namespace zkx::plot

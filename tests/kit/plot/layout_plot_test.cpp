@@ -1,10 +1,10 @@
 #include "kit/db/entities/viewport.h"
 #include "kit/plot/layout_plot.h"
+#include "kit/plot/vectoriser.h"
 #include "platform/standard_palette.h"
 #include "tests/kit/plot/recording_device.h"
 #include "tests/kit/shapes/drawing_fixture.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -218,10 +218,9 @@ TEST_F(Plot, SpendsBoundedTimeOnBlocksThatMultiply)
         inner = &outer;
     }
     add<OdDbBlockReference>(BlockReferenceFields{inner->objectId()});
-    const auto start = std::chrono::steady_clock::now();
     const RecordingDevice device = plot();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_TRUE(device.ended);
+    EXPECT_LE(device.lines.size(), PlotBudget{}.primitivesLeft);
     EXPECT_THAT(device.lines, testing::Not(IsEmpty()));
 }
 

@@ -34,6 +34,8 @@ constexpr std::size_t kMaxArcChords = 4096;
 constexpr std::uint8_t kOpaque = 0xFF;
 constexpr int kUnitWidthScale = 1024;
 constexpr std::string_view kDefaultFace = "Liberation Sans";
+/// A font's height is its em's; a text's is that of its capitals, which in common faces are about this many ems.
+constexpr double kCapitalHeight = 0.7;
 constexpr std::string_view kCreator = "zkxfiles";
 
 bool isFinite(DevicePoint point)
@@ -451,7 +453,7 @@ void DwfDevice::text(const TextRun& run)
         !std::isfinite(run.rotation) || !std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
         return;
     // Text too small to read still counts for searching.
-    const double height = std::max(1.0, std::round(run.height * scale_));
+    const double height = std::max(1.0, std::round(run.height / kCapitalHeight * scale_));
     dwf::StreamFont font;
     font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
     using dwf::FontStyle;
@@ -524,7 +526,7 @@ void DwfDevice::end()
         return;
     }
     dwf::PackagePage page;
-    page.name = options_.pageName;
+    page.name = options_.pageName.empty() ? sheet_.title : options_.pageName;
     page.paperWidth = options_.paperWidth > 0 ? options_.paperWidth : sheet_.width;
     page.paperHeight = options_.paperHeight > 0 ? options_.paperHeight : sheet_.height;
     page.paperColor = sheet_.background;

@@ -113,17 +113,18 @@ TEST(DwfDevice, WritesAnArcTooShortForItsAnglesAsALine)
 
 TEST(DwfDevice, WritesATextWithItsFont)
 {
+    // The font's height is its em's: that of the capitals over 0.7.
     const auto draw = [](PlotDevice& device) {
         device.text(TextRun{{1, 1}, "Hi", 0.5, std::numbers::pi / 2, 0.75, 0, "Liberation Serif", true, false, Rgb{}});
     };
     EXPECT_EQ(
         drawing(plotSmall(kText42, draw)),
         "(Color 0,0,0,255)\n"
-        "(Font (Name 'Liberation Serif') (Style bold) (Height 512) (Rotation 16384) (Widthscale 768) (Oblique 0))\n"
+        "(Font (Name 'Liberation Serif') (Style bold) (Height 731) (Rotation 16384) (Widthscale 768) (Oblique 0))\n"
         "(Text 1024,1024 'Hi')\n");
     EXPECT_EQ(drawing(plotSmall(kBinary42, draw)),
               "\x03\x00\x00\x00\xFF"
-              "\x06\xF1\x02'Liberation Serif'\x01\x00\x02\x00\x00\x00\x40\x00\x03\x00\x00"
+              "\x06\xF1\x02'Liberation Serif'\x01\xDB\x02\x00\x00\x00\x40\x00\x03\x00\x00"
               "x\x00\x04\x00\x00\x00\x04\x00\x00'Hi'"s);
 }
 

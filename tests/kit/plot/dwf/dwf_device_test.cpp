@@ -205,9 +205,8 @@ TEST(DwfDevice, FillsAnAreaWithItsHolesTurnedAgainstIt)
                                                  "P 2 1024,1024 2048,1024\n");
     EXPECT_EQ(drawing(plotSmall(kBinary42, [&](PlotDevice& device) { device.area(holed, Rgb{0, 255, 0}); })),
               "\x03\x00\xFF\x00\xFF"
-              "\x0B\x02\x04\x04"
-              "\x00\x04\x00\x04\x00\x0C\x00\x00\x00\x00\x00\x0C\x00\xF4\x00\x00"    // outline
-              "\x00\x04\x00\xFC\x00\x04\x00\x00\x00\x00\x00\xFC\x00\xFC\x00\x00"s); // hole
+              "(Contour 2 4 4 1024,1024 4096,1024 4096,4096 1024,4096 2048,3072 3072,3072 3072,2048 2048,2048)"
+              "O\x00\x00\x00\x00\x00\x00\x00\x00"s); // the current point, for readers that moved it
 }
 
 TEST(DwfDevice, LeavesOutWhatHasNoFinitePlace)

@@ -34,6 +34,8 @@ constexpr std::size_t kMaxArcChords = 4096;
 constexpr std::uint8_t kOpaque = 0xFF;
 constexpr int kUnitWidthScale = 1024;
 constexpr std::string_view kDefaultFace = "Liberation Sans";
+/// A font's height is its em's; a text's is that of its capitals, which in common faces are about this many ems.
+constexpr double kCapitalHeight = 0.7;
 constexpr std::string_view kCreator = "zkxfiles";
 
 bool isFinite(DevicePoint point)
@@ -88,7 +90,6 @@ private:
     void writeChain(std::span<const StreamPoint> points);
     bool moveNearChain(std::span<const StreamPoint> run);
     void writeTextContours(const std::vector<std::vector<StreamPoint>>& contours);
-    void writeBinaryContours(const std::vector<std::vector<StreamPoint>>& contours);
     void strokeArc(DevicePoint center, double radius, double startAngle, double sweep, const Pen& pen);
     void writeImage(const dwf::PlacedImage& placed);
 
@@ -397,22 +398,6 @@ void DwfDevice::writeTextContours(const std::vector<std::vector<StreamPoint>>& c
     endOpcode();
 }
 
-void DwfDevice::writeBinaryContours(const std::vector<std::vector<StreamPoint>>& contours)
-{
-    std::vector<StreamPoint> all;
-    for (const auto& contour : contours)
-        all.insert(all.end(), contour.begin(), contour.end());
-    const bool narrow = stream_.fitsShortSteps(all);
-    stream_.byte(narrow ? 0x0B : 'k');
-    stream_.count(contours.size());
-    for (const auto& contour : contours)
-        stream_.count(contour.size());
-    if (narrow)
-        stream_.shortSteps(all);
-    else
-        stream_.longSteps(all);
-}
-
 void DwfDevice::area(std::span<const DeviceContour> contours, Rgb fill)
 {
     std::vector<std::vector<StreamPoint>> rings;
@@ -430,19 +415,16 @@ void DwfDevice::area(std::span<const DeviceContour> contours, Rgb fill)
     dwf::windByNesting(rings);
     useLayer();
     useColor(fill);
-    const bool countable = rings.size() <= kMaxCount &&
-                           std::ranges::all_of(rings, [](const auto& ring) { return ring.size() <= kMaxCount; });
-    if (rings.size() == 1 && countable) {
+    if (rings.size() == 1 && rings.front().size() <= kMaxCount) {
         useFill(true);
         writeChain(rings.front());
-    } else if (isText() || !countable) {
-        writeTextContours(rings);
-        // A text opcode may or may not move the current point, as readers disagree: say where it is.
-        if (!isText())
-            stream_.moveTo(stream_.current());
-    } else {
-        writeBinaryContours(rings);
+        return;
     }
+    // The text form of a contour set is the one that real files hold, also in binary streams.
+    writeTextContours(rings);
+    // Readers disagree on whether a text opcode moves the current point: say where it is.
+    if (!isText())
+        stream_.moveTo(stream_.current());
 }
 
 void DwfDevice::text(const TextRun& run)
@@ -451,7 +433,7 @@ void DwfDevice::text(const TextRun& run)
         !std::isfinite(run.rotation) || !std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
         return;
     // Text too small to read still counts for searching.
-    const double height = std::max(1.0, std::round(run.height * scale_));
+    const double height = std::max(1.0, std::round(run.height / kCapitalHeight * scale_));
     dwf::StreamFont font;
     font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
     using dwf::FontStyle;
@@ -524,7 +506,7 @@ void DwfDevice::end()
         return;
     }
     dwf::PackagePage page;
-    page.name = options_.pageName;
+    page.name = options_.pageName.empty() ? sheet_.title : options_.pageName;
     page.paperWidth = options_.paperWidth > 0 ? options_.paperWidth : sheet_.width;
     page.paperHeight = options_.paperHeight > 0 ? options_.paperHeight : sheet_.height;
     page.paperColor = sheet_.background;

@@ -15,9 +15,9 @@ enum class DwfFormat { CompressedBinary = 0, Binary = 1, Text = 2 };
 
 struct DwfOptions {
     DwfFormat format = DwfFormat::Binary;
-    int version = 600;            ///< 42, 55, or 600 for a DWF 6 package.
-    std::string pageName;         ///< The page's name in a package, as UTF-8; empty gives "Model".
-    std::uint32_t paperWidth = 0; ///< The output area, in the host's device units.
+    int version = 600;    ///< 42, 55, or 600 for a DWF 6 package.
+    std::string pageName; ///< The page's name in a package, as UTF-8; empty gives the sheet's title, then "Model".
+    std::uint32_t paperWidth = 0; ///< The output area, in the host's device units; 0 gives the sheet's size.
     std::uint32_t paperHeight = 0;
 };
 

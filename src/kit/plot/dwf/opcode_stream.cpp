@@ -63,8 +63,11 @@ void OpcodeStream::integer(std::int64_t value)
 
 void OpcodeStream::real(double value)
 {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    // Without an exponent, which not every reader takes; the largest double has 309 digits.
+    char digits[400];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (error != std::errc())
+        throwOdError(OdResult::InvalidInput, "a DWF number must be finite");
     bytes_.append(digits, end);
 }
 

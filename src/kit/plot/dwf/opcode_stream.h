@@ -33,6 +33,7 @@ public:
     /// Bytes as they stand: opcode names, blanks, brackets.
     void raw(std::string_view text) { bytes_ += text; }
     void integer(std::int64_t value);
+    /// In decimals, as short as reads back the same.
     void real(double value);
 
     /// "x,y", absolute; the current point stays.

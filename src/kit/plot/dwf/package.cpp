@@ -70,10 +70,14 @@ std::string xmlEscaped(std::string_view text)
     return escaped;
 }
 
+/// In decimals without an exponent, as short as reads back the same.
 std::string number(double value)
 {
-    char digits[32];
-    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
+    char digits[400];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (error != std::errc())
+        throwOdError(OdResult::InvalidInput, "a page's sizes must be finite");
+    return {digits, end};
 }
 
 struct Members {

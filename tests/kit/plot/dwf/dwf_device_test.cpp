@@ -113,17 +113,18 @@ TEST(DwfDevice, WritesAnArcTooShortForItsAnglesAsALine)
 
 TEST(DwfDevice, WritesATextWithItsFont)
 {
+    // The font's height is its em's: that of the capitals over 0.7.
     const auto draw = [](PlotDevice& device) {
         device.text(TextRun{{1, 1}, "Hi", 0.5, std::numbers::pi / 2, 0.75, 0, "Liberation Serif", true, false, Rgb{}});
     };
     EXPECT_EQ(
         drawing(plotSmall(kText42, draw)),
         "(Color 0,0,0,255)\n"
-        "(Font (Name 'Liberation Serif') (Style bold) (Height 512) (Rotation 16384) (Widthscale 768) (Oblique 0))\n"
+        "(Font (Name 'Liberation Serif') (Style bold) (Height 731) (Rotation 16384) (Widthscale 768) (Oblique 0))\n"
         "(Text 1024,1024 'Hi')\n");
     EXPECT_EQ(drawing(plotSmall(kBinary42, draw)),
               "\x03\x00\x00\x00\xFF"
-              "\x06\xF1\x02'Liberation Serif'\x01\x00\x02\x00\x00\x00\x40\x00\x03\x00\x00"
+              "\x06\xF1\x02'Liberation Serif'\x01\xDB\x02\x00\x00\x00\x40\x00\x03\x00\x00"
               "x\x00\x04\x00\x00\x00\x04\x00\x00'Hi'"s);
 }
 
@@ -204,9 +205,8 @@ TEST(DwfDevice, FillsAnAreaWithItsHolesTurnedAgainstIt)
                                                  "P 2 1024,1024 2048,1024\n");
     EXPECT_EQ(drawing(plotSmall(kBinary42, [&](PlotDevice& device) { device.area(holed, Rgb{0, 255, 0}); })),
               "\x03\x00\xFF\x00\xFF"
-              "\x0B\x02\x04\x04"
-              "\x00\x04\x00\x04\x00\x0C\x00\x00\x00\x00\x00\x0C\x00\xF4\x00\x00"    // outline
-              "\x00\x04\x00\xFC\x00\x04\x00\x00\x00\x00\x00\xFC\x00\xFC\x00\x00"s); // hole
+              "(Contour 2 4 4 1024,1024 4096,1024 4096,4096 1024,4096 2048,3072 3072,3072 3072,2048 2048,2048)"
+              "O\x00\x00\x00\x00\x00\x00\x00\x00"s); // the current point, for readers that moved it
 }
 
 TEST(DwfDevice, LeavesOutWhatHasNoFinitePlace)

@@ -78,5 +78,47 @@ TEST(DwfDump, ReadsEveryKindWithItsLayersAndTexts)
     }
 }
 
+TEST(DwfDump, FollowsPointsAcrossTheLimitsOfCountsAndShortSteps)
+{
+    const std::filesystem::path parser = dwfDump();
+    if (parser.empty() || !std::filesystem::exists(parser))
+        GTEST_SKIP() << "no DWF parser beside the repository";
+    // One device unit is one stream unit on a sheet of 2^20 across.
+    constexpr double kSide = 1 << 20;
+    const auto draw = [](PlotDevice& device) {
+        double x = 500'000;
+        const double y = 500'000;
+        for (const std::size_t length : {255, 256, 257, 65'791, 65'792}) {
+            std::vector<DevicePoint> chain;
+            for (std::size_t i = 0; i < length; ++i)
+                chain.push_back({x + static_cast<double>(i % 2), y + static_cast<double>(i % 3)});
+            device.polyline(chain, Pen{});
+        }
+        for (const double step : {32'767.0, 32'768.0, -32'768.0, -32'769.0}) {
+            const DevicePoint line[] = {{x, y}, {x + step, y - step}, {x, y}};
+            device.polyline(line, Pen{});
+            x += 1;
+        }
+        std::vector<DeviceContour> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back({{10.0 * i, 0}, {10.0 * i + 5, 0}, {10.0 * i + 5, 5}});
+        device.area(many, Rgb{1, 2, 3});
+        device.arc({kSide - 100, kSide - 100}, 100, 0, 1, Pen{});
+    };
+    zkx::test::ScratchFolder folder;
+    for (std::uint32_t kind = 1; kind <= 8; ++kind) {
+        const std::string path = folder.write("kind.dwf", test::plotDwf(*dwfOptionsOfKind(kind), draw, kSide, kSide));
+        const Judgement result = judge("'" + parser.string() + "' '" + path + "' 2>&1");
+        if (result.status == kCannotRun || result.status == kNotFound)
+            GTEST_SKIP() << "the DWF parser cannot run here: " << result.output;
+        ASSERT_EQ(result.status, 0) << "kind " << kind << ": " << result.output;
+        // Every point arrived where it was put: the lowest is the first area's corner, and the arc reaches the right
+        // edge and, at its end, 100 sin(1) above its centre.
+        EXPECT_NE(result.output.find("\"extents\": [\n    0,\n    0,\n    1048576,\n    1048560\n   ]"),
+                  std::string::npos)
+            << "kind " << kind << ": " << result.output;
+    }
+}
+
 } // namespace
 } // namespace zkx::plot

@@ -53,6 +53,17 @@ TEST(DwfOpcodeStream, QuotesPlainTextAndSpellsAnythingElseInUtf16)
     }
 }
 
+TEST(DwfOpcodeStream, WritesRealsWithoutAnExponent)
+{
+    const std::pair<double, std::string> cases[] = {
+        {1310.72, "1310.72"}, {1e20, "100000000000000000000"}, {2.5e-7, "0.00000025"}, {-3, "-3"}};
+    for (const auto& [value, text] : cases) {
+        OpcodeStream stream;
+        stream.real(value);
+        EXPECT_EQ(stream.bytes(), text) << value;
+    }
+}
+
 TEST(DwfOpcodeStream, StepsFromTheCurrentPointWhichEachPointBecomes)
 {
     OpcodeStream stream;

@@ -109,7 +109,7 @@ TEST(DwfPackage, HoldsOnePageWithItsManifestDescriptorAndStream)
     }
 }
 
-TEST(DwfPackage, GivesEachPackageFreshIdsAndAModelPageByDefault)
+TEST(DwfPackage, GivesEachPackageFreshIdsAndNamesThePageAfterTheSheet)
 {
     const auto draw = [](PlotDevice&) {};
     const std::string first = test::plotDwf(*dwfOptionsOfKind(1), draw);
@@ -117,7 +117,13 @@ TEST(DwfPackage, GivesEachPackageFreshIdsAndAModelPageByDefault)
     const auto manifestOf = [](const std::string& file) { return zipMembers(file, 12).at("manifest.xml"); };
     EXPECT_NE(attribute(manifestOf(first), "dwf:Manifest", "objectId"),
               attribute(manifestOf(second), "dwf:Manifest", "objectId"));
-    EXPECT_EQ(attribute(manifestOf(first), "dwf:Section", "title"), "Model");
+    EXPECT_EQ(attribute(manifestOf(first), "dwf:Section", "title"), "Plan &lt;1&gt; &amp; &apos;A&apos;");
+
+    std::string untitled;
+    auto device = makeDwfDevice(*dwfOptionsOfKind(1), untitled);
+    device->begin(SheetSetup{10, 10, Rgb{}, ""});
+    device->end();
+    EXPECT_EQ(attribute(manifestOf(untitled), "dwf:Section", "title"), "Model");
 }
 
 TEST(DwfPackage, KeepsThePagesXmlWellFormedWhateverItsName)

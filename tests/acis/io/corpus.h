@@ -36,10 +36,53 @@ public:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
+    /// The ACIS data of the solids, regions and bodies of a text DXF of the corpus, in the order of the file: the lines
+    /// of groups 1 and 3, their characters turned back as drawings store them. Empty when the file is missing.
+    std::vector<std::string> drawingSolids(const std::string& dxfName) const
+    {
+        std::ifstream in(folder_ / "../dxf" / dxfName);
+        std::vector<std::string> solids;
+        std::string code, value;
+        bool inSolid = false;
+        while (std::getline(in, code) && std::getline(in, value)) {
+            trimLineEnd(value);
+            const int group = std::atoi(code.c_str());
+            if (group == 0) {
+                inSolid = value == "3DSOLID" || value == "REGION" || value == "BODY";
+                if (inSolid)
+                    solids.emplace_back();
+            } else if (inSolid && (group == 1 || group == 3)) {
+                if (group == 1 && !solids.back().empty())
+                    solids.back() += '\n';
+                solids.back() += decoded(value);
+            }
+        }
+        return solids;
+    }
+
     /// What this reader-writer takes: versions up to 700, and the 20800 of drawings of 2004.
     static bool understood(const Facts& file) { return file.version <= 700 || file.version == 20800; }
 
 private:
+    static void trimLineEnd(std::string& line)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+
+    /// DXF writes "^" as "^ "; each other character from 33 to 126 stands for 159 less itself.
+    static std::string decoded(const std::string& line)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const unsigned char c = line[i];
+            text += c >= 33 && c <= 126 ? static_cast<char>(159 - c) : static_cast<char>(c);
+            if (c == '^' && i + 1 < line.size() && line[i + 1] == ' ')
+                ++i;
+        }
+        return text;
+    }
+
     AcisCorpus()
     {
         const char* variable = std::getenv("ZKX_ACIS_CORPUS");

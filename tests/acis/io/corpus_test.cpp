@@ -2,7 +2,10 @@
 #include "tests/acis/io/corpus.h"
 #include "tests/acis/io/save_data.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <sstream>
 
 namespace zkx::ACIS {
 namespace {
@@ -145,6 +148,42 @@ TEST(Corpus, SolidsOfOtherVersionsAreReadAsFarAsTheyGo)
         if (!result.file) {
             EXPECT_THAT(result.failure, testing::HasSubstr("unsupported version " + std::to_string(facts.version)))
                 << facts.name;
+        }
+    }
+}
+
+/// Whether two texts have the same tokens, numbers within a relative 1e-9.
+testing::AssertionResult sameTokens(const std::string& expected, const std::string& actual)
+{
+    std::istringstream left(tokens(expected)), right(tokens(actual));
+    std::string a, b;
+    for (int position = 0;; ++position) {
+        const bool more = static_cast<bool>(left >> a), alsoMore = static_cast<bool>(right >> b);
+        if (!more || !alsoMore)
+            return more == alsoMore ? testing::AssertionSuccess()
+                                    : testing::AssertionFailure() << "lengths differ at token " << position;
+        char* endA = nullptr;
+        char* endB = nullptr;
+        const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
+        const bool numbers = *endA == 0 && *endB == 0 && endA != a.c_str() && endB != b.c_str();
+        if (numbers ? std::abs(x - y) > 1e-9 * std::max({1.0, std::abs(x), std::abs(y)}) : a != b)
+            return testing::AssertionFailure() << "token " << position << ": " << a << " against " << b;
+    }
+}
+
+TEST(Corpus, SolidsThatDrawingsOf2004SaveAs20800AreThoseOf2000WhenWrittenAs400)
+{
+    const AcisCorpus& corpus = AcisCorpus::get();
+    for (const std::string drawing : {"example", "showcase"}) {
+        SCOPED_TRACE(drawing);
+        const std::vector<std::string> older = corpus.drawingSolids("r2000-" + drawing + ".dxf");
+        const std::vector<std::string> newer = corpus.drawingSolids("r2004-" + drawing + ".dxf");
+        if (older.empty())
+            GTEST_SKIP() << "no drawings beside the repository";
+        ASSERT_EQ(newer.size(), older.size());
+        for (std::size_t i = 0; i < older.size(); ++i) {
+            ASSERT_THAT(newer[i], testing::StartsWith("20800 "));
+            EXPECT_TRUE(sameTokens(withoutHeader(older[i]), withoutHeader(rewrite(newer[i], text(400))))) << i;
         }
     }
 }

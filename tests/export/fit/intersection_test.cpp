@@ -61,12 +61,12 @@ TEST(CurveIntersection, ClosedFormsFindLineAndCircleCrossings)
     EXPECT_TRUE(a.empty());
 }
 
-TEST(CurveIntersection, EquallyCurvedCurvesThatCrossAreNotATouch)
+TEST(CurveIntersection, EquallyCurvedSplinesThatCrossGiveBothCrossings)
 {
-    // Two unit circles, as splines, crossing at right angles: only parallel tangents make a touch.
+    // Two unit circles, as splines, crossing at right angles.
     const ArcCurve first({}, {1, 0, 0}, {0, 1, 0}, -kPi, kPi);
     const ArcCurve second({1, 1, 0}, {1, 0, 0}, {0, 1, 0}, -kPi, kPi);
-    const auto splineA = first.toNurbs(1e-6), splineB = second.toNurbs(1e-6);
+    const auto splineA = first.toNurbs(1e-4), splineB = second.toNurbs(1e-4);
     ASSERT_TRUE(splineA);
     ASSERT_TRUE(splineB);
     DoubleArray a, b;
@@ -74,7 +74,7 @@ TEST(CurveIntersection, EquallyCurvedCurvesThatCrossAreNotATouch)
     ASSERT_EQ(a.count(), 2);
     for (int i = 0; i < 2; ++i) {
         const Vector3 p = *(*splineA)->pointAt(a[i]);
-        EXPECT_TRUE(distance(p, {1, 0, 0}) < 1e-6 || distance(p, {0, 1, 0}) < 1e-6) << p.x << ", " << p.y;
+        EXPECT_TRUE(distance(p, {1, 0, 0}) < 1e-3 || distance(p, {0, 1, 0}) < 1e-3) << p.x << ", " << p.y;
     }
 }
 

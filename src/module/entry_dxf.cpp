@@ -6,11 +6,20 @@
 
 using namespace zkx;
 
+namespace {
+
+/// More than most objects take as DXF text. Room that is reserved and never written costs no memory, while a
+/// buffer that outgrows its room may need the old and the new one at once.
+constexpr std::size_t kDxfBytesPerObject = 256;
+
+} // namespace
+
 ZkxGlobal DwgFileToDXFHandle(const char* fileName)
 {
     return runEntryPoint(fileName, [&] {
         const OdDbDatabasePtr database = readDrawing(requireFileName(fileName));
         OdMemoryStream dxf;
+        dxf.reserve(database->approxNumObjects() * kDxfBytesPerObject);
         writeFile(*database, dxf, {.type = OdDbFileType::Dxf, .version = OdDwgVersion::R2000});
         return globalAdopt(dxf.takeBytes());
     });

@@ -23,6 +23,9 @@ public:
     void getBytes(std::span<std::uint8_t> bytes) override;
     void putBytes(std::span<const std::uint8_t> bytes) override;
 
+    /// Room for `capacity` bytes in all, so that writing up to there moves nothing.
+    void reserve(std::size_t capacity) { buffer_.reserve(capacity); }
+
     /// All that it holds, valid until the next write.
     std::span<const std::uint8_t> bytes() const { return buffer_.bytes(); }
 

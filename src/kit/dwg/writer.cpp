@@ -5,6 +5,7 @@
 #include "kit/dwg/containers/flat_file.h"
 #include "kit/dwg/containers/paged_writer.h"
 #include "kit/dwg/containers/section_frame.h"
+#include "kit/dwg/legacy/legacy_dwg.h"
 #include "kit/dwg/objects/common_data.h"
 #include "kit/dwg/sections/header_section.h"
 #include "kit/dwg/sections/small_sections.h"
@@ -184,6 +185,8 @@ NewSections encodeSections(const WriteContext& context)
 
 void write(const OdDbDatabase& database, OdStreamBuf& stream, OdDwgVersion version, const WriteOptions& options)
 {
+    if (version < OdDwgVersion::R13)
+        return legacy::write(database, stream, version);
     NewSections sections = encodeSections(makeContext(database, version));
     if (options.savePreview)
         sections.previewBitmap = database.thumbnail().bitmap;

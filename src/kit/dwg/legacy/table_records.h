@@ -40,6 +40,19 @@ template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDb
     index<std::int16_t>(io, state, Table::Linetype, f.linetype);
 }
 
+/// A path that does not fit is written as the name of its file, which is looked for where fonts are.
+template <class Io> void fileName(Io& io, auto& path, std::size_t size)
+{
+    if constexpr (Io::kReading) {
+        io.fixedText(path, size);
+    } else {
+        const std::string_view all(path);
+        const std::size_t folderEnd = all.find_last_of("\\/");
+        io.fixedText(
+            OdString(all.size() < size || folderEnd == std::string_view::npos ? all : all.substr(folderEnd + 1)), size);
+    }
+}
+
 template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbTextStyleTableRecord> style)
 {
     constexpr std::uint8_t kBackwards = 2, kUpsideDown = 4;
@@ -55,8 +68,8 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbTextSt
         f.isUpsideDown = generation & kUpsideDown;
     }
     io.real(f.lastHeight);
-    io.fixedText(f.fileName, kFileNameSize);
-    io.fixedText(f.bigFontFileName, kFileNameSize);
+    fileName(io, f.fileName, kFileNameSize);
+    fileName(io, f.bigFontFileName, kFileNameSize);
 }
 
 inline constexpr std::size_t kMaxDashes = 12;
@@ -67,7 +80,10 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbLinety
     constexpr std::uint8_t kAlignedEnds = 'A';
     auto& f = linetype.fields();
     auto& dashes = f.pattern.dashes;
-    io.fixedText(f.comments, kCommentsSize);
+    if constexpr (Io::kReading)
+        io.fixedText(f.comments, kCommentsSize);
+    else // a description only: what does not fit is left out
+        io.fixedText(OdString(std::string_view(f.comments).substr(0, kCommentsSize - 1)), kCommentsSize);
     std::uint8_t alignment = kAlignedEnds;
     std::uint8_t count = static_cast<std::uint8_t>(std::min(dashes.size(), kMaxDashes));
     io.byte(alignment);
@@ -183,7 +199,6 @@ template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDb
         if constexpr (Io::kReading)
             color->setColorIndex(index);
     }
-    io.skip(1);
     io.real(v.dimtfac);
     io.real(v.dimgap);
 }

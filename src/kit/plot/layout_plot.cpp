@@ -6,6 +6,7 @@
 #include "kit/db/objects/layout.h"
 #include "kit/db/tables/view_records.h"
 #include "kit/plot/vectoriser.h"
+#include "kit/shapes/derived_geometry.h"
 #include "kit/shapes/extents.h"
 #include "platform/text_escapes.h"
 
@@ -192,6 +193,7 @@ void plotActiveLayout(OdDbDatabase& database, const PlotRequest& request, PlotDe
     if (!(request.width > 0.0) || !(request.height > 0.0) || !std::isfinite(request.width) ||
         !std::isfinite(request.height))
         throw OdError(OdResult::InvalidInput, "the plot has no area");
+    completeDerivedGeometry(database);
     Plotter plotter{database, device, PlotPalette(request.palette), {}, {{0.0, 0.0}, {request.width, request.height}}};
     const std::string layoutName = database.findActiveLayout();
     device.begin({request.width, request.height, plotter.palette.background(),

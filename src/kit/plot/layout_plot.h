@@ -19,7 +19,8 @@ struct PlotRequest {
     std::span<const std::uint32_t, 256> palette; ///< 0x00BBGGRR; entry 0 is the background.
 };
 
-/// Calls the device from `begin` to `end`. Entities must be able to draw themselves (`installEntityShapes`). Raises
+/// Calls the device from `begin` to `end`, having completed what the database derives (hatch lines, pictures of
+/// dimensions, positions of texts). Entities must be able to draw themselves (`installEntityShapes`). Raises
 /// OdResult::InvalidInput for a sheet without area; whatever the device raises passes through.
 void plotActiveLayout(OdDbDatabase& database, const PlotRequest& request, PlotDevice& device);
 

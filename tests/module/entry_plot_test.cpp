@@ -1,0 +1,84 @@
+#include "tests/export/sample_drawing.h"
+#include "tests/support/scratch_folder.h"
+#include "zkxfiles/zkxfiles.h"
+
+#include <gmock/gmock.h>
+
+namespace zkx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
+
+Block blockOf(std::span<const std::uint8_t> bytes)
+{
+    Block block(zkxGlobalAlloc(bytes.size()), zkxGlobalFree);
+    std::ranges::copy(bytes, static_cast<std::uint8_t*>(zkxGlobalLock(block.get())));
+    return block;
+}
+
+/// A BMP file of two pixels side by side, red then blue: rows of 24 bits, padded to 4 bytes.
+std::string twoPixelBmp()
+{
+    const unsigned char bytes[] = {'B', 'M', 62,  0,   0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header
+                                   40,  0,   0,   0,   2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
+                                   8,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, // info header
+                                   0,   0,   255, 255, 0, 0, 0, 0}; // blue, green, red
+    return {reinterpret_cast<const char*>(bytes), sizeof bytes};
+}
+
+class Export : public testing::Test {
+protected:
+    int exportTo(std::uint32_t format, std::uint32_t kind = 0, const ZkxRect* area = &kArea)
+    {
+        return ExportToFile(path.c_str(), blockOf(document.stream().bytes()).get(), nullptr, format, kind, 0, 0, area);
+    }
+
+    void expectFailureThatKeepsTheOldFile(int result, const char* errorText)
+    {
+        EXPECT_EQ(result, 0);
+        EXPECT_THAT(zkxGetLastErrorText(), HasSubstr(errorText));
+        EXPECT_EQ(folder.read("plan.svg"), "old");
+        EXPECT_THAT(folder.names(), ElementsAre("plan.svg"));
+    }
+
+    static constexpr ZkxRect kArea{.left = 0, .top = 0, .right = 800, .bottom = 600};
+    test::ScratchFolder folder;
+    std::string path = folder.write("plan.svg", "old");
+    DocumentBuilder document = sample::drawing();
+};
+
+TEST_F(Export, PlotsTheDocumentAsSvgAndItsImagesBesideIt)
+{
+    const std::string bitmap = folder.write("pixels.bmp", twoPixelBmp());
+    document.model.entities = {DocLine(), with<DocImage>([&](auto& image) { image.fileName = bitmap; })};
+    ASSERT_EQ(exportTo(ZKX_EXPORT_SVG), 1) << zkxGetLastErrorText();
+    const std::string svg = folder.read("plan.svg");
+    EXPECT_THAT(svg, StartsWith("<?xml"));
+    EXPECT_THAT(svg, HasSubstr(R"(width="800" height="600")"));
+    EXPECT_THAT(svg, HasSubstr(R"(xlink:href="./plan-1.png")"));
+    EXPECT_THAT(folder.names(), ElementsAre("pixels.bmp", "plan-1.png", "plan.svg"));
+    EXPECT_THAT(folder.read("plan-1.png"), StartsWith("\x89PNG"));
+}
+
+TEST_F(Export, RefusesWhatItCantWriteAndKeepsTheOldFile)
+{
+    expectFailureThatKeepsTheOldFile(exportTo(2), "export format 2");
+    expectFailureThatKeepsTheOldFile(exportTo(ZKX_EXPORT_DWF, 9), "DWF kind 9");
+    expectFailureThatKeepsTheOldFile(exportTo(ZKX_EXPORT_SVG, 0, nullptr), "no output area");
+    constexpr ZkxRect kEmpty{.left = 10, .top = 10, .right = 10, .bottom = 300};
+    expectFailureThatKeepsTheOldFile(exportTo(ZKX_EXPORT_SVG, 0, &kEmpty), "is empty");
+
+    const ByteBuffer whole = document.stream();
+    const auto cut = blockOf(whole.bytes().first(whole.bytes().size() / 2));
+    expectFailureThatKeepsTheOldFile(ExportToFile(path.c_str(), cut.get(), nullptr, ZKX_EXPORT_SVG, 0, 0, 0, &kArea),
+                                     "");
+    EXPECT_EQ(ExportToFile(nullptr, cut.get(), nullptr, ZKX_EXPORT_SVG, 0, 0, 0, &kArea), 0);
+    EXPECT_EQ(ExportToFile(path.c_str(), nullptr, nullptr, ZKX_EXPORT_SVG, 0, 0, 0, &kArea), 0);
+}
+
+} // namespace
+} // namespace zkx

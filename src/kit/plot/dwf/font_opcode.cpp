@@ -18,6 +18,11 @@ enum FontBit : std::uint16_t {
 
 constexpr std::uint8_t kBinaryFont = 0x06;
 
+/// The font that a stream starts with: upright, regular, of normal width. The first font opcode gives its face,
+/// height, rotation and width whatever they are, and a style or a slant only where they differ.
+const StreamFont kStreamStart;
+constexpr std::uint16_t kAlwaysFirst = kName | kHeight | kRotation | kWidthScale;
+
 /// Each field that the device sets, of `font` and of `before`, with its bit and its name in the text form. Both
 /// forms write the fields in the order of their bits.
 template <class Visit> void eachField(const StreamFont& font, const StreamFont& before, Visit&& visit)
@@ -72,10 +77,11 @@ struct BinaryOperands {
 void writeFontChange(OpcodeStream& stream, bool text, const std::optional<StreamFont>& current, const StreamFont& font)
 {
     std::uint16_t changed = 0;
-    eachField(font, current.value_or(font), [&](FontBit bit, std::string_view, const auto& now, const auto& was) {
-        if (!current || now != was)
-            changed |= bit;
-    });
+    eachField(font, current.value_or(kStreamStart),
+              [&](FontBit bit, std::string_view, const auto& now, const auto& was) {
+                  if (now != was || (!current && (bit & kAlwaysFirst)))
+                      changed |= bit;
+              });
     if (changed == 0)
         return;
     if (text) {

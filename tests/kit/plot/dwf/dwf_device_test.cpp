@@ -111,21 +111,26 @@ TEST(DwfDevice, WritesAnArcTooShortForItsAnglesAsALine)
     EXPECT_NE(text.find("P 2 5120,2048 5120,2048"), std::string::npos) << text;
 }
 
-TEST(DwfDevice, WritesATextWithItsFont)
+TEST(DwfDevice, WritesTextsWithTheFontFieldsThatChange)
 {
     // The font's height is its em's: that of the capitals over 0.7.
     const auto draw = [](PlotDevice& device) {
-        device.text(TextRun{{1, 1}, "Hi", 0.5, std::numbers::pi / 2, 0.75, 0, "Liberation Serif", true, false, Rgb{}});
+        TextRun run{{1, 1}, "Hi", 0.5, std::numbers::pi / 2, 0.75, 0, "Liberation Serif", true, false, Rgb{}};
+        device.text(run);
+        run.height = 1;
+        device.text(run);
     };
-    EXPECT_EQ(
-        drawing(plotSmall(kText42, draw)),
-        "(Color 0,0,0,255)\n"
-        "(Font (Name 'Liberation Serif') (Style bold) (Height 731) (Rotation 16384) (Widthscale 768) (Oblique 0))\n"
-        "(Text 1024,1024 'Hi')\n");
-    EXPECT_EQ(drawing(plotSmall(kBinary42, draw)),
-              "\x03\x00\x00\x00\xFF"
-              "\x06\xF1\x02'Liberation Serif'\x01\xDB\x02\x00\x00\x00\x40\x00\x03\x00\x00"
-              "x\x00\x04\x00\x00\x00\x04\x00\x00'Hi'"s);
+    EXPECT_EQ(drawing(plotSmall(kText42, draw)),
+              "(Color 0,0,0,255)\n"
+              "(Font (Name 'Liberation Serif') (Style bold) (Height 731) (Rotation 16384) (Widthscale 768))\n"
+              "(Text 1024,1024 'Hi')\n"
+              "(Font (Height 1463))\n"
+              "(Text 1024,1024 'Hi')\n");
+    EXPECT_EQ(drawing(plotSmall(kBinary42, draw)), "\x03\x00\x00\x00\xFF"
+                                                   "\x06\xF1\x00'Liberation Serif'\x01\xDB\x02\x00\x00\x00\x40\x00\x03"
+                                                   "x\x00\x04\x00\x00\x00\x04\x00\x00'Hi'"
+                                                   "\x06\x20\x00\xB7\x05\x00\x00"
+                                                   "x\x00\x00\x00\x00\x00\x00\x00\x00'Hi'"s);
 }
 
 TEST(DwfDevice, KeepsTextsFromAddingOpcodes)
@@ -138,7 +143,7 @@ TEST(DwfDevice, KeepsTextsFromAddingOpcodes)
     for (const char* injected : {"(Layer 9", "(Color 1", "(Text 0"})
         EXPECT_EQ(text.find(injected), std::string::npos) << injected << " in " << text;
     EXPECT_NE(text.find("(Layer 1 \"004C0027"), std::string::npos) << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '('), 10) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '('), 8) << text;
 }
 
 TEST(DwfDevice, NumbersLayersInTheOrderThatTheyAreDrawnOn)

@@ -1,6 +1,7 @@
 #include "kit/plot/dwf/contour_winding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace zkx::plot::dwf {
@@ -60,6 +61,60 @@ bool inside(const std::vector<StreamPoint>& ring, StreamPoint point)
     return odd;
 }
 
+/// The rings by the cells of a grid over their bounds, so that a probe meets only rings whose bounds reach near it.
+/// A ring whose bounds cover many cells is kept apart, and met by every probe.
+class RingGrid {
+public:
+    explicit RingGrid(const std::vector<Bounds>& bounds)
+        : all_(bounds.front()),
+          side_(std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(bounds.size())), 1, kMaxSide))
+    {
+        for (const Bounds& ring : bounds) {
+            all_.left = std::min(all_.left, ring.left);
+            all_.bottom = std::min(all_.bottom, ring.bottom);
+            all_.right = std::max(all_.right, ring.right);
+            all_.top = std::max(all_.top, ring.top);
+        }
+        cells_.resize(side_ * side_);
+        for (std::size_t i = 0; i < bounds.size(); ++i) {
+            const std::size_t left = column(bounds[i].left), right = column(bounds[i].right);
+            const std::size_t bottom = row(bounds[i].bottom), top = row(bounds[i].top);
+            if ((right - left + 1) * (top - bottom + 1) > kMaxCellsOfRing) {
+                wide_.push_back(i);
+                continue;
+            }
+            for (std::size_t y = bottom; y <= top; ++y)
+                for (std::size_t x = left; x <= right; ++x)
+                    cells_[y * side_ + x].push_back(i);
+        }
+    }
+
+    /// Calls `visit` once with each ring whose bounds may hold `point`.
+    template <class Visit> void near(StreamPoint point, Visit&& visit) const
+    {
+        for (const std::size_t ring : wide_)
+            visit(ring);
+        for (const std::size_t ring : cells_[row(point.y) * side_ + column(point.x)])
+            visit(ring);
+    }
+
+private:
+    static constexpr std::size_t kMaxSide = 512;
+    static constexpr std::size_t kMaxCellsOfRing = 64;
+
+    std::size_t cell(std::int64_t value, std::int64_t low, std::int64_t high) const
+    {
+        return static_cast<std::size_t>((value - low) * static_cast<std::int64_t>(side_) / (high - low + 1));
+    }
+    std::size_t column(std::int32_t x) const { return cell(x, all_.left, all_.right); }
+    std::size_t row(std::int32_t y) const { return cell(y, all_.bottom, all_.top); }
+
+    Bounds all_;
+    std::size_t side_;
+    std::vector<std::vector<std::size_t>> cells_;
+    std::vector<std::size_t> wide_;
+};
+
 } // namespace
 
 void windByNesting(std::vector<std::vector<StreamPoint>>& rings)
@@ -70,12 +125,14 @@ void windByNesting(std::vector<std::vector<StreamPoint>>& rings)
         bounds.push_back(boundsOf(ring));
     std::vector<bool> holes(rings.size(), false);
     if (rings.size() > 1) {
+        const RingGrid grid(bounds);
         for (std::size_t i = 0; i < rings.size(); ++i) {
             const StreamPoint probe = rings[i].front();
             std::size_t depth = 0;
-            for (std::size_t j = 0; j < rings.size(); ++j)
+            grid.near(probe, [&](std::size_t j) {
                 if (j != i && bounds[j].holds(probe) && inside(rings[j], probe))
                     ++depth;
+            });
             holes[i] = depth % 2 == 1;
         }
     }

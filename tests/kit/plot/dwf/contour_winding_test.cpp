@@ -29,6 +29,25 @@ TEST(DwfContourWinding, TurnsOutlinesAgainstHolesByHowDeepTheyNest)
     EXPECT_EQ(rings[3], square(200, 0, 50, true));
 }
 
+TEST(DwfContourWinding, TellsHolesFromIslandsAmongHundredsOfRings)
+{
+    // A grid of holes in one outline, each hole with an island in it.
+    std::vector<Ring> rings{square(0, 0, 2000, false)};
+    for (std::int32_t row = 0; row < 20; ++row)
+        for (std::int32_t column = 0; column < 20; ++column) {
+            rings.push_back(square(100 * column + 10, 100 * row + 10, 80, true));
+            rings.push_back(square(100 * column + 30, 100 * row + 30, 40, false));
+        }
+    windByNesting(rings);
+    EXPECT_EQ(rings[0], square(0, 0, 2000, true));
+    std::size_t i = 1;
+    for (std::int32_t row = 0; row < 20; ++row)
+        for (std::int32_t column = 0; column < 20; ++column) {
+            EXPECT_EQ(rings[i++], square(100 * column + 10, 100 * row + 10, 80, false)) << row << ", " << column;
+            EXPECT_EQ(rings[i++], square(100 * column + 30, 100 * row + 30, 40, true)) << row << ", " << column;
+        }
+}
+
 TEST(DwfContourWinding, JudgesAreasFarFromTheOrigin)
 {
     const std::int32_t far = 2'000'000'000;

@@ -81,6 +81,7 @@ private:
     /// Ends a text opcode; in a text stream, with a line break for the reader.
     void endOpcode() { stream_.raw(isText() ? ")\n" : ")"); }
 
+    void writeTextColor(Rgb color);
     void useLayer();
     void useColor(Rgb color);
     void usePen(const Pen& pen);
@@ -133,11 +134,7 @@ void DwfDevice::begin(const SheetSetup& sheet)
     }
     if (!isPackage()) {
         stream_.raw("(Background ");
-        for (std::uint8_t channel : {sheet.background.red, sheet.background.green, sheet.background.blue}) {
-            stream_.integer(channel);
-            stream_.byte(',');
-        }
-        stream_.integer(kOpaque);
+        writeTextColor(sheet.background);
         endOpcode();
     }
     stream_.raw("(View 0,0 ");
@@ -195,17 +192,23 @@ void DwfDevice::useColor(Rgb color)
     color_ = color;
     if (isText()) {
         stream_.raw("(Color ");
-        for (std::uint8_t channel : {color.red, color.green, color.blue}) {
-            stream_.integer(channel);
-            stream_.byte(',');
-        }
-        stream_.integer(kOpaque);
+        writeTextColor(color);
         endOpcode();
         return;
     }
     stream_.byte(0x03);
     for (std::uint8_t channel : {color.red, color.green, color.blue, kOpaque})
         stream_.byte(channel);
+}
+
+/// "r,g,b,a", opaque.
+void DwfDevice::writeTextColor(Rgb color)
+{
+    for (std::uint8_t channel : {color.red, color.green, color.blue}) {
+        stream_.integer(channel);
+        stream_.byte(',');
+    }
+    stream_.integer(kOpaque);
 }
 
 void DwfDevice::usePen(const Pen& pen)

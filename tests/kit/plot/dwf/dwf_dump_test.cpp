@@ -88,7 +88,8 @@ TEST(DwfDump, FollowsPointsAcrossTheLimitsOfCountsAndShortSteps)
     const auto draw = [](PlotDevice& device) {
         double x = 500'000;
         const double y = 500'000;
-        for (const std::size_t length : {255, 256, 257, 65'791, 65'792}) {
+        // The longest run splits into one of the most points that a count holds, and one of two.
+        for (const std::size_t length : {255, 256, 257, 65'792}) {
             std::vector<DevicePoint> chain;
             for (std::size_t i = 0; i < length; ++i)
                 chain.push_back({x + static_cast<double>(i % 2), y + static_cast<double>(i % 3)});

@@ -253,7 +253,8 @@ void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, 
     constexpr double kRoundness = 1e-6;
     const bool isRound =
         std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
-    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !ink->filled && ink->dashes.elements.empty() &&
+    const bool isFilled = ink->filled && (sweep >= kTwoPi || type != OdGiArcType::Simple);
+    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !isFilled && ink->dashes.elements.empty() &&
         view_.clip.containsSquare(c, radius)) {
         double start = std::atan2(u.y, u.x);
         if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
@@ -273,7 +274,8 @@ void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, 
     const bool isWhole = sweep >= kTwoPi;
     if (type == OdGiArcType::Sector && !isWhole)
         points.push_back(c);
-    if (ink->filled) {
+    // An open arc has no inside, whatever the traits say: a polyline that is filled draws its own through here.
+    if (isFilled) {
         if (isWhole)
             points.pop_back();
         fill({std::move(points)}, ink->pen.color);

@@ -159,6 +159,19 @@ TEST_F(Plot, ShowsTheCodesOfTextsAsTheirCharacters)
     EXPECT_THAT(device.texts[0].position, IsPoint(onSheet(10, 10).x, onSheet(10, 10).y));
 }
 
+TEST_F(Plot, DrawsTheArcsOfPolylinesAsArcsAndTheirWideSegmentsAsAreas)
+{
+    PolylineFields polyline;
+    polyline.vertices = {
+        {.point = {0, 0}, .bulge = 1}, {.point = {10, 0}, .startWidth = 2, .endWidth = 2}, {.point = {20, 0}}};
+    add<OdDbPolyline>(polyline);
+    const RecordingDevice device = plot();
+    ASSERT_THAT(device.arcs, SizeIs(1)) << "a half turn, not filled though the polyline is";
+    EXPECT_NEAR(device.arcs[0].sweep, std::numbers::pi, 1e-9);
+    EXPECT_THAT(device.areas, ElementsAre(Field(&RecordingDevice::Area::contours, ElementsAre(SizeIs(4)))));
+    EXPECT_THAT(device.lines, IsEmpty());
+}
+
 TEST_F(Plot, FillsSolidHatchesWithTheirIslands)
 {
     frame();

@@ -20,7 +20,7 @@ struct PlotView {
 
 /// Limits what one plot may cost, however the drawing multiplies its contents.
 struct PlotBudget {
-    std::size_t primitivesLeft = 4'000'000;
+    std::size_t primitivesLeft = 2'000'000;
 };
 
 /// Draws entities of a database through a view onto a plot device: it projects and clips what they draw, cuts lines

@@ -104,7 +104,8 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
     ink.colorIndex = traits.color();
 
     if (const auto* linetype = OdDbObjectId(traits.lineType()).openObject<OdDbLinetypeTableRecord>()) {
-        const double scale = traits.lineTypeScale() * database()->header().ltscale * toDevice().scale();
+        const double units = view_.dashUnits ? *view_.dashUnits * modelToWorld().scale() : toDevice().scale();
+        const double scale = traits.lineTypeScale() * database()->header().ltscale * units;
         for (const OdGiLinetypeDash& dash : linetype->getGiLinetype().dashes)
             ink.dashes.elements.push_back(dash.length * scale);
         if (ink.dashes.isContinuous(kFinestPattern))

@@ -5,6 +5,7 @@
 #include "kit/plot/plot_palette.h"
 #include "kit/shapes/drawing/drawing_walker.h"
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -16,6 +17,8 @@ struct PlotView {
     ClipBox clip;                    ///< On the device; within the sheet.
     double unitsPerMillimetre = 1.0; ///< Of the device, for lineweights.
     std::unordered_set<const OdDbStub*> frozenLayers; ///< Besides those frozen everywhere.
+    /// Device units for a unit of a dash, when dashes are measured on the sheet rather than in the model (PSLTSCALE).
+    std::optional<double> dashUnits;
 };
 
 /// Limits what one plot may cost, however the drawing multiplies its contents.

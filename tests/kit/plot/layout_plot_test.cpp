@@ -219,6 +219,30 @@ TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
                                                                       Field(&DevicePoint::y, testing::Le(600.0)))))));
 }
 
+TEST_F(Plot, MeasuresTheDashesOfViewportsOnTheSheet)
+{
+    // A sheet of 200 x 150 at 4 device units a unit; the viewport shows the model at half its size.
+    OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
+    dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
+    line(0, 0, 12, 0).setLinetype(dashed.objectId());
+    database.header().tilemode = false;
+    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
+        layout->setLIMMIN({0, 0});
+        layout->setLIMMAX({200, 150});
+    }
+    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
+    add<OdDbViewport>(
+        ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 20, .view = {.center = {6, 0}, .height = 40}},
+        &sheet);
+    const auto firstDash = [](const RecordingDevice& device) {
+        return device.lines.at(0).points.at(1).x - device.lines.at(0).points.at(0).x;
+    };
+    EXPECT_NEAR(firstDash(plot()), 2 * 4, 1e-9) << "2 units of the sheet";
+    database.header().psltscale = false;
+    EXPECT_NEAR(firstDash(plot()), 2 * 0.5 * 4, 1e-9) << "2 units of the model";
+}
+
 TEST_F(Plot, SpendsBoundedTimeOnBlocksThatMultiply)
 {
     // Ten levels of ten insertions each would be 10^10 lines.

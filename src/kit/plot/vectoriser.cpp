@@ -101,7 +101,6 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
     const double weight = traits.lineWeight() >= 0 ? traits.lineWeight() : kDefaultLineWeight;
     ink.pen.weight = weight / 100 * view_.unitsPerMillimetre;
     ink.filled = traits.fillType() == OdGiFillType::Filled;
-    ink.colorIndex = traits.color();
 
     if (const auto* linetype = OdDbObjectId(traits.lineType()).openObject<OdDbLinetypeTableRecord>()) {
         const double units = view_.dashUnits ? *view_.dashUnits * modelToWorld().scale() : toDevice().scale();
@@ -436,7 +435,7 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
             const OdGePoint3d start = position + along * offset * (style.backward ? -1.0 : 1.0) +
                                       up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
             const OdGePoint3d end = start + along * width * (style.backward ? -1.0 : 1.0);
-            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false, ink->colorIndex});
+            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false});
         };
         if (span.underlined)
             rule(kUnderline);

@@ -46,7 +46,6 @@ private:
         Pen pen;
         DashPattern dashes;
         bool filled = false;
-        std::int16_t colorIndex = 0;
     };
 
     bool isFrozen(const OdDbLayerTableRecord& layer) const override;

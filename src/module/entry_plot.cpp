@@ -1,9 +1,11 @@
+#include "kit/plot/dwf/dwf_device.h"
 #include "kit/plot/layout_plot.h"
 #include "kit/plot/svg_device.h"
 #include "module/document_database.h"
 #include "module/entry_guard.h"
 #include "module/module_app.h"
 #include "platform/file_replacement.h"
+#include "platform/text_escapes.h"
 #include "zkxfiles/zkxfiles.h"
 
 #include <fmt/core.h>
@@ -11,8 +13,6 @@
 using namespace zkx;
 
 namespace {
-
-constexpr std::uint32_t kLastDwfKind = ZKX_DWF_42_TEXT;
 
 /// The folder of a path, which images may be written into: all before its last slash; empty for none.
 std::string fileFolder(const std::string& path)
@@ -46,9 +46,19 @@ void exportSvg(const std::string& fileName, OdDbDatabase& database, const plot::
     replaceFile(fileName, out.document);
 }
 
-void exportDwf(const std::string&, OdDbDatabase&, std::uint32_t, const plot::PlotRequest&)
+void exportDwf(const std::string& fileName, OdDbDatabase& database, std::uint32_t kind,
+               const plot::PlotRequest& request)
 {
-    throw OdError(OdResult::NotApplicable, "this build has no DWF device");
+    std::optional<plot::DwfOptions> options = plot::dwfOptionsOfKind(kind);
+    if (!options)
+        throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
+    options->pageName = drawingTextToUtf8(database.findActiveLayout(), database.codePage());
+    options->paperWidth = static_cast<std::uint32_t>(request.width);
+    options->paperHeight = static_cast<std::uint32_t>(request.height);
+    std::string bytes;
+    const std::unique_ptr<plot::PlotDevice> device = plot::makeDwfDevice(*options, bytes);
+    plot::plotActiveLayout(database, request, *device);
+    replaceFile(fileName, bytes);
 }
 
 } // namespace
@@ -62,7 +72,7 @@ int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallba
             throw OdError(OdResult::InvalidInput, "no output area");
         if (format != ZKX_EXPORT_DWF && format != ZKX_EXPORT_SVG)
             throw OdError(OdResult::UnknownFileType, fmt::format("export format {}", format));
-        if (format == ZKX_EXPORT_DWF && kind > kLastDwfKind)
+        if (format == ZKX_EXPORT_DWF && !plot::dwfOptionsOfKind(kind))
             throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
         const auto bytes = requireDocument(document);
         theApp().host().progressCallback = progress;

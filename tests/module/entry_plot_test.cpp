@@ -64,6 +64,18 @@ TEST_F(Export, PlotsTheDocumentAsSvgAndItsImagesBesideIt)
     EXPECT_THAT(folder.read("plan-1.png"), StartsWith("\x89PNG"));
 }
 
+TEST_F(Export, PlotsTheDocumentAsDwfOfTheVersionOfItsKind)
+{
+    ASSERT_EQ(exportTo(ZKX_EXPORT_DWF, ZKX_DWF_6_BINARY), 1) << zkxGetLastErrorText();
+    EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V06.00)"));
+    ASSERT_EQ(exportTo(ZKX_EXPORT_DWF, 0), 1);
+    EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V06.00)"));
+    ASSERT_EQ(exportTo(ZKX_EXPORT_DWF, ZKX_DWF_55_TEXT), 1);
+    EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V00.55)"));
+    ASSERT_EQ(exportTo(ZKX_EXPORT_DWF, ZKX_DWF_42_COMPRESSED), 1);
+    EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V00.42)"));
+}
+
 TEST_F(Export, RefusesWhatItCantWriteAndKeepsTheOldFile)
 {
     expectFailureThatKeepsTheOldFile(exportTo(2), "export format 2");

@@ -155,6 +155,8 @@ void plotViewport(Plotter& plotter, const OdDbViewport& viewport, const OdGeMatr
                          OdGeMatrix3d::translation({-fields.view.center.x, -fields.view.center.y, 0.0}) *
                          worldToDisplay(fields.view.direction, fields.view.twist, fields.view.target);
     view.unitsPerMillimetre = unitsPerMillimetre;
+    if (plotter.database.header().psltscale)
+        view.dashUnits = sheetToDevice.scale();
     for (const OdDbObjectId& layer : fields.frozenLayers)
         view.frozenLayers.insert(layer.stub());
     plotter.draw(plotter.database.modelSpace(), view);

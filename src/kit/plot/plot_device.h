@@ -47,12 +47,12 @@ using DeviceContour = std::vector<DevicePoint>;
 /// One line of text, from the left end of its baseline.
 struct TextRun {
     DevicePoint position;
-    std::string text;    ///< UTF-8, every code of the drawing already read: what is shown.
-    double height = 0;   ///< Of a capital, in device units.
-    double rotation = 0; ///< Of the baseline, radians counter-clockwise from +x.
-    double widthFactor = 1.0;
-    double oblique = 0;     ///< Radians; positive leans to the right.
-    std::string fontFamily; ///< A face name that fontconfig knows, or empty for the default.
+    std::string text;         ///< UTF-8, every code of the drawing already read: what is shown.
+    double height = 0;        ///< Of a capital, in device units.
+    double rotation = 0;      ///< Of the baseline, radians counter-clockwise from +x.
+    double widthFactor = 1.0; ///< Negative for a text that is mirrored about its upright.
+    double oblique = 0;       ///< Radians; positive leans to the right.
+    std::string fontFamily;   ///< A face name that fontconfig knows, or empty for the default.
     bool bold = false;
     bool italic = false;
     Rgb color;

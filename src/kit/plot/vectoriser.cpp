@@ -101,10 +101,10 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
     const double weight = traits.lineWeight() >= 0 ? traits.lineWeight() : kDefaultLineWeight;
     ink.pen.weight = weight / 100 * view_.unitsPerMillimetre;
     ink.filled = traits.fillType() == OdGiFillType::Filled;
-    ink.colorIndex = traits.color();
 
     if (const auto* linetype = OdDbObjectId(traits.lineType()).openObject<OdDbLinetypeTableRecord>()) {
-        const double scale = traits.lineTypeScale() * database()->header().ltscale * toDevice().scale();
+        const double units = view_.dashUnits ? *view_.dashUnits * modelToWorld().scale() : toDevice().scale();
+        const double scale = traits.lineTypeScale() * database()->header().ltscale * units;
         for (const OdGiLinetypeDash& dash : linetype->getGiLinetype().dashes)
             ink.dashes.elements.push_back(dash.length * scale);
         if (ink.dashes.isContinuous(kFinestPattern))
@@ -253,7 +253,8 @@ void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, 
     constexpr double kRoundness = 1e-6;
     const bool isRound =
         std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
-    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !ink->filled && ink->dashes.elements.empty() &&
+    const bool isFilled = ink->filled && (sweep >= kTwoPi || type != OdGiArcType::Simple);
+    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !isFilled && ink->dashes.elements.empty() &&
         view_.clip.containsSquare(c, radius)) {
         double start = std::atan2(u.y, u.x);
         if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
@@ -273,7 +274,8 @@ void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, 
     const bool isWhole = sweep >= kTwoPi;
     if (type == OdGiArcType::Sector && !isWhole)
         points.push_back(c);
-    if (ink->filled) {
+    // An open arc has no inside, whatever the traits say: a polyline that is filled draws its own through here.
+    if (isFilled) {
         if (isWhole)
             points.pop_back();
         fill({std::move(points)}, ink->pen.color);
@@ -433,7 +435,7 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
             const OdGePoint3d start = position + along * offset * (style.backward ? -1.0 : 1.0) +
                                       up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
             const OdGePoint3d end = start + along * width * (style.backward ? -1.0 : 1.0);
-            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false, ink->colorIndex});
+            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false});
         };
         if (span.underlined)
             rule(kUnderline);

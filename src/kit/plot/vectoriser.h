@@ -5,6 +5,7 @@
 #include "kit/plot/plot_palette.h"
 #include "kit/shapes/drawing/drawing_walker.h"
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -16,11 +17,13 @@ struct PlotView {
     ClipBox clip;                    ///< On the device; within the sheet.
     double unitsPerMillimetre = 1.0; ///< Of the device, for lineweights.
     std::unordered_set<const OdDbStub*> frozenLayers; ///< Besides those frozen everywhere.
+    /// Device units for a unit of a dash, when dashes are measured on the sheet rather than in the model (PSLTSCALE).
+    std::optional<double> dashUnits;
 };
 
 /// Limits what one plot may cost, however the drawing multiplies its contents.
 struct PlotBudget {
-    std::size_t primitivesLeft = 4'000'000;
+    std::size_t primitivesLeft = 2'000'000;
 };
 
 /// Draws entities of a database through a view onto a plot device: it projects and clips what they draw, cuts lines
@@ -43,7 +46,6 @@ private:
         Pen pen;
         DashPattern dashes;
         bool filled = false;
-        std::int16_t colorIndex = 0;
     };
 
     bool isFrozen(const OdDbLayerTableRecord& layer) const override;

@@ -159,6 +159,19 @@ TEST_F(Plot, ShowsTheCodesOfTextsAsTheirCharacters)
     EXPECT_THAT(device.texts[0].position, IsPoint(onSheet(10, 10).x, onSheet(10, 10).y));
 }
 
+TEST_F(Plot, DrawsTheArcsOfPolylinesAsArcsAndTheirWideSegmentsAsAreas)
+{
+    PolylineFields polyline;
+    polyline.vertices = {
+        {.point = {0, 0}, .bulge = 1}, {.point = {10, 0}, .startWidth = 2, .endWidth = 2}, {.point = {20, 0}}};
+    add<OdDbPolyline>(polyline);
+    const RecordingDevice device = plot();
+    ASSERT_THAT(device.arcs, SizeIs(1)) << "a half turn, not filled though the polyline is";
+    EXPECT_NEAR(device.arcs[0].sweep, std::numbers::pi, 1e-9);
+    EXPECT_THAT(device.areas, ElementsAre(Field(&RecordingDevice::Area::contours, ElementsAre(SizeIs(4)))));
+    EXPECT_THAT(device.lines, IsEmpty());
+}
+
 TEST_F(Plot, FillsSolidHatchesWithTheirIslands)
 {
     frame();
@@ -204,6 +217,30 @@ TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
     EXPECT_THAT(device.lines,
                 Each(Field(&RecordingDevice::Line::points, Each(AllOf(Field(&DevicePoint::x, testing::Le(800.0)),
                                                                       Field(&DevicePoint::y, testing::Le(600.0)))))));
+}
+
+TEST_F(Plot, MeasuresTheDashesOfViewportsOnTheSheet)
+{
+    // A sheet of 200 x 150 at 4 device units a unit; the viewport shows the model at half its size.
+    OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
+    dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
+    line(0, 0, 12, 0).setLinetype(dashed.objectId());
+    database.header().tilemode = false;
+    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
+        layout->setLIMMIN({0, 0});
+        layout->setLIMMAX({200, 150});
+    }
+    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
+    add<OdDbViewport>(
+        ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 20, .view = {.center = {6, 0}, .height = 40}},
+        &sheet);
+    const auto firstDash = [](const RecordingDevice& device) {
+        return device.lines.at(0).points.at(1).x - device.lines.at(0).points.at(0).x;
+    };
+    EXPECT_NEAR(firstDash(plot()), 2 * 4, 1e-9) << "2 units of the sheet";
+    database.header().psltscale = false;
+    EXPECT_NEAR(firstDash(plot()), 2 * 0.5 * 4, 1e-9) << "2 units of the model";
 }
 
 TEST_F(Plot, SpendsBoundedTimeOnBlocksThatMultiply)

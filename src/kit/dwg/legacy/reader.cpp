@@ -55,6 +55,7 @@ public:
         applyHeader();
         readSection("entities", head_.entities, kEntitiesSentinel, false);
         readSection("blocks", head_.blocks, kBlocksSentinel, true);
+        checkSentinels("extras", head_.extras.start, head_.extras.size, kExtrasSentinel);
         for (OdDbViewport* viewport : viewports_)
             viewport->takeViewFromXData(database_);
     }
@@ -154,6 +155,8 @@ private:
             faults_.report(name, OdError(OdResult::BadDwg, "the table does not fit in the file"), "Left out");
             return;
         }
+        if (pointer.count == 0)
+            return;
         checkSentinels(name, pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
                        kTableSentinels[static_cast<std::size_t>(table)]);
         visitTable(table, [&]<class Record>(std::type_identity<Record>) {

@@ -1,0 +1,127 @@
+#include "tests/kit/dwg/drawings.h"
+#include "tests/kit/dwg/legacy/legacy_file.h"
+
+#include "kit/base/memory_stream.h"
+
+#include <gtest/gtest.h>
+
+namespace zkx::dwg::legacy::test {
+namespace {
+
+using dwg::test::add;
+using dwg::test::drawingOfLines;
+using dwg::test::entitiesOf;
+using dwg::test::newDrawing;
+using dwg::test::opened;
+using dwg::test::resultOf;
+using dwg::test::saved;
+using enum OdDwgVersion;
+
+template <class T> T at(ByteSpan file, std::size_t offset)
+{
+    T value;
+    std::memcpy(&value, file.data() + offset, sizeof value);
+    return value;
+}
+
+/// The offsets of the five table pointers in the head, and of the later ones among the variables.
+constexpr std::size_t kPointerOffsets[] = {0x2C, 0x36, 0x40, 0x4A, 0x54, 0x3EF, 0x500, 0x512, 0x522, 0x69F};
+
+struct Layout {
+    OdDwgVersion version;
+    std::string_view code;
+    std::uint16_t variableCount;
+    std::uint32_t entitiesStart;
+    std::vector<std::uint16_t> recordSizes; ///< by the tables' order
+};
+
+class WrittenLayout : public testing::TestWithParam<Layout> {};
+
+/// The frame of the file is as the format gives it for each release, and what is in it reads back.
+TEST_P(WrittenLayout, IsTheRelease)
+{
+    const Layout& layout = GetParam();
+    const OdDbDatabasePtr database = drawingOfLines(3);
+    const Bytes file = saved(*database, layout.version);
+
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(file.data())), layout.code);
+    EXPECT_EQ(at<std::uint16_t>(file, 0x11), layout.variableCount);
+    EXPECT_EQ(at<std::uint32_t>(file, 0x14), layout.entitiesStart);
+    for (std::size_t table = 0; table < layout.recordSizes.size(); ++table)
+        EXPECT_EQ(at<std::uint16_t>(file, kPointerOffsets[table]), layout.recordSizes[table]) << "table " << table;
+    if (layout.version == R2_6) {
+        EXPECT_EQ(at<std::uint16_t>(file, kPointerOffsets[4] + 4), 0x800C);
+    }
+    if (layout.version == R12) {
+        const std::size_t variablesEnd = 0x6BD;
+        EXPECT_EQ(at<std::uint16_t>(file, variablesEnd), crcOf({file.data(), variablesEnd}));
+        EXPECT_TRUE(std::equal(kEntitiesSentinel.begin(), kEntitiesSentinel.end(), file.begin() + variablesEnd + 2));
+    }
+
+    const auto lines = entitiesOf<OdDbLine>(opened(file)->modelSpace());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]->startPoint(), OdGePoint3d(2, 0.5, 0));
+    EXPECT_EQ(lines[2]->endPoint(), OdGePoint3d(2, 7.25, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legacy, WrittenLayout,
+    testing::Values(Layout{R2_5, "AC1002", 114, 0x3A1, {38, 38, 194, 188, 92}},
+                    Layout{R2_6, "AC1003", 122, 0x3D5, {38, 38, 194, 188, 92}},
+                    Layout{R9, "AC1004", 129, 0x3EF, {37, 37, 194, 187, 91}},
+                    Layout{R10, "AC1006", 158, 0x512, {37, 37, 194, 187, 149, 105, 249}},
+                    Layout{R12, "AC1009", 205, 0x6CF, {45, 41, 198, 191, 153, 109, 253, 37, 324, 43}}),
+    [](const auto& info) { return std::string(info.param.code); });
+
+/// Each entity record's CRC covers it up to the CRC, and the records fill the section.
+TEST(LegacyWriter, ChecksEveryRecordOfR12)
+{
+    const OdDbDatabasePtr database = drawingOfLines(4);
+    const Bytes file = saved(*database, R12);
+    const auto start = at<std::uint32_t>(file, 0x14), end = at<std::uint32_t>(file, 0x18);
+    std::size_t records = 0;
+    for (std::size_t offset = start; offset < end; ++records) {
+        const auto length = at<std::uint16_t>(file, offset + 2);
+        ASSERT_GE(length, 6);
+        EXPECT_EQ(at<std::uint16_t>(file, offset + length - 2), crcOf({file.data() + offset, length - 2u}));
+        offset += length;
+    }
+    EXPECT_EQ(records, 4u);
+}
+
+TEST(LegacyWriter, KeepsTheZOfA3dLineBeforeR10)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    add<OdDbLine>(database->modelSpace()).fields() = {{1, 2, 3}, {4, 5, 6}};
+    const Bytes file = saved(*database, R9);
+    EXPECT_EQ(file[at<std::uint32_t>(file, 0x14)], 21); // a 3DLINE
+    const OdDbLine& line = dwg::test::first<OdDbLine>(*opened(file));
+    EXPECT_EQ(line.startPoint(), OdGePoint3d(1, 2, 3));
+    EXPECT_EQ(line.endPoint(), OdGePoint3d(4, 5, 6));
+}
+
+/// A value that its field cannot hold fails the save before a byte is written.
+TEST(LegacyWriter, RefusesWhatTheReleaseCannotHold)
+{
+    const auto refusal = [](OdDbDatabase& database, OdDwgVersion version) {
+        prepareForWriting(database);
+        OdMemoryStream stream;
+        const OdResult result = resultOf([&] { write(database, stream, version); });
+        EXPECT_EQ(stream.bytes().size(), 0u);
+        return result;
+    };
+
+    const OdDbDatabasePtr longText = newDrawing();
+    add<OdDbText>(longText->modelSpace()).setTextString(OdString(70000, 'x'));
+    EXPECT_EQ(refusal(*longText, R12), OdResult::NotRepresentable);
+
+    const OdDbDatabasePtr manyStyles = newDrawing();
+    OdDbObjectId last;
+    for (int n = 0; n < 300; ++n)
+        last = manyStyles->textStyles().getOrAdd("S" + std::to_string(n)).objectId();
+    add<OdDbText>(manyStyles->modelSpace()).setTextStyle(last);
+    EXPECT_EQ(refusal(*manyStyles, R12), OdResult::NotRepresentable);
+}
+
+} // namespace
+} // namespace zkx::dwg::legacy::test

@@ -56,7 +56,7 @@ public:
         readSection("entities", head_.entities, kEntitiesSentinel, false);
         readSection("blocks", head_.blocks, kBlocksSentinel, true);
         checkSentinels("extras", head_.extras.start, head_.extras.size, kExtrasSentinel);
-        for (OdDbViewport* viewport : viewports_)
+        for (const auto& viewport : viewports_)
             viewport->takeViewFromXData(database_);
     }
 
@@ -196,9 +196,10 @@ private:
         symbol.isReferenced = flags & kReferenced;
         setOwnFlags(*record, flags);
         RecordState state{.version = head_.version, .tables = tables_, .database = &database_};
+        std::optional<std::size_t> blockAt;
         try {
             if constexpr (std::is_same_v<Record, Block>)
-                readBlockFields(in, *record, flags);
+                blockAt = readBlockFields(in, *record, flags);
             else
                 transferFields(in, state, *record);
         } catch (const OdError&) {
@@ -209,16 +210,18 @@ private:
                 name += std::to_string(index);
         record->setNameAsRead(std::move(name));
         database_.table<Record>().addAsRead(record);
+        if constexpr (std::is_same_v<Record, Block>)
+            if (blockAt)
+                blocksAt_.try_emplace(*blockAt, record.get());
         return record->objectId();
     }
 
-    void readBlockFields(ByteReader& in, Block& block, std::uint8_t flags)
+    /// Answers the file offset of the block's BLOCK entity.
+    std::optional<std::size_t> readBlockFields(ByteReader& in, Block& block, std::uint8_t flags)
     {
         constexpr std::uint8_t kExternal = 4;
         block.fields().isXref = flags & kExternal;
-        const auto address = in.get<std::uint32_t>();
-        if (const std::optional<std::size_t> offset = resolveAddress(head_, address))
-            blocksAt_.try_emplace(*offset, &block);
+        return resolveAddress(head_, in.get<std::uint32_t>());
     }
 
     void checkRecordCrc(ByteSpan record) const
@@ -375,7 +378,8 @@ private:
             const auto definition = OdDbAttributeDefinition::createObject();
             transferAttribute(in, state, definition->OdDbText::fields(), definition->fields(),
                               &definition->fields().prompt);
-            return place(definition, common);
+            place(definition, common);
+            return;
         }
         case RecordType::Insert: return readInsert(in, state, common);
         case RecordType::Attribute: return readAttribute(in, state, common);
@@ -387,8 +391,9 @@ private:
             const auto viewport = OdDbViewport::createObject();
             std::int16_t number = 0;
             transfer(in, state, viewport->fields(), number);
-            viewports_.push_back(viewport.get());
-            return place(viewport, common);
+            if (place(viewport, common))
+                viewports_.push_back(viewport);
+            return;
         }
         case RecordType::Block: return beginBlock(in, state, common, at, jumpedFrom);
         case RecordType::EndBlock: return endBlock(common);
@@ -527,6 +532,8 @@ private:
         DimensionFields fields;
         std::uint8_t type = 0;
         transfer(in, state, fields, type);
+        if (fields.text == " ")
+            fields.text.clear(); // what files of this age store for the measurement
         fields.usesXAxis = type & kAlongX;
         fields.isTextPlacedByUser = type & kPlacedByUser;
         const std::size_t number = type & kDimensionKindMask;
@@ -601,17 +608,19 @@ private:
         return &database_.blocks().getOrAdd(isPaper ? Block::kPaperSpace : Block::kModelSpace);
     }
 
-    void place(const OdDbEntityPtr& entity, const CommonPart& common)
+    /// False for an entity outside any block, or in one that no table record names, which is passed over.
+    bool place(const OdDbEntityPtr& entity, const CommonPart& common)
     {
         sequence_ = nullptr;
         Block* owner = ownerOf(common);
         if (!owner)
-            return; // outside any block, or in one that no table record names
+            return false;
         setProperties(*entity, common);
         database_.addAsRead(entity, common.handle, owner->objectId());
         owner->appendEntity(entity);
         if (common.flags & kHasSequence)
             sequence_ = entity.get();
+        return true;
     }
 
     ByteSpan file_;
@@ -622,7 +631,7 @@ private:
     bool isChecked_ = false;
     TableIndex tables_;
     std::unordered_map<std::size_t, Block*> blocksAt_;
-    std::vector<OdDbViewport*> viewports_;
+    std::vector<OdSmartPtr<OdDbViewport>> viewports_;
     bool isInBlocks_ = false;
     Block* block_ = nullptr;
     OdDbEntity* sequence_ = nullptr;

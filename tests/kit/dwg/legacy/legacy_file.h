@@ -90,9 +90,10 @@ struct Release {
 inline constexpr Release kR26{"AC1003", 122, 0x3D5, false};
 inline constexpr Release kR12{"AC1009", 205, 0x6BD, true};
 
-/// A drawing of empty tables, whose entities section holds `entities` and whose extras hold `extras`. The
+/// A drawing of empty tables, whose sections hold `entities`, `extras` and `blocks`. The
 /// variables are all zero, which names layer 0 as current and so on.
-inline Bytes legacyFile(const Release& release, const Bytes& entities, const Bytes& extras = {})
+inline Bytes legacyFile(const Release& release, const Bytes& entities, const Bytes& extras = {},
+                        const Bytes& blocks = {})
 {
     const std::uint32_t sentinelSize = release.isChecked ? 16 : 0;
     Bytes file(release.variablesEnd, 0);
@@ -105,21 +106,22 @@ inline Bytes legacyFile(const Release& release, const Bytes& entities, const Byt
     const std::uint32_t entitiesStart = release.variablesEnd + (release.isChecked ? 2 : 0) + sentinelSize;
     const auto entitiesEnd = entitiesStart + static_cast<std::uint32_t>(entities.size());
     const auto blocksStart = entitiesEnd + 2 * sentinelSize;
-    const auto extrasStart = blocksStart + 2 * sentinelSize;
+    const auto extrasStart = blocksStart + static_cast<std::uint32_t>(blocks.size()) + 2 * sentinelSize;
     field(0x14, entitiesStart);
     field(0x18, entitiesEnd);
     field(0x1C, blocksStart);
-    field(0x20, 0x40000000);
+    field(0x20, 0x40000000 + static_cast<std::uint32_t>(blocks.size()));
     field(0x24, extrasStart);
     field(0x28, 0x80000000 + static_cast<std::uint32_t>(extras.size()));
     if (!release.isChecked) {
         file.insert(file.end(), entities.begin(), entities.end());
+        file.insert(file.end(), blocks.begin(), blocks.end());
         file.insert(file.end(), extras.begin(), extras.end());
         return file;
     }
     put(file, crcOf(file));
     putPart(file, kEntitiesSentinel, entities);
-    putPart(file, kBlocksSentinel, {});
+    putPart(file, kBlocksSentinel, blocks);
     putPart(file, kExtrasSentinel, extras);
     return file;
 }

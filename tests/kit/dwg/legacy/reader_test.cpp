@@ -185,6 +185,21 @@ TEST(LegacyDamage, EveryTruncationEndsWithAnError)
     }
 }
 
+/// The blocks section may hold records that no BLOCK table record leads to; they belong nowhere.
+TEST(LegacyDamage, RecordsOutsideAnyBlockArePassedOver)
+{
+    constexpr std::uint8_t kViewport = 24;
+    Bytes viewport;
+    putPoint(viewport, {1, 2, 0, 3, 4});
+    put(viewport, std::int16_t{1});
+    const Bytes blocks = entityRecord(kViewport, 0, 0, 0, viewport);
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, twoLines(), {}, blocks));
+    std::size_t viewports = 0;
+    database->forEachObject([&](const OdDbObject& object) { viewports += object.kind() == OdDbKind::Viewport; });
+    EXPECT_EQ(viewports, 0u);
+    EXPECT_EQ(dwg::test::entitiesOf<OdDbLine>(database->modelSpace()).size(), 2u);
+}
+
 // The corpus of real files, when it is at hand.
 
 std::filesystem::path corpus()

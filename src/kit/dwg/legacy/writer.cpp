@@ -300,6 +300,7 @@ private:
         HeaderImage image;
         HeaderVariables& v = image.variables;
         v = database_.header();
+        v.menu = menuName(v.menu);
         image.recordCount = static_cast<std::int16_t>(std::min<std::size_t>(recordCount_, INT16_MAX));
         image.layer = indexOr(Table::Layer, v.clayer, 0);
         image.textStyle = indexOr(Table::Style, v.textstyle, 0);
@@ -329,6 +330,17 @@ private:
         if (!isR12_)
             v.tilemode = true;
         return image;
+    }
+
+    /// A menu's path that does not fit is written as the name of its file, which is looked for where menus are.
+    static OdString menuName(const OdString& menu)
+    {
+        constexpr std::size_t kMaxMenuSize = 58;
+        const std::string_view path(menu);
+        if (path.size() <= kMaxMenuSize)
+            return menu;
+        const std::size_t folderEnd = path.find_last_of("\\/");
+        return OdString(folderEnd == std::string_view::npos ? path : path.substr(folderEnd + 1));
     }
 
     std::int16_t indexOr(Table table, OdDbObjectId id, std::int16_t absent) const

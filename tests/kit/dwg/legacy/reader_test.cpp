@@ -155,7 +155,8 @@ TEST(LegacyJumps, AreFollowedIntoTheExtrasAndBack)
     Bytes extras = entityRecord(kLine, 0, 0, 0, lineFields({2, 2, 2}, {3, 3, 3}));
     append(extras, jumpRecord(back));
 
-    const auto lines = dwg::test::entitiesOf<OdDbLine>(opened(legacyFile(kR12, entities, extras))->modelSpace());
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, entities, extras));
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(0, 0, 0));
     EXPECT_EQ(lines[1]->startPoint(), OdGePoint3d(2, 2, 2));

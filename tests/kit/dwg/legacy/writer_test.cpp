@@ -58,7 +58,8 @@ TEST_P(WrittenLayout, IsTheRelease)
         EXPECT_TRUE(std::equal(kEntitiesSentinel.begin(), kEntitiesSentinel.end(), file.begin() + variablesEnd + 2));
     }
 
-    const auto lines = entitiesOf<OdDbLine>(opened(file)->modelSpace());
+    const OdDbDatabasePtr copy = opened(file);
+    const auto lines = entitiesOf<OdDbLine>(copy->modelSpace());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2]->startPoint(), OdGePoint3d(2, 0.5, 0));
     EXPECT_EQ(lines[2]->endPoint(), OdGePoint3d(2, 7.25, 0));
@@ -95,7 +96,8 @@ TEST(LegacyWriter, KeepsTheZOfA3dLineBeforeR10)
     add<OdDbLine>(database->modelSpace()).fields() = {{1, 2, 3}, {4, 5, 6}};
     const Bytes file = saved(*database, R9);
     EXPECT_EQ(file[at<std::uint32_t>(file, 0x14)], 21); // a 3DLINE
-    const OdDbLine& line = dwg::test::first<OdDbLine>(*opened(file));
+    const OdDbDatabasePtr copy = opened(file);
+    const OdDbLine& line = dwg::test::first<OdDbLine>(*copy);
     EXPECT_EQ(line.startPoint(), OdGePoint3d(1, 2, 3));
     EXPECT_EQ(line.endPoint(), OdGePoint3d(4, 5, 6));
 }

@@ -20,13 +20,6 @@ using Block = OdDbBlockTableRecord;
 constexpr std::size_t kRecordHead = 4; ///< type, flags and length
 constexpr std::size_t kJumpSize = kRecordHead + sizeof(std::uint32_t);
 
-/// The kinds of dimension by the number in the low bits of their type.
-constexpr std::array kDimensionKinds = {OdDbKind::RotatedDimension,      OdDbKind::AlignedDimension,
-                                        OdDbKind::Angular2LineDimension, OdDbKind::DiametricDimension,
-                                        OdDbKind::RadialDimension,       OdDbKind::Angular3PointDimension,
-                                        OdDbKind::OrdinateDimension};
-constexpr std::uint8_t kDimensionKindMask = 15, kAlongX = 64, kPlacedByUser = 128;
-
 std::string placeOfRecord(std::size_t offset)
 {
     return fmt::format("offset {:#x}", offset);
@@ -159,7 +152,7 @@ private:
             return;
         checkSentinels(name, pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
                        kTableSentinels[static_cast<std::size_t>(table)]);
-        visitTable(table, [&]<class Record>(std::type_identity<Record>) {
+        visitTableClass(table, [&]<class Record>(std::type_identity<Record>) {
             for (std::size_t index = 0; index < pointer.count; ++index) {
                 const std::size_t offset = pointer.offset + index * pointer.recordSize;
                 OdDbObjectId id;
@@ -229,29 +222,6 @@ private:
         const ByteSpan covered = record.first(record.size() - kCrcSize);
         if (crc16(covered) != load<std::uint16_t>(record.data() + covered.size()))
             throw OdError(OdResult::DwgCrcMismatch);
-    }
-
-    template <class Visit> static void visitTable(Table table, Visit visit)
-    {
-        switch (table) {
-        case Table::Block: return visit(std::type_identity<Block>());
-        case Table::Layer: return visit(std::type_identity<OdDbLayerTableRecord>());
-        case Table::Style: return visit(std::type_identity<OdDbTextStyleTableRecord>());
-        case Table::Linetype: return visit(std::type_identity<OdDbLinetypeTableRecord>());
-        case Table::View: return visit(std::type_identity<OdDbViewTableRecord>());
-        case Table::Ucs: return visit(std::type_identity<OdDbUCSTableRecord>());
-        case Table::Viewport: return visit(std::type_identity<OdDbViewportTableRecord>());
-        case Table::RegApp: return visit(std::type_identity<OdDbRegAppTableRecord>());
-        case Table::DimStyle: return visit(std::type_identity<OdDbDimStyleTableRecord>());
-        case Table::ViewportEntity: return;
-        }
-    }
-
-    static std::string_view tableName(Table table)
-    {
-        constexpr std::string_view kNames[] = {"BLOCK", "LAYER", "STYLE", "LTYPE",    "VIEW",
-                                               "UCS",   "VPORT", "APPID", "DIMSTYLE", "VX"};
-        return kNames[static_cast<std::size_t>(table)];
     }
 
     // Sections of entities

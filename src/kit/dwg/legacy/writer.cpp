@@ -28,20 +28,6 @@ constexpr std::uint16_t kTableIds[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
     throw OdError(OdResult::NotRepresentable, std::move(what));
 }
 
-/// The kinds of dimension by the number that their type gives them.
-std::uint8_t dimensionNumber(OdDbKind kind)
-{
-    switch (kind) {
-    case OdDbKind::AlignedDimension: return 1;
-    case OdDbKind::Angular2LineDimension: return 2;
-    case OdDbKind::DiametricDimension: return 3;
-    case OdDbKind::RadialDimension: return 4;
-    case OdDbKind::Angular3PointDimension: return 5;
-    case OdDbKind::OrdinateDimension: return 6;
-    default: return 0;
-    }
-}
-
 /// Records of one part of the file, and the address that the next one will have.
 struct Part {
     Bytes bytes;
@@ -175,7 +161,7 @@ private:
             size = viewportEntitySize();
             writeViewportEntities(bytes);
         } else {
-            visitTable(table, [&]<class Record>(std::type_identity<Record>) {
+            visitTableClass(table, [&]<class Record>(std::type_identity<Record>) {
                 size = encodeRecord(*Record::createObject(), 0, 0).size();
                 for (const OdDbObjectId id : tables_[table]) {
                     const Record& record = id.openObjectChecked<Record>();
@@ -275,22 +261,6 @@ private:
             viewportEntity(out, kReferenced | on, OdString(std::to_string(at + 1)), address);
         }
         append(bytes, out.bytes());
-    }
-
-    template <class Visit> static void visitTable(Table table, Visit visit)
-    {
-        switch (table) {
-        case Table::Block: return visit(std::type_identity<Block>());
-        case Table::Layer: return visit(std::type_identity<OdDbLayerTableRecord>());
-        case Table::Style: return visit(std::type_identity<OdDbTextStyleTableRecord>());
-        case Table::Linetype: return visit(std::type_identity<OdDbLinetypeTableRecord>());
-        case Table::View: return visit(std::type_identity<OdDbViewTableRecord>());
-        case Table::Ucs: return visit(std::type_identity<OdDbUCSTableRecord>());
-        case Table::Viewport: return visit(std::type_identity<OdDbViewportTableRecord>());
-        case Table::RegApp: return visit(std::type_identity<OdDbRegAppTableRecord>());
-        case Table::DimStyle: return visit(std::type_identity<OdDbDimStyleTableRecord>());
-        case Table::ViewportEntity: return;
-        }
     }
 
     // The header
@@ -722,11 +692,12 @@ private:
         const DimensionFields& f = dimension.fields();
         if (tables_.indexOf(Table::Block, f.block) < 0)
             refuse(fmt::format("a dimension without its picture (handle {})", dimension.handle().toString()));
-        std::uint8_t type = dimensionNumber(dimension.kind());
+        auto type =
+            static_cast<std::uint8_t>(std::ranges::find(kDimensionKinds, dimension.kind()) - kDimensionKinds.begin());
         if (f.usesXAxis && dimension.kind() == OdDbKind::OrdinateDimension)
-            type |= 64;
+            type |= kAlongX;
         if (f.isTextPlacedByUser)
-            type |= 128;
+            type |= kPlacedByUser;
         record(part, RecordType::Dimension, common, [&](auto& io, auto& state) { transfer(io, state, f, type); });
     }
 

@@ -54,6 +54,6 @@ void readLegacyDwg(benchmark::State& state, OdDwgVersion version)
 } // namespace
 
 BENCHMARK_CAPTURE(writeLegacyDwg, R12, OdDwgVersion::R12)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(writeLegacyDwg, R9, OdDwgVersion::R9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(writeLegacyDwg, R10, OdDwgVersion::R10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readLegacyDwg, R12, OdDwgVersion::R12)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(readLegacyDwg, R9, OdDwgVersion::R9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readLegacyDwg, R10, OdDwgVersion::R10)->Unit(benchmark::kMillisecond);

@@ -84,6 +84,9 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbLinety
         io.fixedText(f.comments, kCommentsSize);
     else // a description only: what does not fit is left out
         io.fixedText(OdString(std::string_view(f.comments).substr(0, kCommentsSize - 1)), kCommentsSize);
+    if constexpr (!Io::kReading)
+        if (dashes.size() > kMaxDashes)
+            throw OdError(OdResult::NotRepresentable, "a linetype of more than 12 dashes");
     std::uint8_t alignment = kAlignedEnds;
     std::uint8_t count = static_cast<std::uint8_t>(std::min(dashes.size(), kMaxDashes));
     io.byte(alignment);

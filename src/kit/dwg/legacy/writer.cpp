@@ -16,6 +16,7 @@ using Block = OdDbBlockTableRecord;
 
 constexpr std::size_t kMaxRecordSize = 0xFFFF;
 constexpr std::size_t kMaxTableRecords = 32767;
+constexpr std::size_t kMaxRecordCount = 32767; ///< of the entities and blocks before R10
 constexpr std::uint16_t kFirstTableFlagsOfR26 = 0x8008;
 constexpr std::uint8_t kAnonymous = 1, kHasAttributes = 2, kExternal = 4;
 constexpr std::uint8_t kViewportOn = 1;
@@ -271,7 +272,10 @@ private:
         HeaderVariables& v = image.variables;
         v = database_.header();
         v.menu = menuName(v.menu);
-        image.recordCount = static_cast<std::int16_t>(std::min<std::size_t>(recordCount_, INT16_MAX));
+        if (version_ < R10 && recordCount_ > kMaxRecordCount)
+            refuse(fmt::format("{} records, of which {} can hold {}", recordCount_, headerCode(version_),
+                               kMaxRecordCount));
+        image.recordCount = static_cast<std::int16_t>(std::min(recordCount_, kMaxRecordCount));
         image.layer = indexOr(Table::Layer, v.clayer, 0);
         image.textStyle = indexOr(Table::Style, v.textstyle, 0);
         image.linetype = linetypeIndex(v.celtype);

@@ -110,6 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
                  OdCmColor::kByLayer}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// Items of one byte's code, led by the application's index; a file without an APPID table has "ACAD" at 0.
+TEST(LegacyExtendedData, IsReadItemByItem)
+{
+    Bytes items{1, 0, 0, 0, 3, 'a', 'b', 'c', 70};
+    put(items, std::int16_t{7});
+    items.push_back(40);
+    put(items, 1.5);
+    items.push_back(2);
+    items.push_back(1);
+    Bytes rest{0x02};
+    put(rest, static_cast<std::uint16_t>(items.size()));
+    append(rest, items);
+    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, entityRecord(kLine, 0x40, 0, 0, rest)));
+    const OdXData expected{
+        {"ACAD", {{1000, OdString("abc")}, {1070, std::int64_t{7}}, {1040, 1.5}, {1002, OdString("}")}}}};
+    EXPECT_EQ(first<OdDbLine>(*database).xData(), expected);
+}
+
 class CountingLog : public OdDbAuditInfo {};
 
 Bytes twoLines()

@@ -102,6 +102,35 @@ TEST(LegacyWriter, KeepsTheZOfA3dLineBeforeR10)
     EXPECT_EQ(line.endPoint(), OdGePoint3d(4, 5, 6));
 }
 
+/// Paper space has its own VIEWPORT first, and the VX table leads to it behind a record that stands for none.
+TEST(LegacyWriter, PutsPaperSpaceBehindItsViewport)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    auto& sheet = database->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    add<OdDbLine>(sheet).fields() = {{1, 1, 0}, {2, 2, 0}};
+    auto& viewport = add<OdDbViewport>(sheet);
+    viewport.setCenterPoint({5, 4, 0});
+    viewport.setWidth(10);
+    viewport.setHeight(8);
+    const Bytes file = saved(*database, R12);
+
+    const auto vx = at<std::uint32_t>(file, 0x69F + 6);
+    ASSERT_EQ(at<std::uint16_t>(file, 0x69F + 2), 2u);
+    EXPECT_EQ(at<std::uint32_t>(file, vx + 35), 0xFFFFFFFFu);
+    const auto address = at<std::uint32_t>(file, vx + 43 + 35);
+    EXPECT_EQ(file[address], 24); // a VIEWPORT
+    EXPECT_EQ(file[address + 1] & 0x40, 0x40);
+    EXPECT_EQ(at<std::int16_t>(file, 0x635), 1);
+
+    const OdDbDatabasePtr copy = opened(file);
+    const auto& paper = copy->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    ASSERT_EQ(entitiesOf<OdDbLine>(paper).size(), 1u);
+    EXPECT_EQ(entitiesOf<OdDbLine>(paper)[0]->endPoint(), OdGePoint3d(2, 2, 0));
+    ASSERT_EQ(entitiesOf<OdDbViewport>(paper).size(), 1u);
+    EXPECT_EQ(entitiesOf<OdDbViewport>(paper)[0]->centerPoint(), OdGePoint3d(5, 4, 0));
+    EXPECT_TRUE(entitiesOf<OdDbLine>(copy->modelSpace()).empty());
+}
+
 /// A value that its field cannot hold fails the save before a byte is written.
 TEST(LegacyWriter, RefusesWhatTheReleaseCannotHold)
 {

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace zkx::dwg::legacy {
 namespace {
 
@@ -114,7 +116,7 @@ private:
     /// Layer "0", style STANDARD and linetype CONTINUOUS come first, and so do "*ACTIVE" and "ACAD".
     void numberTables()
     {
-        number(Table::Block, database_.blocks(), [&](const Block& block) { return !block.isLayout(); }, OdDbObjectId());
+        numberBlocks();
         number(Table::Layer, database_.layers(), nullptr, database_.getLayerZeroId());
         number(Table::Style, database_.textStyles(), nullptr, database_.getTextStyleStandardId());
         const OdDbObjectId byLayer = database_.getLinetypeByLayerId(), byBlock = database_.getLinetypeByBlockId();
@@ -133,6 +135,48 @@ private:
             return;
         number(Table::RegApp, database_.regApps(), nullptr, database_.regApps().getIdAt(xdata::kFormatApplication));
         number(Table::DimStyle, database_.dimStyles(), nullptr, OdDbObjectId());
+    }
+
+    /// A file names an anonymous block by its place in the table, so each goes where its number says, when that
+    /// place is free; the other blocks fill the places between.
+    void numberBlocks()
+    {
+        std::vector<OdDbObjectId> blocks;
+        for (const Block& block : database_.blocks().records())
+            if (!block.isLayout())
+                blocks.push_back(block.objectId());
+        std::vector<OdDbObjectId> places(blocks.size());
+        std::vector<OdDbObjectId> others;
+        for (const OdDbObjectId id : blocks) {
+            const std::optional<std::size_t> number = anonymousNumber(id.openObjectChecked<Block>());
+            if (number && *number < places.size() && places[*number].isNull())
+                places[*number] = id;
+            else
+                others.push_back(id);
+        }
+        auto next = others.begin();
+        for (OdDbObjectId& place : places)
+            if (place.isNull())
+                place = *next++;
+        for (const OdDbObjectId id : places)
+            tables_.add(Table::Block, id);
+        if (places.size() > kMaxTableRecords)
+            refuse(fmt::format("{} blocks", places.size()));
+    }
+
+    /// 2 of "*D2".
+    static std::optional<std::size_t> anonymousNumber(const Block& block)
+    {
+        constexpr std::size_t kStemSize = 2;
+        const std::string_view name(block.getName());
+        if (!block.isAnonymous() || name.size() <= kStemSize)
+            return std::nullopt;
+        std::size_t number = 0;
+        const auto digits = name.substr(kStemSize);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        return number;
     }
 
     template <class Record, class Keep>

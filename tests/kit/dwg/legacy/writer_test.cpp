@@ -131,6 +131,18 @@ TEST(LegacyWriter, PutsPaperSpaceBehindItsViewport)
     EXPECT_TRUE(entitiesOf<OdDbLine>(copy->modelSpace()).empty());
 }
 
+/// The table holds an anonymous block's stem only, and its place gives the number: each keeps its own where it can.
+TEST(LegacyWriter, KeepsTheNumbersOfAnonymousBlocks)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    for (const std::string_view name : {"*D3", "A", "*U0", "B", "C", "*D9"})
+        add<OdDbLine>(database->blocks().getOrAdd(name));
+    const OdDbDatabasePtr copy = opened(saved(*database, R12));
+    for (const std::string_view name : {"*D3", "A", "*U0", "B", "C"})
+        EXPECT_TRUE(copy->blocks().has(name)) << name;
+    EXPECT_TRUE(copy->blocks().has("*D5")); // the only place left
+}
+
 /// A value that its field cannot hold fails the save before a byte is written.
 TEST(LegacyWriter, RefusesWhatTheReleaseCannotHold)
 {

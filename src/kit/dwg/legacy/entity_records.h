@@ -37,6 +37,13 @@ enum class RecordType : std::uint8_t {
     Viewport = 24,
 };
 
+/// The kinds of dimension by the number in the low bits of a DIMENSION's type, with its other bits.
+inline constexpr std::array kDimensionKinds = {OdDbKind::RotatedDimension,      OdDbKind::AlignedDimension,
+                                               OdDbKind::Angular2LineDimension, OdDbKind::DiametricDimension,
+                                               OdDbKind::RadialDimension,       OdDbKind::Angular3PointDimension,
+                                               OdDbKind::OrdinateDimension};
+inline constexpr std::uint8_t kDimensionKindMask = 15, kAlongX = 64, kPlacedByUser = 128;
+
 template <class Io> void normal(Io& io, RecordState& state, unsigned bit, Ref<Io, OdGeVector3d> vector)
 {
     if (option(io, state, bit, !vector.isEqualTo(kZAxis)))

@@ -20,13 +20,6 @@ using Block = OdDbBlockTableRecord;
 constexpr std::size_t kRecordHead = 4; ///< type, flags and length
 constexpr std::size_t kJumpSize = kRecordHead + sizeof(std::uint32_t);
 
-/// The kinds of dimension by the number in the low bits of their type.
-constexpr std::array kDimensionKinds = {OdDbKind::RotatedDimension,      OdDbKind::AlignedDimension,
-                                        OdDbKind::Angular2LineDimension, OdDbKind::DiametricDimension,
-                                        OdDbKind::RadialDimension,       OdDbKind::Angular3PointDimension,
-                                        OdDbKind::OrdinateDimension};
-constexpr std::uint8_t kDimensionKindMask = 15, kAlongX = 64, kPlacedByUser = 128;
-
 std::string placeOfRecord(std::size_t offset)
 {
     return fmt::format("offset {:#x}", offset);
@@ -55,7 +48,8 @@ public:
         applyHeader();
         readSection("entities", head_.entities, kEntitiesSentinel, false);
         readSection("blocks", head_.blocks, kBlocksSentinel, true);
-        for (OdDbViewport* viewport : viewports_)
+        checkSentinels("extras", head_.extras.start, head_.extras.size, kExtrasSentinel);
+        for (const auto& viewport : viewports_)
             viewport->takeViewFromXData(database_);
     }
 
@@ -154,9 +148,11 @@ private:
             faults_.report(name, OdError(OdResult::BadDwg, "the table does not fit in the file"), "Left out");
             return;
         }
+        if (pointer.count == 0)
+            return;
         checkSentinels(name, pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
                        kTableSentinels[static_cast<std::size_t>(table)]);
-        visitTable(table, [&]<class Record>(std::type_identity<Record>) {
+        visitTableClass(table, [&]<class Record>(std::type_identity<Record>) {
             for (std::size_t index = 0; index < pointer.count; ++index) {
                 const std::size_t offset = pointer.offset + index * pointer.recordSize;
                 OdDbObjectId id;
@@ -193,9 +189,10 @@ private:
         symbol.isReferenced = flags & kReferenced;
         setOwnFlags(*record, flags);
         RecordState state{.version = head_.version, .tables = tables_, .database = &database_};
+        std::optional<std::size_t> blockAt;
         try {
             if constexpr (std::is_same_v<Record, Block>)
-                readBlockFields(in, *record, flags);
+                blockAt = readBlockFields(in, *record, flags);
             else
                 transferFields(in, state, *record);
         } catch (const OdError&) {
@@ -206,16 +203,18 @@ private:
                 name += std::to_string(index);
         record->setNameAsRead(std::move(name));
         database_.table<Record>().addAsRead(record);
+        if constexpr (std::is_same_v<Record, Block>)
+            if (blockAt)
+                blocksAt_.try_emplace(*blockAt, record.get());
         return record->objectId();
     }
 
-    void readBlockFields(ByteReader& in, Block& block, std::uint8_t flags)
+    /// Answers the file offset of the block's BLOCK entity.
+    std::optional<std::size_t> readBlockFields(ByteReader& in, Block& block, std::uint8_t flags)
     {
         constexpr std::uint8_t kExternal = 4;
         block.fields().isXref = flags & kExternal;
-        const auto address = in.get<std::uint32_t>();
-        if (const std::optional<std::size_t> offset = resolveAddress(head_, address))
-            blocksAt_.try_emplace(*offset, &block);
+        return resolveAddress(head_, in.get<std::uint32_t>());
     }
 
     void checkRecordCrc(ByteSpan record) const
@@ -223,29 +222,6 @@ private:
         const ByteSpan covered = record.first(record.size() - kCrcSize);
         if (crc16(covered) != load<std::uint16_t>(record.data() + covered.size()))
             throw OdError(OdResult::DwgCrcMismatch);
-    }
-
-    template <class Visit> static void visitTable(Table table, Visit visit)
-    {
-        switch (table) {
-        case Table::Block: return visit(std::type_identity<Block>());
-        case Table::Layer: return visit(std::type_identity<OdDbLayerTableRecord>());
-        case Table::Style: return visit(std::type_identity<OdDbTextStyleTableRecord>());
-        case Table::Linetype: return visit(std::type_identity<OdDbLinetypeTableRecord>());
-        case Table::View: return visit(std::type_identity<OdDbViewTableRecord>());
-        case Table::Ucs: return visit(std::type_identity<OdDbUCSTableRecord>());
-        case Table::Viewport: return visit(std::type_identity<OdDbViewportTableRecord>());
-        case Table::RegApp: return visit(std::type_identity<OdDbRegAppTableRecord>());
-        case Table::DimStyle: return visit(std::type_identity<OdDbDimStyleTableRecord>());
-        case Table::ViewportEntity: return;
-        }
-    }
-
-    static std::string_view tableName(Table table)
-    {
-        constexpr std::string_view kNames[] = {"BLOCK", "LAYER", "STYLE", "LTYPE",    "VIEW",
-                                               "UCS",   "VPORT", "APPID", "DIMSTYLE", "VX"};
-        return kNames[static_cast<std::size_t>(table)];
     }
 
     // Sections of entities
@@ -372,7 +348,8 @@ private:
             const auto definition = OdDbAttributeDefinition::createObject();
             transferAttribute(in, state, definition->OdDbText::fields(), definition->fields(),
                               &definition->fields().prompt);
-            return place(definition, common);
+            place(definition, common);
+            return;
         }
         case RecordType::Insert: return readInsert(in, state, common);
         case RecordType::Attribute: return readAttribute(in, state, common);
@@ -384,8 +361,9 @@ private:
             const auto viewport = OdDbViewport::createObject();
             std::int16_t number = 0;
             transfer(in, state, viewport->fields(), number);
-            viewports_.push_back(viewport.get());
-            return place(viewport, common);
+            if (place(viewport, common))
+                viewports_.push_back(viewport);
+            return;
         }
         case RecordType::Block: return beginBlock(in, state, common, at, jumpedFrom);
         case RecordType::EndBlock: return endBlock(common);
@@ -524,6 +502,8 @@ private:
         DimensionFields fields;
         std::uint8_t type = 0;
         transfer(in, state, fields, type);
+        if (fields.text == " ")
+            fields.text.clear(); // what files of this age store for the measurement
         fields.usesXAxis = type & kAlongX;
         fields.isTextPlacedByUser = type & kPlacedByUser;
         const std::size_t number = type & kDimensionKindMask;
@@ -598,17 +578,19 @@ private:
         return &database_.blocks().getOrAdd(isPaper ? Block::kPaperSpace : Block::kModelSpace);
     }
 
-    void place(const OdDbEntityPtr& entity, const CommonPart& common)
+    /// False for an entity outside any block, or in one that no table record names, which is passed over.
+    bool place(const OdDbEntityPtr& entity, const CommonPart& common)
     {
         sequence_ = nullptr;
         Block* owner = ownerOf(common);
         if (!owner)
-            return; // outside any block, or in one that no table record names
+            return false;
         setProperties(*entity, common);
         database_.addAsRead(entity, common.handle, owner->objectId());
         owner->appendEntity(entity);
         if (common.flags & kHasSequence)
             sequence_ = entity.get();
+        return true;
     }
 
     ByteSpan file_;
@@ -619,7 +601,7 @@ private:
     bool isChecked_ = false;
     TableIndex tables_;
     std::unordered_map<std::size_t, Block*> blocksAt_;
-    std::vector<OdDbViewport*> viewports_;
+    std::vector<OdSmartPtr<OdDbViewport>> viewports_;
     bool isInBlocks_ = false;
     Block* block_ = nullptr;
     OdDbEntity* sequence_ = nullptr;

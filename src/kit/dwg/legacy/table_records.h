@@ -84,6 +84,9 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbLinety
         io.fixedText(f.comments, kCommentsSize);
     else // a description only: what does not fit is left out
         io.fixedText(OdString(std::string_view(f.comments).substr(0, kCommentsSize - 1)), kCommentsSize);
+    if constexpr (!Io::kReading)
+        if (dashes.size() > kMaxDashes)
+            throw OdError(OdResult::NotRepresentable, "a linetype of more than 12 dashes");
     std::uint8_t alignment = kAlignedEnds;
     std::uint8_t count = static_cast<std::uint8_t>(std::min(dashes.size(), kMaxDashes));
     io.byte(alignment);
@@ -203,10 +206,30 @@ template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDb
     io.real(v.dimgap);
 }
 
-/// The record of a table, which is of one of these classes.
-using TableClasses = OdDbClassList<OdDbBlockTableRecord, OdDbLayerTableRecord, OdDbTextStyleTableRecord,
-                                   OdDbLinetypeTableRecord, OdDbViewTableRecord, OdDbUCSTableRecord,
-                                   OdDbViewportTableRecord, OdDbRegAppTableRecord, OdDbDimStyleTableRecord>;
+/// Calls `visit` with the std::type_identity of the class of the table's records; VX has none in a database.
+template <class Visit> void visitTableClass(Table table, Visit visit)
+{
+    switch (table) {
+    case Table::Block: return visit(std::type_identity<OdDbBlockTableRecord>());
+    case Table::Layer: return visit(std::type_identity<OdDbLayerTableRecord>());
+    case Table::Style: return visit(std::type_identity<OdDbTextStyleTableRecord>());
+    case Table::Linetype: return visit(std::type_identity<OdDbLinetypeTableRecord>());
+    case Table::View: return visit(std::type_identity<OdDbViewTableRecord>());
+    case Table::Ucs: return visit(std::type_identity<OdDbUCSTableRecord>());
+    case Table::Viewport: return visit(std::type_identity<OdDbViewportTableRecord>());
+    case Table::RegApp: return visit(std::type_identity<OdDbRegAppTableRecord>());
+    case Table::DimStyle: return visit(std::type_identity<OdDbDimStyleTableRecord>());
+    case Table::ViewportEntity: return;
+    }
+}
+
+/// As DXF names the table.
+constexpr std::string_view tableName(Table table)
+{
+    constexpr std::string_view kNames[] = {"BLOCK", "LAYER", "STYLE", "LTYPE",    "VIEW",
+                                           "UCS",   "VPORT", "APPID", "DIMSTYLE", "VX"};
+    return kNames[static_cast<std::size_t>(table)];
+}
 
 /// The bits of a record's flags that are its own class's.
 template <class Record> std::uint8_t ownFlags(const Record& record)

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace zkx::dwg::legacy {
 namespace {
 
@@ -16,6 +18,7 @@ using Block = OdDbBlockTableRecord;
 
 constexpr std::size_t kMaxRecordSize = 0xFFFF;
 constexpr std::size_t kMaxTableRecords = 32767;
+constexpr std::size_t kMaxRecordCount = 32767; ///< of the entities and blocks before R10
 constexpr std::uint16_t kFirstTableFlagsOfR26 = 0x8008;
 constexpr std::uint8_t kAnonymous = 1, kHasAttributes = 2, kExternal = 4;
 constexpr std::uint8_t kViewportOn = 1;
@@ -26,20 +29,6 @@ constexpr std::uint16_t kTableIds[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
 [[noreturn]] void refuse(std::string what)
 {
     throw OdError(OdResult::NotRepresentable, std::move(what));
-}
-
-/// The kinds of dimension by the number that their type gives them.
-std::uint8_t dimensionNumber(OdDbKind kind)
-{
-    switch (kind) {
-    case OdDbKind::AlignedDimension: return 1;
-    case OdDbKind::Angular2LineDimension: return 2;
-    case OdDbKind::DiametricDimension: return 3;
-    case OdDbKind::RadialDimension: return 4;
-    case OdDbKind::Angular3PointDimension: return 5;
-    case OdDbKind::OrdinateDimension: return 6;
-    default: return 0;
-    }
 }
 
 /// Records of one part of the file, and the address that the next one will have.
@@ -127,7 +116,7 @@ private:
     /// Layer "0", style STANDARD and linetype CONTINUOUS come first, and so do "*ACTIVE" and "ACAD".
     void numberTables()
     {
-        number(Table::Block, database_.blocks(), [&](const Block& block) { return !block.isLayout(); }, OdDbObjectId());
+        numberBlocks();
         number(Table::Layer, database_.layers(), nullptr, database_.getLayerZeroId());
         number(Table::Style, database_.textStyles(), nullptr, database_.getTextStyleStandardId());
         const OdDbObjectId byLayer = database_.getLinetypeByLayerId(), byBlock = database_.getLinetypeByBlockId();
@@ -146,6 +135,48 @@ private:
             return;
         number(Table::RegApp, database_.regApps(), nullptr, database_.regApps().getIdAt(xdata::kFormatApplication));
         number(Table::DimStyle, database_.dimStyles(), nullptr, OdDbObjectId());
+    }
+
+    /// A file names an anonymous block by its place in the table, so each goes where its number says, when that
+    /// place is free; the other blocks fill the places between.
+    void numberBlocks()
+    {
+        std::vector<OdDbObjectId> blocks;
+        for (const Block& block : database_.blocks().records())
+            if (!block.isLayout())
+                blocks.push_back(block.objectId());
+        std::vector<OdDbObjectId> places(blocks.size());
+        std::vector<OdDbObjectId> others;
+        for (const OdDbObjectId id : blocks) {
+            const std::optional<std::size_t> number = anonymousNumber(id.openObjectChecked<Block>());
+            if (number && *number < places.size() && places[*number].isNull())
+                places[*number] = id;
+            else
+                others.push_back(id);
+        }
+        auto next = others.begin();
+        for (OdDbObjectId& place : places)
+            if (place.isNull())
+                place = *next++;
+        for (const OdDbObjectId id : places)
+            tables_.add(Table::Block, id);
+        if (places.size() > kMaxTableRecords)
+            refuse(fmt::format("{} blocks", places.size()));
+    }
+
+    /// 2 of "*D2".
+    static std::optional<std::size_t> anonymousNumber(const Block& block)
+    {
+        constexpr std::size_t kStemSize = 2;
+        const std::string_view name(block.getName());
+        if (!block.isAnonymous() || name.size() <= kStemSize)
+            return std::nullopt;
+        std::size_t number = 0;
+        const auto digits = name.substr(kStemSize);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        return number;
     }
 
     template <class Record, class Keep>
@@ -175,7 +206,7 @@ private:
             size = viewportEntitySize();
             writeViewportEntities(bytes);
         } else {
-            visitTable(table, [&]<class Record>(std::type_identity<Record>) {
+            visitTableClass(table, [&]<class Record>(std::type_identity<Record>) {
                 size = encodeRecord(*Record::createObject(), 0, 0).size();
                 for (const OdDbObjectId id : tables_[table]) {
                     const Record& record = id.openObjectChecked<Record>();
@@ -277,22 +308,6 @@ private:
         append(bytes, out.bytes());
     }
 
-    template <class Visit> static void visitTable(Table table, Visit visit)
-    {
-        switch (table) {
-        case Table::Block: return visit(std::type_identity<Block>());
-        case Table::Layer: return visit(std::type_identity<OdDbLayerTableRecord>());
-        case Table::Style: return visit(std::type_identity<OdDbTextStyleTableRecord>());
-        case Table::Linetype: return visit(std::type_identity<OdDbLinetypeTableRecord>());
-        case Table::View: return visit(std::type_identity<OdDbViewTableRecord>());
-        case Table::Ucs: return visit(std::type_identity<OdDbUCSTableRecord>());
-        case Table::Viewport: return visit(std::type_identity<OdDbViewportTableRecord>());
-        case Table::RegApp: return visit(std::type_identity<OdDbRegAppTableRecord>());
-        case Table::DimStyle: return visit(std::type_identity<OdDbDimStyleTableRecord>());
-        case Table::ViewportEntity: return;
-        }
-    }
-
     // The header
 
     HeaderImage headerImage() const
@@ -300,7 +315,11 @@ private:
         HeaderImage image;
         HeaderVariables& v = image.variables;
         v = database_.header();
-        image.recordCount = static_cast<std::int16_t>(std::min<std::size_t>(recordCount_, INT16_MAX));
+        v.menu = menuName(v.menu);
+        if (version_ < R10 && recordCount_ > kMaxRecordCount)
+            refuse(fmt::format("{} records, of which {} can hold {}", recordCount_, headerCode(version_),
+                               kMaxRecordCount));
+        image.recordCount = static_cast<std::int16_t>(std::min(recordCount_, kMaxRecordCount));
         image.layer = indexOr(Table::Layer, v.clayer, 0);
         image.textStyle = indexOr(Table::Style, v.textstyle, 0);
         image.linetype = linetypeIndex(v.celtype);
@@ -329,6 +348,17 @@ private:
         if (!isR12_)
             v.tilemode = true;
         return image;
+    }
+
+    /// A menu's path that does not fit is written as the name of its file, which is looked for where menus are.
+    static OdString menuName(const OdString& menu)
+    {
+        constexpr std::size_t kMaxMenuSize = 58;
+        const std::string_view path(menu);
+        if (path.size() <= kMaxMenuSize)
+            return menu;
+        const std::size_t folderEnd = path.find_last_of("\\/");
+        return OdString(folderEnd == std::string_view::npos ? path : path.substr(folderEnd + 1));
     }
 
     std::int16_t indexOr(Table table, OdDbObjectId id, std::int16_t absent) const
@@ -710,11 +740,12 @@ private:
         const DimensionFields& f = dimension.fields();
         if (tables_.indexOf(Table::Block, f.block) < 0)
             refuse(fmt::format("a dimension without its picture (handle {})", dimension.handle().toString()));
-        std::uint8_t type = dimensionNumber(dimension.kind());
+        auto type =
+            static_cast<std::uint8_t>(std::ranges::find(kDimensionKinds, dimension.kind()) - kDimensionKinds.begin());
         if (f.usesXAxis && dimension.kind() == OdDbKind::OrdinateDimension)
-            type |= 64;
+            type |= kAlongX;
         if (f.isTextPlacedByUser)
-            type |= 128;
+            type |= kPlacedByUser;
         record(part, RecordType::Dimension, common, [&](auto& io, auto& state) { transfer(io, state, f, type); });
     }
 

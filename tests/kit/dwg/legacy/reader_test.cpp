@@ -1,0 +1,270 @@
+#include "tests/kit/dwg/drawings.h"
+#include "tests/kit/dwg/legacy/legacy_file.h"
+
+#include "kit/db/audit_info.h"
+#include "kit/dwg/legacy/legacy_dwg.h"
+#include "kit/dxf/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace zkx::dwg::legacy::test {
+namespace {
+
+using dwg::test::first;
+using dwg::test::opened;
+using dwg::test::resultOf;
+
+constexpr std::uint8_t kLine = 1, kLine3d = 21, kJump = 18;
+constexpr std::uint8_t kColorFlag = 0x01, kElevationFlag = 0x04;
+
+Bytes lineFields(std::initializer_list<double> start, std::initializer_list<double> end, Bytes before = {})
+{
+    putPoint(before, start);
+    putPoint(before, end);
+    return before;
+}
+
+struct LineCase {
+    std::string_view name;
+    Release release;
+    std::uint8_t type, flags;
+    std::uint16_t options;
+    Bytes rest;
+    OdGePoint3d start, end;
+    std::int16_t color;
+};
+
+class LineRecord : public testing::TestWithParam<LineCase> {};
+
+/// Points of R12 are of three doubles unless flag 4 puts them in z = 0; before R10 the elevation is stored, and a
+/// 3DLINE's option bits tell which points have a z of their own.
+TEST_P(LineRecord, TakesItsPointsAsTheFormatSays)
+{
+    const LineCase& c = GetParam();
+    const Bytes file = legacyFile(c.release, entityRecord(c.type, c.flags, 0, c.options, c.rest, c.release.isChecked));
+    const OdDbDatabasePtr database = opened(file);
+    const OdDbLine& line = first<OdDbLine>(*database);
+    EXPECT_EQ(line.startPoint(), c.start);
+    EXPECT_EQ(line.endPoint(), c.end);
+    EXPECT_EQ(line.colorIndex(), c.color);
+    EXPECT_EQ(database->originalFileVersion(), *versionOfHeaderCode(c.release.code));
+}
+
+Bytes elevated(double elevation, Bytes rest)
+{
+    Bytes bytes;
+    put(bytes, elevation);
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legacy, LineRecord,
+    testing::Values(
+        LineCase{"R12Deep", kR12, kLine, kColorFlag, 0, lineFields({1, 2, 3}, {4, 5, 6}, {5}), {1, 2, 3}, {4, 5, 6}, 5},
+        LineCase{"R12Flat",
+                 kR12,
+                 kLine,
+                 kElevationFlag,
+                 0,
+                 [] {
+                     Bytes rest;
+                     putPoint(rest, {1, 2});
+                     putPoint(rest, {4, 5});
+                     return rest;
+                 }(),
+                 {1, 2, 0},
+                 {4, 5, 0},
+                 OdCmColor::kByLayer},
+        LineCase{"R26Elevated",
+                 kR26,
+                 kLine,
+                 kElevationFlag,
+                 0,
+                 [] {
+                     Bytes rest;
+                     putPoint(rest, {1, 2});
+                     putPoint(rest, {4, 5});
+                     return elevated(7, rest);
+                 }(),
+                 {1, 2, 7},
+                 {4, 5, 7},
+                 OdCmColor::kByLayer},
+        LineCase{"R26Line3dOfOneDeepPoint",
+                 kR26,
+                 kLine3d,
+                 kElevationFlag,
+                 2,
+                 [] {
+                     Bytes rest;
+                     putPoint(rest, {1, 2});
+                     putPoint(rest, {4, 5, 6});
+                     return elevated(7, rest);
+                 }(),
+                 {1, 2, 7},
+                 {4, 5, 6},
+                 OdCmColor::kByLayer}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Items of one byte's code, led by the application's index; a file without an APPID table has "ACAD" at 0.
+TEST(LegacyExtendedData, IsReadItemByItem)
+{
+    Bytes items{1, 0, 0, 0, 3, 'a', 'b', 'c', 70};
+    put(items, std::int16_t{7});
+    items.push_back(40);
+    put(items, 1.5);
+    items.push_back(2);
+    items.push_back(1);
+    Bytes rest{0x02};
+    put(rest, static_cast<std::uint16_t>(items.size()));
+    append(rest, items);
+    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, entityRecord(kLine, 0x40, 0, 0, rest)));
+    const OdXData expected{
+        {"ACAD", {{1000, OdString("abc")}, {1070, std::int64_t{7}}, {1040, 1.5}, {1002, OdString("}")}}}};
+    EXPECT_EQ(first<OdDbLine>(*database).xData(), expected);
+}
+
+class CountingLog : public OdDbAuditInfo {};
+
+Bytes twoLines()
+{
+    Bytes records = entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1}));
+    append(records, entityRecord(kLine, 0, 0, 0, lineFields({2, 2, 2}, {3, 3, 3})));
+    return records;
+}
+
+TEST(LegacyChecks, ADamagedRecordFailsThePlainReadAndIsLeftOutByRecovery)
+{
+    Bytes file = legacyFile(kR12, twoLines());
+    file[0x6CF + 20] ^= 0x10; // inside the first line's points
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::DwgCrcMismatch);
+
+    CountingLog log;
+    const OdDbDatabasePtr database = opened(file, {.recovery = &log});
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(2, 2, 2));
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
+TEST(LegacyChecks, ADamagedHeaderOrSentinelFailsThePlainRead)
+{
+    for (const std::size_t damaged : {std::size_t{0x100}, std::size_t{0x6C0}}) {
+        Bytes file = legacyFile(kR12, twoLines());
+        file[damaged] ^= 1;
+        EXPECT_NE(resultOf([&] { opened(file); }), OdResult::Ok) << damaged;
+        CountingLog log;
+        EXPECT_EQ(dwg::test::entitiesOf<OdDbLine>(opened(file, {.recovery = &log})->modelSpace()).size(), 2u);
+        EXPECT_EQ(log.errorCount(), 1u);
+    }
+}
+
+TEST(LegacyJumps, AreFollowedIntoTheExtrasAndBack)
+{
+    constexpr std::uint32_t kEntitiesStart = 0x6CF;
+    Bytes entities = entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1}));
+    const auto back = static_cast<std::uint32_t>(kEntitiesStart + entities.size() + 10);
+    append(entities, jumpRecord(0x80000000));
+    append(entities, entityRecord(kLine, 0, 0, 0, lineFields({4, 4, 4}, {5, 5, 5})));
+    Bytes extras = entityRecord(kLine, 0, 0, 0, lineFields({2, 2, 2}, {3, 3, 3}));
+    append(extras, jumpRecord(back));
+
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, entities, extras));
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(0, 0, 0));
+    EXPECT_EQ(lines[1]->startPoint(), OdGePoint3d(2, 2, 2));
+    EXPECT_EQ(lines[2]->startPoint(), OdGePoint3d(4, 4, 4));
+}
+
+TEST(LegacyJumps, ThatRunInARingEndTheSection)
+{
+    Bytes entities = entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1}));
+    const auto self = static_cast<std::uint32_t>(0x6CF + entities.size());
+    append(entities, jumpRecord(self));
+    const Bytes file = legacyFile(kR12, entities);
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::BadDwg);
+    CountingLog log;
+    EXPECT_EQ(dwg::test::entitiesOf<OdDbLine>(opened(file, {.recovery = &log})->modelSpace()).size(), 1u);
+}
+
+/// Every cut of a sound file either reads or raises: none may crash, hang or overrun.
+TEST(LegacyDamage, EveryTruncationEndsWithAnError)
+{
+    const Bytes file = legacyFile(kR12, twoLines());
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        const ByteSpan cut(file.data(), size);
+        CountingLog log;
+        resultOf([&] { opened(cut, {.recovery = &log}); });
+        EXPECT_NE(resultOf([&] { opened(cut); }), OdResult::Ok) << size;
+    }
+}
+
+/// The blocks section may hold records that no BLOCK table record leads to; they belong nowhere.
+TEST(LegacyDamage, RecordsOutsideAnyBlockArePassedOver)
+{
+    constexpr std::uint8_t kViewport = 24;
+    Bytes viewport;
+    putPoint(viewport, {1, 2, 0, 3, 4});
+    put(viewport, std::int16_t{1});
+    const Bytes blocks = entityRecord(kViewport, 0, 0, 0, viewport);
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, twoLines(), {}, blocks));
+    std::size_t viewports = 0;
+    database->forEachObject([&](const OdDbObject& object) { viewports += object.kind() == OdDbKind::Viewport; });
+    EXPECT_EQ(viewports, 0u);
+    EXPECT_EQ(dwg::test::entitiesOf<OdDbLine>(database->modelSpace()).size(), 2u);
+}
+
+// The corpus of real files, when it is at hand.
+
+std::filesystem::path corpus()
+{
+    return ZKX_CORPUS;
+}
+
+Bytes fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::map<OdDbKind, int> kindsOf(const OdDbBlockTableRecord& block)
+{
+    std::map<OdDbKind, int> kinds;
+    for (const OdDbEntity& entity : block.entities())
+        ++kinds[entity.kind()];
+    return kinds;
+}
+
+/// The DXF that each file's program saved beside it has the same entities.
+TEST(LegacyCorpus, FilesReadAsTheirTwins)
+{
+    const std::filesystem::path folder = corpus() / "dwg";
+    if (!std::filesystem::exists(folder))
+        GTEST_SKIP() << "no corpus";
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const Bytes bytes = fileBytes(entry.path());
+        if (!isLegacyDwg(bytes))
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const OdDbDatabasePtr database = opened(bytes);
+        const std::filesystem::path twin = corpus() / "dxf" / entry.path().filename().replace_extension(".dxf");
+        if (!std::filesystem::exists(twin))
+            continue;
+        const auto expected = OdDbDatabase::createObject();
+        dxf::read(fileBytes(twin), *expected, nullptr);
+        settleDatabase(*expected);
+        EXPECT_EQ(kindsOf(database->modelSpace()), kindsOf(expected->modelSpace()));
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+
+} // namespace
+} // namespace zkx::dwg::legacy::test

@@ -1,0 +1,170 @@
+#include "tests/kit/dwg/drawings.h"
+#include "tests/kit/dwg/legacy/legacy_file.h"
+
+#include "kit/base/memory_stream.h"
+
+#include <gtest/gtest.h>
+
+namespace zkx::dwg::legacy::test {
+namespace {
+
+using dwg::test::add;
+using dwg::test::drawingOfLines;
+using dwg::test::entitiesOf;
+using dwg::test::newDrawing;
+using dwg::test::opened;
+using dwg::test::resultOf;
+using dwg::test::saved;
+using enum OdDwgVersion;
+
+template <class T> T at(ByteSpan file, std::size_t offset)
+{
+    T value;
+    std::memcpy(&value, file.data() + offset, sizeof value);
+    return value;
+}
+
+/// The offsets of the five table pointers in the head, and of the later ones among the variables.
+constexpr std::size_t kPointerOffsets[] = {0x2C, 0x36, 0x40, 0x4A, 0x54, 0x3EF, 0x500, 0x512, 0x522, 0x69F};
+
+struct Layout {
+    OdDwgVersion version;
+    std::string_view code;
+    std::uint16_t variableCount;
+    std::uint32_t entitiesStart;
+    std::vector<std::uint16_t> recordSizes; ///< by the tables' order
+};
+
+class WrittenLayout : public testing::TestWithParam<Layout> {};
+
+/// The frame of the file is as the format gives it for each release, and what is in it reads back.
+TEST_P(WrittenLayout, IsTheRelease)
+{
+    const Layout& layout = GetParam();
+    const OdDbDatabasePtr database = drawingOfLines(3);
+    const Bytes file = saved(*database, layout.version);
+
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(file.data())), layout.code);
+    EXPECT_EQ(at<std::uint16_t>(file, 0x11), layout.variableCount);
+    EXPECT_EQ(at<std::uint32_t>(file, 0x14), layout.entitiesStart);
+    for (std::size_t table = 0; table < layout.recordSizes.size(); ++table)
+        EXPECT_EQ(at<std::uint16_t>(file, kPointerOffsets[table]), layout.recordSizes[table]) << "table " << table;
+    if (layout.version == R2_6) {
+        EXPECT_EQ(at<std::uint16_t>(file, kPointerOffsets[4] + 4), 0x800C);
+    }
+    if (layout.version == R12) {
+        const std::size_t variablesEnd = 0x6BD;
+        EXPECT_EQ(at<std::uint16_t>(file, variablesEnd), crcOf({file.data(), variablesEnd}));
+        EXPECT_TRUE(std::equal(kEntitiesSentinel.begin(), kEntitiesSentinel.end(), file.begin() + variablesEnd + 2));
+    }
+
+    const OdDbDatabasePtr copy = opened(file);
+    const auto lines = entitiesOf<OdDbLine>(copy->modelSpace());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]->startPoint(), OdGePoint3d(2, 0.5, 0));
+    EXPECT_EQ(lines[2]->endPoint(), OdGePoint3d(2, 7.25, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legacy, WrittenLayout,
+    testing::Values(Layout{R2_5, "AC1002", 114, 0x3A1, {38, 38, 194, 188, 92}},
+                    Layout{R2_6, "AC1003", 122, 0x3D5, {38, 38, 194, 188, 92}},
+                    Layout{R9, "AC1004", 129, 0x3EF, {37, 37, 194, 187, 91}},
+                    Layout{R10, "AC1006", 158, 0x512, {37, 37, 194, 187, 149, 105, 249}},
+                    Layout{R12, "AC1009", 205, 0x6CF, {45, 41, 198, 191, 153, 109, 253, 37, 324, 43}}),
+    [](const auto& info) { return std::string(info.param.code); });
+
+/// Each entity record's CRC covers it up to the CRC, and the records fill the section.
+TEST(LegacyWriter, ChecksEveryRecordOfR12)
+{
+    const OdDbDatabasePtr database = drawingOfLines(4);
+    const Bytes file = saved(*database, R12);
+    const auto start = at<std::uint32_t>(file, 0x14), end = at<std::uint32_t>(file, 0x18);
+    std::size_t records = 0;
+    for (std::size_t offset = start; offset < end; ++records) {
+        const auto length = at<std::uint16_t>(file, offset + 2);
+        ASSERT_GE(length, 6);
+        EXPECT_EQ(at<std::uint16_t>(file, offset + length - 2), crcOf({file.data() + offset, length - 2u}));
+        offset += length;
+    }
+    EXPECT_EQ(records, 4u);
+}
+
+TEST(LegacyWriter, KeepsTheZOfA3dLineBeforeR10)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    add<OdDbLine>(database->modelSpace()).fields() = {{1, 2, 3}, {4, 5, 6}};
+    const Bytes file = saved(*database, R9);
+    EXPECT_EQ(file[at<std::uint32_t>(file, 0x14)], 21); // a 3DLINE
+    const OdDbDatabasePtr copy = opened(file);
+    const OdDbLine& line = dwg::test::first<OdDbLine>(*copy);
+    EXPECT_EQ(line.startPoint(), OdGePoint3d(1, 2, 3));
+    EXPECT_EQ(line.endPoint(), OdGePoint3d(4, 5, 6));
+}
+
+/// Paper space has its own VIEWPORT first, and the VX table leads to it behind a record that stands for none.
+TEST(LegacyWriter, PutsPaperSpaceBehindItsViewport)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    auto& sheet = database->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    add<OdDbLine>(sheet).fields() = {{1, 1, 0}, {2, 2, 0}};
+    auto& viewport = add<OdDbViewport>(sheet);
+    viewport.setCenterPoint({5, 4, 0});
+    viewport.setWidth(10);
+    viewport.setHeight(8);
+    const Bytes file = saved(*database, R12);
+
+    const auto vx = at<std::uint32_t>(file, 0x69F + 6);
+    ASSERT_EQ(at<std::uint16_t>(file, 0x69F + 2), 2u);
+    EXPECT_EQ(at<std::uint32_t>(file, vx + 35), 0xFFFFFFFFu);
+    const auto address = at<std::uint32_t>(file, vx + 43 + 35);
+    EXPECT_EQ(file[address], 24); // a VIEWPORT
+    EXPECT_EQ(file[address + 1] & 0x40, 0x40);
+    EXPECT_EQ(at<std::int16_t>(file, 0x635), 1);
+
+    const OdDbDatabasePtr copy = opened(file);
+    const auto& paper = copy->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    ASSERT_EQ(entitiesOf<OdDbLine>(paper).size(), 1u);
+    EXPECT_EQ(entitiesOf<OdDbLine>(paper)[0]->endPoint(), OdGePoint3d(2, 2, 0));
+    ASSERT_EQ(entitiesOf<OdDbViewport>(paper).size(), 1u);
+    EXPECT_EQ(entitiesOf<OdDbViewport>(paper)[0]->centerPoint(), OdGePoint3d(5, 4, 0));
+    EXPECT_TRUE(entitiesOf<OdDbLine>(copy->modelSpace()).empty());
+}
+
+/// The table holds an anonymous block's stem only, and its place gives the number: each keeps its own where it can.
+TEST(LegacyWriter, KeepsTheNumbersOfAnonymousBlocks)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    for (const std::string_view name : {"*D3", "A", "*U0", "B", "C", "*D9"})
+        add<OdDbLine>(database->blocks().getOrAdd(name));
+    const OdDbDatabasePtr copy = opened(saved(*database, R12));
+    for (const std::string_view name : {"*D3", "A", "*U0", "B", "C"})
+        EXPECT_TRUE(copy->blocks().has(name)) << name;
+    EXPECT_TRUE(copy->blocks().has("*D5")); // the only place left
+}
+
+/// A value that its field cannot hold fails the save before a byte is written.
+TEST(LegacyWriter, RefusesWhatTheReleaseCannotHold)
+{
+    const auto refusal = [](OdDbDatabase& database, OdDwgVersion version) {
+        prepareForWriting(database);
+        OdMemoryStream stream;
+        const OdResult result = resultOf([&] { write(database, stream, version); });
+        EXPECT_EQ(stream.bytes().size(), 0u);
+        return result;
+    };
+
+    const OdDbDatabasePtr longText = newDrawing();
+    add<OdDbText>(longText->modelSpace()).setTextString(OdString(70000, 'x'));
+    EXPECT_EQ(refusal(*longText, R12), OdResult::NotRepresentable);
+
+    const OdDbDatabasePtr manyStyles = newDrawing();
+    OdDbObjectId last;
+    for (int n = 0; n < 300; ++n)
+        last = manyStyles->textStyles().getOrAdd("S" + std::to_string(n)).objectId();
+    add<OdDbText>(manyStyles->modelSpace()).setTextStyle(last);
+    EXPECT_EQ(refusal(*manyStyles, R12), OdResult::NotRepresentable);
+}
+
+} // namespace
+} // namespace zkx::dwg::legacy::test

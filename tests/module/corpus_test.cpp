@@ -120,10 +120,9 @@ TEST(Corpus, EachVersionIsWrittenAndFromR12OnPassesAnIndependentAudit)
     if (outputOf(std::string(kPython) + " -c 'import ezdxf' 2>&1") != "")
         GTEST_SKIP() << "no independent DXF reader";
 
-    const std::int16_t versions[] = {ZKX_VERSION_R2_5,      ZKX_VERSION_R2_6,     ZKX_VERSION_R9,   ZKX_VERSION_R10,
-                                     ZKX_VERSION_R12,       ZKX_VERSION_R13,      ZKX_VERSION_R14_BETA,
-                                     ZKX_VERSION_R14,       ZKX_VERSION_2000_BETA, ZKX_VERSION_2000,
-                                     ZKX_VERSION_2004};
+    const std::int16_t versions[] = {ZKX_VERSION_R2_5,      ZKX_VERSION_R2_6, ZKX_VERSION_R9,       ZKX_VERSION_R10,
+                                     ZKX_VERSION_R12,       ZKX_VERSION_R13,  ZKX_VERSION_R14_BETA, ZKX_VERSION_R14,
+                                     ZKX_VERSION_2000_BETA, ZKX_VERSION_2000, ZKX_VERSION_2004};
     const ScratchFolder folder;
     constexpr std::size_t kAudits = 3;
     std::vector<std::string> audits(kAudits, std::string(kPython) + " " + folder.write("audit.py", kAudit));

@@ -151,14 +151,24 @@ private:
             return firstLeft_;
         if (!grid_)
             grid_.emplace(chords_);
-        // Chords are only ever taken, so an end that touched none still touches none until the run grows there.
-        std::size_t atFront = chords_.size();
-        if (!(frontTouchesNone_ && run_.front() == lastFront_)) {
-            atFront = grid_->firstTouching(run_.front(), isUsed_);
-            frontTouchesNone_ = atFront == chords_.size();
-            lastFront_ = run_.front();
-        }
-        return std::min(atFront, grid_->firstTouching(run_.back(), isUsed_));
+        return std::min(firstTouching(run_.front(), atFront_), firstTouching(run_.back(), atBack_));
+    }
+
+    /// What the grid answered for one end of the run.
+    struct Answer {
+        OdGePoint2d point;
+        std::size_t chord = 0;
+        bool isKnown = false;
+    };
+
+    /// Chords are only ever taken, so an answer holds while the end stays where it was and its chord is not taken.
+    std::size_t firstTouching(const OdGePoint2d& point, Answer& answer)
+    {
+        const bool holds =
+            answer.isKnown && answer.point == point && (answer.chord == chords_.size() || !isUsed_[answer.chord]);
+        if (!holds)
+            answer = {point, grid_->firstTouching(point, isUsed_), true};
+        return answer.chord;
     }
 
     std::span<const Chord> chords_;
@@ -166,8 +176,7 @@ private:
     std::size_t firstLeft_ = 0;
     std::deque<OdGePoint2d> run_;
     std::optional<EndGrid> grid_;
-    bool frontTouchesNone_ = false;
-    OdGePoint2d lastFront_;
+    Answer atFront_, atBack_;
 };
 
 } // namespace

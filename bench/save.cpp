@@ -7,6 +7,9 @@
 #include "tests/export/sample_drawing.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
 
 namespace zkx {
 namespace {
@@ -50,11 +53,15 @@ template <class Finish> void measure(benchmark::State& state, Add add, Finish fi
     const ByteBuffer block = document.stream();
 
     for (auto _ : state) {
-        OdDbDatabase database;
-        documentToDatabase(database, block.bytes());
-        finish(database);
+        auto database = std::make_unique<OdDbDatabase>();
+        documentToDatabase(*database, block.bytes());
+        finish(*database);
+
+        state.PauseTiming();
+        database.reset();
+        malloc_trim(0); // as in a new process, small and large runs alike pay for the memory that they touch
+        state.ResumeTiming();
     }
-    state.SetComplexityN(state.range());
     state.SetItemsProcessed(state.iterations() * state.range());
 }
 
@@ -73,17 +80,18 @@ void toDxf(benchmark::State& state, Add add)
     uninstallEntityShapes();
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark)
+/// Ten times as many of a thing should take at most fifteen times as long.
+void tenfold(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    benchmark->Arg(20'000)->Arg(200'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(toDatabase, figures, figures)->Apply(sizes)->Arg(200'000);
-BENCHMARK_CAPTURE(toDxf, figures, figures)->Apply(sizes);
-BENCHMARK_CAPTURE(toDxf, patternFills, patternFills)->Apply(sizes);
-BENCHMARK_CAPTURE(toDxf, layers, layers)->Apply(sizes);
-BENCHMARK_CAPTURE(toDxf, dimensions, dimensions)->Apply(sizes);
-BENCHMARK_CAPTURE(toDxf, blocks, blocks)->Apply(sizes);
+BENCHMARK_CAPTURE(toDatabase, figures, figures)->Apply(tenfold);
+BENCHMARK_CAPTURE(toDxf, figures, figures)->Apply(tenfold);
+BENCHMARK_CAPTURE(toDxf, patternFills, patternFills)->Apply(tenfold);
+BENCHMARK_CAPTURE(toDxf, layers, layers)->Apply(tenfold);
+BENCHMARK_CAPTURE(toDxf, dimensions, dimensions)->Apply(tenfold);
+BENCHMARK_CAPTURE(toDxf, blocks, blocks)->Apply(tenfold);
 
 } // namespace
 } // namespace zkx

@@ -3,11 +3,10 @@
 #include "model/geometry.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -29,28 +28,53 @@ bool touches(const Chord& chord, const OdGePoint2d& point)
     return touches(chord.start, point) || touches(chord.end, point);
 }
 
-/// Finds chords by where they end: a hash table of grid cells, each a linked list of ends in the order of their chords.
-class EndGrid {
+/// A chord found by one of its ends.
+struct Found {
+    std::size_t index = 0;
+    Chord chord;
+};
+
+/// Finds chords by where they end. The ends are sorted by their grid cell, x before y, so that the ends of a cell lie
+/// side by side in the order of their chords, and ends that lie near each other mostly lie near each other in memory
+/// too: a search starts from where the last one ended, and a chain along a boundary stays in the cache.
+/// An end whose chord is taken is passed over for good once a search has met it.
+class EndIndex {
 public:
-    explicit EndGrid(std::span<const Chord> chords)
-        : chords_(chords), firstEnd_(std::bit_ceil(2 * chords.size()), kNoEnd), nextEnd_(2 * chords.size())
+    explicit EndIndex(std::span<const Chord> chords) : noChord_(chords.size())
     {
-        for (auto end = static_cast<End>(nextEnd_.size()); end-- > 0;)
-            nextEnd_[end] =
-                std::exchange(firstEnd_[cellAt(cellNumber(pointOf(end).x), cellNumber(pointOf(end).y))], end);
+        const auto count = static_cast<End>(2 * chords.size());
+        std::vector<Key> keys(count);
+        std::vector<End> order(count);
+        for (End end = 0; end < count; ++end) {
+            const OdGePoint2d& point = end % 2 == 0 ? chords[end / 2].start : chords[end / 2].end;
+            keys[end] = keyOf(cellNumber(point.x), cellNumber(point.y));
+            order[end] = end;
+        }
+        sortByKey(keys, order);
+
+        keys_ = std::move(keys);
+        ends_.reserve(count);
+        for (const End end : order) {
+            const auto& [start, finish] = chords[end / 2];
+            ends_.push_back(end % 2 == 0 ? SortedEnd{start, finish, end} : SortedEnd{finish, start, end});
+        }
+        nextLive_.resize(count + 1);
+        std::iota(nextLive_.begin(), nextLive_.end(), End{0});
     }
 
-    /// The first chord that touches `point` and is not used; the number of chords when there is none.
-    std::size_t firstTouching(const OdGePoint2d& point, const std::vector<bool>& isUsed)
+    /// The first chord that touches `point` and is not used; index the number of chords when there is none.
+    Found firstTouching(const OdGePoint2d& point, const std::vector<bool>& isUsed)
     {
         // A cell is many tolerances wide, so the square around a point nearly always lies in one or two of them.
         const std::int64_t left = cellNumber(point.x - kCoarseTolerance),
                            right = cellNumber(point.x + kCoarseTolerance);
         const std::int64_t low = cellNumber(point.y - kCoarseTolerance), high = cellNumber(point.y + kCoarseTolerance);
-        std::size_t first = chords_.size();
+        Found first{noChord_, {}};
         for (std::int64_t x = left; x <= right; ++x) {
-            for (std::int64_t y = low; y <= high; ++y)
-                first = std::min(first, firstInCell(cellAt(x, y), point, isUsed));
+            for (std::int64_t y = low; y <= high; ++y) {
+                if (const Found found = firstInCell(keyOf(x, y), point, isUsed); found.index < first.index)
+                    first = found;
+            }
         }
         return first;
     }
@@ -58,9 +82,14 @@ public:
 private:
     /// Twice the chord's number for its start, and one more for its end.
     using End = std::uint32_t;
-    static constexpr End kNoEnd = std::numeric_limits<End>::max();
 
-    const OdGePoint2d& pointOf(End end) const { return end % 2 == 0 ? chords_[end / 2].start : chords_[end / 2].end; }
+    /// The cell's x and y, each cut to 32 bits. Cells that share a key are told apart by the distance test.
+    using Key = std::uint64_t;
+
+    struct SortedEnd {
+        OdGePoint2d point, other;
+        End end = 0;
+    };
 
     /// Round numbers lie in the middle of their cells.
     static std::int64_t cellNumber(double value)
@@ -70,34 +99,99 @@ private:
         return std::abs(number) < kLimit ? static_cast<std::int64_t>(number) : 0; // far off, or not a number
     }
 
-    std::size_t cellAt(std::int64_t x, std::int64_t y) const
+    static Key keyOf(std::int64_t x, std::int64_t y)
     {
-        constexpr std::uint64_t kMixer = 0x9E3779B97F4A7C15;
-        const auto mix = [](std::uint64_t hash, std::int64_t value) {
-            return (std::rotl(hash, 32) ^ static_cast<std::uint64_t>(value)) * kMixer;
+        constexpr std::uint64_t kMiddle = std::uint64_t{1} << 31; // so that -1 comes before 0
+        const auto cut = [](std::int64_t number) {
+            return (static_cast<std::uint64_t>(number) + kMiddle) & 0xFFFFFFFF;
         };
-        return mix(mix(mix(0, x), y), 0) >> std::countl_zero(firstEnd_.size() - 1);
+        return cut(x) << 32 | cut(y);
     }
 
-    std::size_t firstInCell(std::size_t cell, const OdGePoint2d& point, const std::vector<bool>& isUsed)
+    /// A stable radix sort, so that the ends of one key keep the order of their chords.
+    static void sortByKey(std::vector<Key>& keys, std::vector<End>& order)
     {
-        End* link = &firstEnd_[cell];
-        for (std::size_t tried = 0; *link != kNoEnd && tried < kMaxEndsTriedPerCell;) {
-            if (isUsed[*link / 2]) {
-                *link = nextEnd_[*link];
-            } else if (touches(pointOf(*link), point)) {
-                return *link / 2;
-            } else {
-                link = &nextEnd_[*link];
-                ++tried;
+        constexpr int kDigitBits = 11;
+        constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+        std::vector<Key> sortedKeys(keys.size());
+        std::vector<End> sortedOrder(order.size());
+        std::vector<std::size_t> places(kDigits);
+        for (int shift = 0; shift < 64; shift += kDigitBits) {
+            const auto digitOf = [&](Key key) { return static_cast<std::size_t>(key >> shift) & (kDigits - 1); };
+            std::ranges::fill(places, 0);
+            for (const Key key : keys)
+                ++places[digitOf(key)];
+            if (std::ranges::find(places, keys.size()) != places.end())
+                continue; // every key has this digit
+            std::size_t place = 0;
+            for (std::size_t& digitPlace : places)
+                place += std::exchange(digitPlace, place);
+            for (std::size_t at = 0; at < keys.size(); ++at) {
+                const std::size_t to = places[digitOf(keys[at])]++;
+                sortedKeys[to] = keys[at];
+                sortedOrder[to] = order[at];
+            }
+            keys.swap(sortedKeys);
+            order.swap(sortedOrder);
+        }
+    }
+
+    /// The first place whose key is not less than `key`, found by steps that double from where the last search ended.
+    std::size_t lowerBound(Key key)
+    {
+        const auto begin = keys_.begin();
+        std::size_t low = std::min(finger_, keys_.size()), high = low;
+        if (low < keys_.size() && keys_[low] < key) {
+            for (std::size_t step = 1; high < keys_.size() && keys_[high] < key; step *= 2) {
+                low = high + 1;
+                high = std::min(keys_.size(), high + step);
+            }
+        } else {
+            for (std::size_t step = 1; low > 0 && keys_[low - 1] >= key; step *= 2) {
+                high = low - 1;
+                low = low > step ? low - step : 0;
             }
         }
-        return chords_.size();
+        return static_cast<std::size_t>(
+            std::lower_bound(begin + static_cast<std::ptrdiff_t>(low), begin + static_cast<std::ptrdiff_t>(high), key) -
+            begin);
     }
 
-    std::span<const Chord> chords_;
-    std::vector<End> firstEnd_; ///< by cell
-    std::vector<End> nextEnd_;
+    /// The first end of `place` or after it that no search has found taken.
+    End live(End place)
+    {
+        while (nextLive_[place] != place) {
+            nextLive_[place] = nextLive_[nextLive_[place]];
+            place = nextLive_[place];
+        }
+        return place;
+    }
+
+    Found firstInCell(Key key, const OdGePoint2d& point, const std::vector<bool>& isUsed)
+    {
+        finger_ = lowerBound(key);
+        std::size_t tried = 0;
+        for (End place = live(static_cast<End>(finger_)); place < keys_.size() && keys_[place] == key;) {
+            const SortedEnd& sorted = ends_[place];
+            if (isUsed[sorted.end / 2]) {
+                nextLive_[place] = place + 1;
+            } else if (touches(sorted.point, point)) {
+                const bool isStart = sorted.end % 2 == 0;
+                return {sorted.end / 2,
+                        isStart ? Chord{sorted.point, sorted.other} : Chord{sorted.other, sorted.point}};
+            } else if (++tried == kMaxEndsTriedPerCell) {
+                break;
+            }
+            place = live(place + 1);
+        }
+        return {noChord_, {}};
+    }
+
+    std::size_t noChord_;
+    std::vector<Key> keys_;
+    std::vector<SortedEnd> ends_;
+    std::vector<End> nextLive_; ///< the place itself while it may be live
+    std::size_t finger_ = 0;
 };
 
 class Chaining {
@@ -109,7 +203,8 @@ public:
         std::vector<OdGePoint2d> points;
         points.reserve(chords_.size() + 1);
         while (firstLeft_ < chords_.size()) {
-            const Chord& first = take(firstLeft_);
+            const Chord first = chords_[firstLeft_];
+            take(firstLeft_);
             run_ = {first.start, first.end};
             while (appendConnectingSegment()) {
             }
@@ -121,11 +216,12 @@ public:
 private:
     bool appendConnectingSegment()
     {
-        const std::size_t index = firstTouchingTheRun();
+        const auto [index, chord] = firstTouchingTheRun();
         if (index == chords_.size())
             return false;
 
-        const auto& [start, end] = take(index);
+        take(index);
+        const auto& [start, end] = chord;
         if (touches(end, run_.front()))
             run_.push_front(start);
         else if (touches(start, run_.front()))
@@ -135,39 +231,50 @@ private:
         return true;
     }
 
-    const Chord& take(std::size_t index)
+    void take(std::size_t index)
     {
         isUsed_[index] = true;
         while (firstLeft_ < chords_.size() && isUsed_[firstLeft_])
             ++firstLeft_;
-        return chords_[index];
     }
 
-    /// The number of chords when there is none. Chords that come in order never need the grid.
-    std::size_t firstTouchingTheRun()
+    /// Index the number of chords when there is none. Chords that come in order never need the index.
+    Found firstTouchingTheRun()
     {
-        if (firstLeft_ == chords_.size() || touches(chords_[firstLeft_], run_.back()) ||
-            touches(chords_[firstLeft_], run_.front()))
-            return firstLeft_;
-        if (!grid_)
-            grid_.emplace(chords_);
-        // Chords are only ever taken, so an end that touched none still touches none until the run grows there.
-        std::size_t atFront = chords_.size();
-        if (!(frontTouchesNone_ && run_.front() == lastFront_)) {
-            atFront = grid_->firstTouching(run_.front(), isUsed_);
-            frontTouchesNone_ = atFront == chords_.size();
-            lastFront_ = run_.front();
-        }
-        return std::min(atFront, grid_->firstTouching(run_.back(), isUsed_));
+        if (firstLeft_ == chords_.size())
+            return {firstLeft_, {}};
+        if (touches(chords_[firstLeft_], run_.back()) || touches(chords_[firstLeft_], run_.front()))
+            return {firstLeft_, chords_[firstLeft_]};
+        if (!index_)
+            index_.emplace(chords_);
+        const Found atFront = firstTouching(run_.front(), atFront_);
+        const Found atBack = firstTouching(run_.back(), atBack_);
+        return atBack.index < atFront.index ? atBack : atFront;
+    }
+
+    /// What the index answered for one end of the run.
+    struct Answer {
+        OdGePoint2d point;
+        Found found;
+        bool isKnown = false;
+    };
+
+    /// Chords are only ever taken, so an answer holds while the end stays where it was and its chord is not taken.
+    Found firstTouching(const OdGePoint2d& point, Answer& answer)
+    {
+        const std::size_t chord = answer.found.index;
+        const bool holds = answer.isKnown && answer.point == point && (chord == chords_.size() || !isUsed_[chord]);
+        if (!holds)
+            answer = {point, index_->firstTouching(point, isUsed_), true};
+        return answer.found;
     }
 
     std::span<const Chord> chords_;
     std::vector<bool> isUsed_;
     std::size_t firstLeft_ = 0;
     std::deque<OdGePoint2d> run_;
-    std::optional<EndGrid> grid_;
-    bool frontTouchesNone_ = false;
-    OdGePoint2d lastFront_;
+    std::optional<EndIndex> index_;
+    Answer atFront_, atBack_;
 };
 
 } // namespace

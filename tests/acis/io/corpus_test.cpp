@@ -1,3 +1,4 @@
+#include "acis/io/records/geometry.h"
 #include "acis/io/records/topology.h"
 #include "tests/acis/io/corpus.h"
 #include "tests/acis/io/save_data.h"
@@ -150,6 +151,53 @@ TEST(Corpus, SolidsOfOtherVersionsAreReadAsFarAsTheyGo)
                 << facts.name;
         }
     }
+}
+
+/// The point of a straight or an ellipse at a parameter, by the formulas of the record's fields; nothing for other
+/// curves.
+std::optional<OdGePoint3d> pointOf(const Curve& curve, double t)
+{
+    if (const auto* straight = dynamic_cast<const StraightDef*>(&curve.definition()))
+        return straight->root + straight->direction * t;
+    if (const auto* ellipse = dynamic_cast<const EllipseDef*>(&curve.definition())) {
+        const OdGeVector3d minor = ellipse->normal.normal().crossProduct(ellipse->majorAxis) * ellipse->radiusRatio;
+        return ellipse->centre + ellipse->majorAxis * std::cos(t) + minor * std::sin(t);
+    }
+    return std::nullopt;
+}
+
+TEST(Corpus, EdgesOfOlderSolidsGetParametersThatReachTheirVertices)
+{
+    const AcisCorpus& corpus = AcisCorpus::get();
+    if (!corpus.exists())
+        GTEST_SKIP() << "no ACIS corpus beside the repository";
+
+    int measured = 0;
+    for (const AcisCorpus::Facts& facts : corpus.files()) {
+        if (facts.version >= 500)
+            continue;
+        SCOPED_TRACE(facts.name);
+        const auto file = read(rewrite(corpus.bytes(facts), text(700)));
+        for (const auto& record : file->records()) {
+            const auto* edge = dynamic_cast<const Edge*>(record.get());
+            const Curve* curve = edge ? file->find<Curve>(edge->curve) : nullptr;
+            if (!curve)
+                continue;
+            SCOPED_TRACE(edge->index);
+            EXPECT_LT(edge->startParam, edge->endParam);
+            const double sense = edge->reversed.value ? -1 : 1;
+            for (const auto& [vertex, param] :
+                 {std::pair(edge->startVertex, edge->startParam), std::pair(edge->endVertex, edge->endParam)}) {
+                const std::optional<OdGePoint3d> onCurve = pointOf(*curve, sense * param);
+                if (!onCurve)
+                    continue;
+                const OdGePoint3d at = file->find<Vertex>(vertex)->position(*file);
+                EXPECT_LT(onCurve->distanceTo(at), 1e-6 * std::max(1.0, at.asVector().length()));
+                ++measured;
+            }
+        }
+    }
+    EXPECT_GT(measured, 0);
 }
 
 /// Whether two texts have the same tokens, numbers within a relative 1e-9.

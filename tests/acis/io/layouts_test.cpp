@@ -123,6 +123,8 @@ const char* const kLayouts[] = {
     "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 THUMBWEIGHTS 3 4 %BLEND %ENDS",
     "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius elliptical 1 2 3 4 5 6 left|0 ROT_ELLIPSE %BLEND %ENDS",
     "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 RND_CHAMFER no_radius|0 %BLEND %ENDS",
+    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 G2_CONTINUOUS %BLEND %ENDS",
+    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 CHAMFER %BLEND %ENDS",
     "%SURFACE varblendsplsur %SUPPORT %LINE 1 2 two_radii two_ends uncalibrated|0 1 2 3 4 fixed_width calibrated|1 "
     "1 2 3 RND_CHAMFER radius|1 var_radius calibrated|1 5 6 %BLEND %LINE convex|0 <400- rb_envelope> %ENDS",
     "%SURFACE srfsrfblndsur %SUPPORT %LINE 1 2 one_radius functional calibrated|1 1 2 %BS2 CIRCULAR %BLEND "

@@ -183,17 +183,18 @@ enum ZkxGeometryRecord {
 /** Meshes the body in an ACIS file (SAT or SAB), and answers a geometry block or NULL. */
 ZKX_API ZkxGlobal SatToProxy(const char* fileName);
 
-/** As SatToProxy, for the `length` bytes at `data`. */
+/** As SatToProxy, for the `length` bytes at `data`, which stay the caller's. A negative length is refused. */
 ZKX_API ZkxGlobal ACISDataToProxy(const void* data, int32_t length);
 
 /* ---- The host's window ---- */
 
-/** Sent beside every call of the progress callback, with the percentage as `first`. */
+/** Sent beside every call of the progress callback, with the percentage as `first` (sign-extended) and 0 as
+ *  `second`. */
 #define ZKX_PROGRESS_MESSAGE "ZK_CONVERTERPROGRESS"
 
-/** Sent when a password is needed and no password callback is in force. The user value "CurDrawingName" names the
- *  drawing. The procedure sets the user value "CPass" to the password (255 bytes at most, UTF-8 or the ANSI code page)
- *  and answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
+/** Sent, with 0 and 0, when a password is needed and no password callback is in force. The user value
+ *  "CurDrawingName" names the drawing. The procedure sets the user value "CPass" to the password (255 bytes at most,
+ *  UTF-8 or the ANSI code page) and answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
 #define ZKX_PASSWORD_MESSAGE "ZK_GETPASSWORD"
 enum { ZKX_PASSWORD_READY = 100 };
 
@@ -253,6 +254,8 @@ ZKX_API void zkxSysFreeString(ZkxBstr text);
 
 /* ---- Platform: windows ---- */
 
+/** Receives a message at once, on the thread that sends it: `context` as zkxCreateWindow was given it, the message's
+ *  number (see zkxRegisterWindowMessage) and its two parameters. What it answers is the reply. */
 typedef intptr_t (*ZkxWindowProcedure)(void* context, uint32_t message, uintptr_t first, intptr_t second);
 
 /** A window whose messages go to `procedure`, along with `context`. NULL when `procedure` is NULL. */
@@ -261,7 +264,8 @@ ZKX_API ZkxWindowHandle zkxCreateWindow(ZkxWindowProcedure procedure, void* cont
 /** Answers 1, or 0 for a handle that is refused. A window that is destroyed gets no more messages. */
 ZKX_API int32_t zkxDestroyWindow(ZkxWindowHandle window);
 
-/** The number under which the message of that name arrives; 0 when `name` is NULL. */
+/** The number under which the message of that name arrives, the same for every spelling of the name in upper and
+ *  lower case; 0 when `name` is NULL. */
 ZKX_API uint32_t zkxRegisterWindowMessage(const char* name);
 
 /* ---- Platform: user values ----

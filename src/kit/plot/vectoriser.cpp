@@ -6,6 +6,7 @@
 #include "kit/shapes/text/font_names.h"
 #include "kit/shapes/text/fonts.h"
 #include "kit/shapes/text/percent_codes.h"
+#include "platform/ascii.h"
 #include "platform/text_escapes.h"
 #include "platform/unicode.h"
 
@@ -27,6 +28,8 @@ constexpr int kMaxArcChords = 4096;
 /// Where the rules of underlined and overlined text run, in heights of the text above the baseline.
 constexpr double kUnderline = -0.2, kOverline = 1.2;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+/// The layer of the points that mark what a dimension measures, which plots leave out.
+constexpr std::string_view kDefinitionPointLayer = "Defpoints";
 
 struct Vector2 {
     double x = 0.0;
@@ -86,7 +89,8 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
     if (budget_.primitivesLeft == 0)
         return std::nullopt;
     const OdDbLayerTableRecord* layer = currentLayer();
-    if (layer && (layer->isOff() || !layer->fields().isPlottable))
+    if (layer &&
+        (layer->isOff() || !layer->fields().isPlottable || equalsIgnoreCase(layer->getName(), kDefinitionPointLayer)))
         return std::nullopt;
     if (!hasShownLayer_ || layer != shownLayer_) {
         device_.setLayer(layer ? drawingTextToUtf8(layer->getName(), database()->codePage())

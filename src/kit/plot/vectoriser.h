@@ -27,8 +27,8 @@ struct PlotBudget {
 };
 
 /// Draws entities of a database through a view onto a plot device: it projects and clips what they draw, cuts lines
-/// into dashes, resolves colours through the palette, and leaves out what is not finite, on a layer that is off or
-/// not plotted, or frozen in the view.
+/// into dashes, resolves colours through the palette, and leaves out what is not finite, on a layer that is off,
+/// not plotted or that of definition points, or frozen in the view.
 class Vectoriser final : public DrawingWalker {
 public:
     /// After `memberLimit` nested drawables no more are drawn. All must outlive the vectoriser.

@@ -71,7 +71,7 @@ TEST_F(Plot, FitsTheModelToTheSheetKeepingItsAspect)
     EXPECT_NEAR(device.arcs[0].sweep, 2 * std::numbers::pi, 1e-12);
 }
 
-TEST_F(Plot, LeavesOutWhatIsInvisibleFrozenOffOrNotFinite)
+TEST_F(Plot, LeavesOutWhatIsInvisibleFrozenOffOnDefinitionPointsOrNotFinite)
 {
     frame();
     OdDbLayerTableRecord& frozen = database.layers().getOrAdd("FROZEN");
@@ -80,6 +80,7 @@ TEST_F(Plot, LeavesOutWhatIsInvisibleFrozenOffOrNotFinite)
     off.fields().isOff = true;
     line(10, 10, 20, 20).setLayer(frozen.objectId());
     line(10, 10, 20, 20).setLayer(off.objectId());
+    line(10, 10, 20, 20).setLayer(database.layers().getOrAdd("DEFPOINTS").objectId());
     line(10, 10, 20, 20).setVisibility(OdDbVisibility::Invisible);
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     line(10, 10, kNaN, 20);

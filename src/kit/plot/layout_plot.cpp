@@ -46,7 +46,7 @@ OdGeMatrix3d worldToDisplay(const OdGeVector3d& direction, double twist, const O
            OdGeMatrix3d::translation(-target.asVector());
 }
 
-/// Takes `box` of a plane to the middle of the device, as large as fits within its margins, or at `scale` when given.
+/// Takes `box` of a plane to the middle of the device, as large as fits within its margins (a fraction of each side).
 OdGeMatrix3d fitting(const Box2& box, double width, double height, double margin)
 {
     const double dx = box.max.x - box.min.x;

@@ -191,6 +191,26 @@ TEST_F(Plot, FillsSolidHatchesWithTheirIslands)
     EXPECT_THAT(device.areas[0].contours, ElementsAre(SizeIs(4), SizeIs(4)));
 }
 
+TEST_F(Plot, FillsAPatternTooFineForTheSheet)
+{
+    frame();
+    HatchFields hatch;
+    HatchLoop square{.type = HatchLoop::kPolyline | HatchLoop::kExternal};
+    for (const OdGePoint2d& corner : {OdGePoint2d{10, 10}, {20, 10}, {20, 20}, {10, 20}})
+        square.vertices.push_back({corner});
+    hatch.loops = {square};
+    hatch.isSolidFill = false;
+    hatch.patternName = "FINE";
+    hatch.patternLines = {{.offset = {0, 0.001}}}; // 10,000 lines, 13 to a device unit
+    add<OdDbHatch>(hatch);
+    hatch.patternLines = {{.offset = {0, 1}}};
+    add<OdDbHatch>(hatch);
+    const RecordingDevice device = plot();
+    EXPECT_THAT(device.areas, SizeIs(1));
+    // The frame, and a line of the coarse pattern for each unit between the square's edges.
+    EXPECT_THAT(device.lines, SizeIs(AllOf(testing::Ge(2 + 9), testing::Le(2 + 11))));
+}
+
 TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
 {
     // A sheet of 200 x 150 fills 800 x 600 at 4 device units a unit.

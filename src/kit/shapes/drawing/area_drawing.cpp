@@ -67,6 +67,15 @@ bool showsWipeoutFrames(const OdDbDatabase* database)
     return !variables || variables->fields().frame != 0;
 }
 
+/// Whether the lines of some family lie closer together than `finest`, so that the pattern would show as a fill.
+bool isDenserThan(const OdHatchPattern& pattern, double finest)
+{
+    return std::ranges::any_of(pattern, [&](const OdHatchPatternLine& family) {
+        const double spacing = std::abs(family.offset.dotProduct(OdGeVector2d::fromAngle(family.angle).perpVector()));
+        return spacing > 0.0 && spacing < finest;
+    });
+}
+
 void drawUprightRectangle(const OdGePoint3d& a, const OdGePoint3d& b, OdGiWorldDraw& draw)
 {
     draw.geometry().polygon(std::array{a, OdGePoint3d{b.x, a.y, a.z}, b, OdGePoint3d{a.x, b.y, b.z}});
@@ -140,7 +149,10 @@ void drawEntity(const OdDbHatch& hatch, OdGiWorldDraw& draw)
     const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(hatch.normal());
     const auto world = [&](const OdGePoint2d& point) { return toWorld * toPoint3d(point, fields.elevation); };
 
-    const bool drawsLines = !fields.isSolidFill && draw.regenType() != OdGiRegenType::ForExtents;
+    // A sink that tells how fine it draws gets a pattern finer than that as the fill that it would look like.
+    const double finest = 2 * draw.deviation(OdGiDeviationType::Curve, world({}));
+    const bool drawsLines = !fields.isSolidFill && draw.regenType() != OdGiRegenType::ForExtents &&
+                            !(finest > 0.0 && isDenserThan(fields.patternLines, finest));
     if (const auto strokes = drawsLines ? hatchStrokes(contours, fields.patternLines) : std::nullopt) {
         if (const OdDbDatabase* database = draw.context().database())
             draw.subEntityTraits().setLineType(database->getLinetypeContinuousId().stub());

@@ -38,7 +38,8 @@ void drawEntity(const OdDbSolid& solid, OdGiWorldDraw& draw);
 void drawEntity(const OdDbTrace& trace, OdGiWorldDraw& draw);
 void drawEntity(const OdDbPolyFaceMesh& mesh, OdGiWorldDraw& draw);
 void drawEntity(const OdDbPolygonMesh& mesh, OdGiWorldDraw& draw);
-/// A pattern too dense to be drawn line by line is drawn as a filled area.
+/// A pattern too dense to be drawn line by line, or whose lines lie closer than twice the draw's deviation, is drawn
+/// as a filled area.
 void drawEntity(const OdDbHatch& hatch, OdGiWorldDraw& draw);
 void drawEntity(const OdDbRasterImage& image, OdGiWorldDraw& draw);
 /// These three draw only their frames.

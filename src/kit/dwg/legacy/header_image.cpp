@@ -12,7 +12,6 @@ constexpr std::size_t kViewMatricesSize = 144, kHandseedSize = 8;
 
 /// The values that fill places of no meaning, as releases write them.
 constexpr std::uint32_t kUnusedWord = 15;
-constexpr std::int16_t kCircleZoom = 100;
 constexpr double kUnitFactors[] = {412148564080.0, 1, 1, 1};
 constexpr std::string_view kUnitName = "m";
 

@@ -2,6 +2,9 @@
 
 #include "kit/db/visit.h"
 
+#include <concepts>
+#include <type_traits>
+
 namespace zkx {
 
 /// `object` as a `Class`, const if it is.

@@ -10,23 +10,28 @@ namespace {
 
 constexpr std::uint64_t kHighestPortableHandle = INT32_MAX;
 
+/// Calls `visit` with the handle of each object and sub-entity.
+template <class Visit> void forEachHandle(const OdDbDatabase& database, Visit visit)
+{
+    database.forEachObject([&](const OdDbObject& object) {
+        visit(object.handle().value());
+        forEachSubEntity(object, [&](const OdDbSubEntity& part) { visit(part.handle.value()); });
+    });
+}
+
 } // namespace
 
 HandleNumbering::HandleNumbering(const OdDbDatabase& database)
 {
-    std::vector<std::uint64_t> handles;
+    if (database.handseed().value() <= kHighestPortableHandle)
+        return; // the seed is above every handle in use
     bool hasHighHandles = false;
-    const auto add = [&](OdDbHandle handle) {
-        handles.push_back(handle.value());
-        hasHighHandles = hasHighHandles || handle.value() > kHighestPortableHandle;
-    };
-    database.forEachObject([&](const OdDbObject& object) {
-        add(object.handle());
-        forEachSubEntity(object, [&](const OdDbSubEntity& part) { add(part.handle); });
-    });
+    forEachHandle(database, [&](std::uint64_t handle) { hasHighHandles |= handle > kHighestPortableHandle; });
     if (!hasHighHandles)
         return;
 
+    std::vector<std::uint64_t> handles;
+    forEachHandle(database, [&](std::uint64_t handle) { handles.push_back(handle); });
     std::ranges::sort(handles);
     const auto firstHigh = std::ranges::upper_bound(handles, kHighestPortableHandle);
     std::uint64_t next = firstHigh == handles.begin() ? 1 : *(firstHigh - 1) + 1;

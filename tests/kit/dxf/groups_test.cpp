@@ -3,7 +3,10 @@
 #include "kit/dxf/numbers.h"
 #include "tests/kit/dxf/fixtures.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace zkx::dxf {
 namespace {
@@ -103,6 +106,31 @@ TEST(GroupWriter, WritesRealsWithAPointAndNoNeedlessDigit)
         {-1234.5678, 16, "-1234.5678"}, {0.000025, 16, "0.000025"}};
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(formatted({.digits = digits}, [v = value](GroupWriter& w) { w.real(40, v); }), " 40\n" + text + "\n");
+}
+
+TEST(GroupWriter, WritesTheShortestDecimalThatReadsBackAsTheStandardLibraryFindsIt)
+{
+    std::mt19937_64 random(3);
+    std::vector<double> values = {-0.0, 1e-5, 0.000001, 999'999'999.999999, 1e9, 1e9 + 0.5, 123456.7890125};
+    for (int decimals = 0; decimals <= 8; ++decimals) {
+        for (const double range : {1.0, 1e3, 1e6, 1e9, 1e12}) {
+            std::uniform_real_distribution<double> anywhere(-range, range);
+            for (int i = 0; i < 500; ++i)
+                values.push_back(std::round(anywhere(random) * std::pow(10, decimals)) / std::pow(10, decimals));
+        }
+    }
+    for (int i = 0; i < 500; ++i)
+        values.push_back(std::uniform_real_distribution<double>(-1e4, 1e4)(random));
+
+    for (const double value : values) {
+        if (value != 0 && std::abs(value) < 1e-5)
+            continue;
+        char digits[64];
+        std::string expected(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
+        if (expected.find('.') == std::string::npos)
+            expected += ".0";
+        ASSERT_EQ(formatted({}, [&](GroupWriter& w) { w.real(40, value); }), " 40\n" + expected + "\n");
+    }
 }
 
 TEST(TextCoding, EscapesControlCharactersButNotTheHalvesOfDoubleBytes)

@@ -79,7 +79,7 @@ char* putTextReal(char* at, double value, int digits)
     const bool isModerate = size == 0 || (size >= 1e-5 && size < 1e15);
     const auto shape = isModerate ? std::chars_format::fixed : std::chars_format::scientific;
     char* const shortDecimal = digits >= GroupWriter::kAllDigits && isModerate ? putShortDecimal(at, value) : nullptr;
-    char* const end = shortDecimal                          ? shortDecimal
+    char* const end = shortDecimal ? shortDecimal
                       : digits < GroupWriter::kAllDigits
                           ? std::to_chars(at, limit, value, std::chars_format::general, std::max(digits, 1)).ptr
                           : std::to_chars(at, limit, value, shape).ptr;

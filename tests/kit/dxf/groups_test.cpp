@@ -87,6 +87,25 @@ TEST(Numbers, AreReadAsOtherProgramsWriteThem)
     EXPECT_EQ(parseInteger("1e300"), 0);
 }
 
+TEST(Numbers, ReadEveryPlainDecimalAsTheStandardLibraryDoes)
+{
+    std::mt19937_64 random(4);
+    for (int i = 0; i < 20'000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % (length + 1));
+        for (int at = 0; at < length; ++at) {
+            if (at == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parseReal(text), expected) << text;
+        ASSERT_EQ(std::signbit(*parseReal(text)), std::signbit(expected)) << text;
+    }
+}
+
 TEST(GroupWriter, WritesBinaryCodesOfEitherWidth)
 {
     const auto putGroups = [](GroupWriter& writer) {

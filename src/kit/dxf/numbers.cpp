@@ -94,6 +94,17 @@ std::optional<int> parseGroupCode(std::string_view line)
 {
     constexpr int kLowestCode = -5;
     line = withoutLeadingBlanks(line);
+
+    // Nearly every code is a few digits and nothing else.
+    constexpr std::size_t kMostDigits = 4;
+    if (!line.empty() && line.size() <= kMostDigits &&
+        std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (const char c : line)
+            value = value * 10 + (c - '0');
+        return value <= code::kLast ? std::optional(value) : std::nullopt;
+    }
+
     int value = 0;
     const char* const end = line.data() + line.size();
     const auto [stop, error] = std::from_chars(line.data(), end, value);

@@ -34,6 +34,43 @@ char* putTextCode(char* at, int groupCode)
     return at;
 }
 
+/// The shortest decimal that reads back as `value`, as std::to_chars writes it without an exponent, when that has at
+/// most six decimals and the value is below 1e9; else null. Most reals of drawings were typed or snapped, and this
+/// is several times as fast as the general way.
+char* putShortDecimal(char* at, double value)
+{
+    constexpr int kDecimals = 6;
+    constexpr double kScale = 1e6;
+    constexpr double kLargest = 1e9; // so that a step of the sixth decimal exceeds a step of the double
+    if (!(std::abs(value) < kLargest) || (value == 0 && std::signbit(value)))
+        return nullptr;
+    const double scaled = std::nearbyint(value * kScale);
+    if (scaled / kScale != value) // both exact and the division rounded once: the decimal reads back as this
+        return nullptr;
+
+    // Only one decimal of six places reads back as the value, so the shorter ones are it without its trailing zeros.
+    auto units = static_cast<std::int64_t>(std::abs(scaled));
+    int decimals = kDecimals;
+    for (; decimals > 0 && units % 10 == 0; --decimals)
+        units /= 10;
+    if (value < 0)
+        *at++ = '-';
+    char digits[24];
+    char* const digitsEnd = std::to_chars(digits, std::end(digits), units).ptr;
+    const auto length = static_cast<int>(digitsEnd - digits);
+    if (length <= decimals) {
+        at = std::fill_n(at, 2, '0');
+        at[-1] = '.';
+        at = std::fill_n(at, decimals - length, '0');
+        return std::copy(digits, digitsEnd, at);
+    }
+    at = std::copy(digits, digitsEnd - decimals, at);
+    if (decimals == 0)
+        return at;
+    *at++ = '.';
+    return std::copy(digitsEnd - decimals, digitsEnd, at);
+}
+
 /// Without an exponent where that is reasonable, and always with a point: some readers know no other form.
 char* putTextReal(char* at, double value, int digits)
 {
@@ -41,7 +78,9 @@ char* putTextReal(char* at, double value, int digits)
     const double size = std::abs(value);
     const bool isModerate = size == 0 || (size >= 1e-5 && size < 1e15);
     const auto shape = isModerate ? std::chars_format::fixed : std::chars_format::scientific;
-    char* const end = digits < GroupWriter::kAllDigits
+    char* const shortDecimal = digits >= GroupWriter::kAllDigits && isModerate ? putShortDecimal(at, value) : nullptr;
+    char* const end = shortDecimal ? shortDecimal
+                      : digits < GroupWriter::kAllDigits
                           ? std::to_chars(at, limit, value, std::chars_format::general, std::max(digits, 1)).ptr
                           : std::to_chars(at, limit, value, shape).ptr;
     char* const mark = std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace zkx::dxf {
@@ -27,6 +28,34 @@ std::optional<double> parseWithDecimalComma(std::string_view text)
     return parseReal(mended);
 }
 
+/// A plain decimal of at most 15 digits, read exactly: its digits and its power of ten are both exact doubles, so the
+/// one rounding of their quotient is the nearest double, as any reader of decimals finds it. Null for anything else.
+std::optional<double> plainDecimal(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 15;
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool isNegative = text.starts_with('-');
+    std::size_t at = isNegative ? 1 : 0;
+    std::uint64_t units = 0;
+    std::size_t digits = 0, decimals = 0;
+    const auto takeDigits = [&](std::size_t& count) {
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++count, ++digits)
+            units = units * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    };
+    std::size_t whole = 0;
+    takeDigits(whole);
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        takeDigits(decimals);
+    }
+    const bool goesOn = at < text.size() && (text[at] == 'e' || text[at] == 'E' || text[at] == ',');
+    if (digits == 0 || digits > kMostDigits || goesOn)
+        return std::nullopt;
+    const double value = static_cast<double>(units) / kPowersOfTen[decimals];
+    return isNegative ? -value : value;
+}
+
 } // namespace
 
 std::optional<double> parseReal(std::string_view text)
@@ -36,6 +65,8 @@ std::optional<double> parseReal(std::string_view text)
         return 0.0;
     if (text.front() == '+')
         text.remove_prefix(1);
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
 
     double value = 0;
     const char* const end = text.data() + text.size();
@@ -63,6 +94,17 @@ std::optional<int> parseGroupCode(std::string_view line)
 {
     constexpr int kLowestCode = -5;
     line = withoutLeadingBlanks(line);
+
+    // Nearly every code is a few digits and nothing else.
+    constexpr std::size_t kMostDigits = 4;
+    if (!line.empty() && line.size() <= kMostDigits &&
+        std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (const char c : line)
+            value = value * 10 + (c - '0');
+        return value <= code::kLast ? std::optional(value) : std::nullopt;
+    }
+
     int value = 0;
     const char* const end = line.data() + line.size();
     const auto [stop, error] = std::from_chars(line.data(), end, value);

@@ -3,7 +3,10 @@
 #include "kit/dxf/numbers.h"
 #include "tests/kit/dxf/fixtures.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace zkx::dxf {
 namespace {
@@ -84,6 +87,25 @@ TEST(Numbers, AreReadAsOtherProgramsWriteThem)
     EXPECT_EQ(parseInteger("1e300"), 0);
 }
 
+TEST(Numbers, ReadEveryPlainDecimalAsTheStandardLibraryDoes)
+{
+    std::mt19937_64 random(4);
+    for (int i = 0; i < 20'000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % (length + 1));
+        for (int at = 0; at < length; ++at) {
+            if (at == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parseReal(text), expected) << text;
+        ASSERT_EQ(std::signbit(*parseReal(text)), std::signbit(expected)) << text;
+    }
+}
+
 TEST(GroupWriter, WritesBinaryCodesOfEitherWidth)
 {
     const auto putGroups = [](GroupWriter& writer) {
@@ -103,6 +125,31 @@ TEST(GroupWriter, WritesRealsWithAPointAndNoNeedlessDigit)
         {-1234.5678, 16, "-1234.5678"}, {0.000025, 16, "0.000025"}};
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(formatted({.digits = digits}, [v = value](GroupWriter& w) { w.real(40, v); }), " 40\n" + text + "\n");
+}
+
+TEST(GroupWriter, WritesTheShortestDecimalThatReadsBackAsTheStandardLibraryFindsIt)
+{
+    std::mt19937_64 random(3);
+    std::vector<double> values = {-0.0, 1e-5, 0.000001, 999'999'999.999999, 1e9, 1e9 + 0.5, 123456.7890125};
+    for (int decimals = 0; decimals <= 8; ++decimals) {
+        for (const double range : {1.0, 1e3, 1e6, 1e9, 1e12}) {
+            std::uniform_real_distribution<double> anywhere(-range, range);
+            for (int i = 0; i < 500; ++i)
+                values.push_back(std::round(anywhere(random) * std::pow(10, decimals)) / std::pow(10, decimals));
+        }
+    }
+    for (int i = 0; i < 500; ++i)
+        values.push_back(std::uniform_real_distribution<double>(-1e4, 1e4)(random));
+
+    for (const double value : values) {
+        if (value != 0 && std::abs(value) < 1e-5)
+            continue;
+        char digits[64];
+        std::string expected(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr);
+        if (expected.find('.') == std::string::npos)
+            expected += ".0";
+        ASSERT_EQ(formatted({}, [&](GroupWriter& w) { w.real(40, value); }), " 40\n" + expected + "\n");
+    }
 }
 
 TEST(TextCoding, EscapesControlCharactersButNotTheHalvesOfDoubleBytes)

@@ -1,0 +1,32 @@
+#include "zkxfiles/zkxfiles.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <span>
+
+namespace zkx {
+namespace {
+
+TEST(PlatformCalls, ABstrHoldsItsUnitsWithTheirLengthAndAZeroBehind)
+{
+    const std::array<std::uint16_t, 4> units{'p', 0x440, 'w', 0};
+    const ZkxBstr whole = zkxSysAllocString(units.data());
+    const ZkxBstr part = zkxSysAllocStringLen(units.data(), 2);
+    ASSERT_TRUE(whole && part);
+    EXPECT_NE(whole, units.data()) << "it is a copy";
+    EXPECT_EQ(zkxSysStringLen(whole), 3U);
+    EXPECT_THAT(std::span(whole, 4), testing::ElementsAreArray(units));
+    EXPECT_EQ(zkxSysStringLen(part), 2U);
+    EXPECT_EQ(part[2], 0U);
+
+    EXPECT_EQ(zkxSysAllocString(nullptr), nullptr);
+    EXPECT_EQ(zkxSysAllocStringLen(nullptr, 3), nullptr);
+    EXPECT_EQ(zkxSysStringLen(nullptr), 0U);
+    zkxSysFreeString(whole);
+    zkxSysFreeString(part);
+    zkxSysFreeString(nullptr);
+}
+
+} // namespace
+} // namespace zkx

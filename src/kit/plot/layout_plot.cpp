@@ -6,6 +6,7 @@
 #include "kit/db/objects/layout.h"
 #include "kit/db/tables/view_records.h"
 #include "kit/plot/vectoriser.h"
+#include "kit/plot/viewport_outline.h"
 #include "kit/shapes/derived_geometry.h"
 #include "kit/shapes/extents.h"
 #include "platform/text_escapes.h"
@@ -150,6 +151,8 @@ void plotViewport(Plotter& plotter, const OdDbViewport& viewport, const OdGeMatr
                                     {std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)}});
     if (view.clip.isEmpty())
         return;
+    if (const auto* outline = fields.isNonRectClipOn ? fields.clipEntity.openObject<OdDbEntity>() : nullptr)
+        view.clip.outline = viewportOutline(*outline, sheetToDevice);
     view.worldToDevice = sheetToDevice * OdGeMatrix3d::translation(fields.center.asVector()) *
                          OdGeMatrix3d::scaling(scale, scale, scale) *
                          OdGeMatrix3d::translation({-fields.view.center.x, -fields.view.center.y, 0.0}) *

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/plot/clip_box.h"
+#include "kit/plot/clip_region.h"
 #include "kit/plot/dash_pattern.h"
 #include "kit/plot/plot_palette.h"
 #include "kit/shapes/drawing/drawing_walker.h"
@@ -14,7 +14,7 @@ namespace zkx::plot {
 /// How the model or the sheet is shown through one window of the plot.
 struct PlotView {
     OdGeMatrix3d worldToDevice;      ///< Onto x and y of the device; z is dropped. Uniform in x and y, and may mirror.
-    ClipBox clip;                    ///< On the device; within the sheet.
+    ClipRegion clip;                 ///< On the device; within the sheet.
     double unitsPerMillimetre = 1.0; ///< Of the device, for lineweights.
     std::unordered_set<const OdDbStub*> frozenLayers; ///< Besides those frozen everywhere.
     /// Device units for a unit of a dash, when dashes are measured on the sheet rather than in the model (PSLTSCALE).

@@ -1,4 +1,5 @@
 #include "kit/plot/clip_box.h"
+#include "kit/plot/clip_region.h"
 #include "kit/plot/dash_pattern.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,23 @@ TEST(ClipBox, CutsInfiniteLinesAndRaysToTheBox)
 
     EXPECT_FALSE(kBox.clipLine({5, 20}, {1, 0}, -kInfinity, kInfinity)) << "a line that passes above";
     EXPECT_FALSE(kBox.clipLine({5, 5}, {0, 0}, -kInfinity, kInfinity)) << "no direction";
+}
+
+TEST(ClipRegion, CutsChainsToAConcaveOutlineAndRingsToAConvexOne)
+{
+    // An L: the box's lower half, and the left half of its upper half.
+    const ClipRegion ell{kBox, {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}}};
+    const DevicePoint across[] = {{-5, 8}, {15, 8}};
+    EXPECT_THAT(ell.clipChain(across), ElementsAre(ElementsAre(IsPoint(0, 8), IsPoint(5, 8))));
+    const DevicePoint down[] = {{8, 20}, {8, -20}};
+    EXPECT_THAT(ell.clipChain(down), ElementsAre(ElementsAre(IsPoint(8, 5), IsPoint(8, 0))));
+    EXPECT_TRUE(ell.contains({2, 8}));
+    EXPECT_FALSE(ell.contains({8, 8}));
+    EXPECT_FALSE(ell.containsSquare({2, 2}, 1)) << "an arc within an outline is cut as a chain";
+
+    const ClipRegion triangle{kBox, {{0, 0}, {10, 0}, {0, 10}}};
+    const DevicePoint square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    EXPECT_THAT(triangle.clipRing(square), ElementsAre(IsPoint(0, 0), IsPoint(10, 0), IsPoint(0, 10)));
 }
 
 TEST(DashPattern, CutsAChainIntoDashesAndDotsAcrossItsCorners)

@@ -17,6 +17,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 MATCHER_P2(IsPoint, x, y, "")
@@ -238,6 +239,32 @@ TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
     EXPECT_THAT(device.lines,
                 Each(Field(&RecordingDevice::Line::points, Each(AllOf(Field(&DevicePoint::x, testing::Le(800.0)),
                                                                       Field(&DevicePoint::y, testing::Le(600.0)))))));
+}
+
+TEST_F(Plot, ClipsAViewportToTheEntityThatOutlinesIt)
+{
+    // A sheet of 200 x 150 at 4 device units a unit; a viewport of 40 x 40 shows the model one to one.
+    line(-100, 0, 100, 0);
+    database.header().tilemode = false;
+    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
+        layout->setLIMMIN({0, 0});
+        layout->setLIMMAX({200, 150});
+    }
+    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
+    const OdDbCircle& round = add<OdDbCircle>(CircleFields{{100, 75, 0}, 10}, &sheet);
+    auto& window = add<OdDbViewport>(
+        ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 40, .view = {.center = {0, 0}, .height = 40}},
+        &sheet);
+    window.setNonRectClipOn();
+    window.setNonRectClipEntityId(round.objectId());
+
+    const RecordingDevice device = plot();
+    // The model's line is cut where it leaves the circle of radius 10 round the middle: 40 device units each way.
+    ASSERT_THAT(device.lines, Not(IsEmpty()));
+    const std::vector<DevicePoint>& cut = device.lines.front().points;
+    EXPECT_NEAR(cut.front().x, 360, 0.1);
+    EXPECT_NEAR(cut.back().x, 440, 0.1);
 }
 
 TEST_F(Plot, MeasuresTheDashesOfViewportsOnTheSheet)

@@ -174,6 +174,19 @@ TEST_F(Plot, DrawsTheArcsOfPolylinesAsArcsAndTheirWideSegmentsAsAreas)
     EXPECT_THAT(device.lines, IsEmpty());
 }
 
+TEST_F(Plot, UnderlinesWhatTheCodesSayBelowItsBaseline)
+{
+    frame();
+    add<OdDbText>(TextFields{.position = {10, 10, 0}, .height = 2, .text = "%%uAB%%u CD"});
+    const RecordingDevice device = plot();
+    ASSERT_THAT(device.texts, ElementsAre(Field(&TextRun::text, "AB CD")));
+    ASSERT_THAT(device.lines, SizeIs(3)) << "the frame and one rule";
+    const std::vector<DevicePoint>& rule = device.lines[2].points;
+    EXPECT_NEAR(rule.front().x, onSheet(10, 0).x, 1e-6) << "from the start of the text";
+    EXPECT_LT(rule.front().y, onSheet(0, 10).y) << "below the baseline";
+    EXPECT_GT(rule.back().x, rule.front().x);
+}
+
 TEST_F(Plot, FillsSolidHatchesWithTheirIslands)
 {
     frame();

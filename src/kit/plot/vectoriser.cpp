@@ -462,11 +462,15 @@ void Vectoriser::rasterImage(const OdGiImagePlacement& image)
     OdDbSystemServices* services = odSystemServices();
     const OdSmartPtr<OdGiRasterImage> picture =
         services && !image.fileName.empty() ? services->loadRasterImage(std::string(image.fileName)) : nullptr;
-    std::optional<RgbaPixels> pixels = picture ? rgbaPixelsOf(*picture) : std::nullopt;
+    const RasterSize size = picture ? picture->getSize() : RasterSize{};
+    const std::uint64_t count = std::uint64_t{size.width} * size.height;
+    std::optional<RgbaPixels> pixels =
+        picture && count <= budget_.imagePixelsLeft ? rgbaPixelsOf(*picture) : std::nullopt;
     if (!pixels) {
         strokeModel(image.outline, true, *ink);
         return;
     }
+    budget_.imagePixelsLeft -= count;
     ImageRun run;
     run.lowerLeft = project(m, image.origin);
     run.lowerRight = project(m, image.origin + image.u);

@@ -3,6 +3,7 @@
 #include "kit/plot/clip_region.h"
 #include "kit/plot/dash_pattern.h"
 #include "kit/plot/plot_palette.h"
+#include "kit/plot/raster_pixels.h"
 #include "kit/shapes/drawing/drawing_walker.h"
 
 #include <optional>
@@ -24,6 +25,8 @@ struct PlotView {
 /// Limits what one plot may cost, however the drawing multiplies its contents.
 struct PlotBudget {
     std::size_t primitivesLeft = 2'000'000;
+    /// Of all pictures together; those beyond are drawn as their frames.
+    std::uint64_t imagePixelsLeft = 4 * kMaxImagePixels;
 };
 
 /// Draws entities of a database through a view onto a plot device: it projects and clips what they draw, cuts lines

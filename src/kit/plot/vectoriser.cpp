@@ -86,7 +86,7 @@ bool Vectoriser::isFrozen(const OdDbLayerTableRecord& layer) const
 
 std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
 {
-    if (budget_.primitivesLeft == 0)
+    if (budget_.pointsLeft == 0)
         return std::nullopt;
     const OdDbLayerTableRecord* layer = currentLayer();
     if (layer &&
@@ -123,11 +123,11 @@ DevicePoint Vectoriser::project(const OdGeMatrix3d& toDevice, const OdGePoint3d&
     return {p.x, p.y};
 }
 
-bool Vectoriser::spend()
+bool Vectoriser::spend(std::size_t points)
 {
-    if (budget_.primitivesLeft == 0)
+    if (budget_.pointsLeft == 0)
         return false;
-    --budget_.primitivesLeft;
+    budget_.pointsLeft -= std::min(points, budget_.pointsLeft);
     return true;
 }
 
@@ -137,7 +137,7 @@ void Vectoriser::stroke(std::span<const DevicePoint> chain, const Ink& ink)
         for (DeviceChain& part : view_.clip.clipChain(piece)) {
             if (part.size() == 1)
                 part.push_back(part.front());
-            if (spend())
+            if (spend(part.size()))
                 device_.polyline(part, ink.pen);
         }
     };
@@ -176,12 +176,15 @@ void Vectoriser::strokeModel(std::span<const OdGePoint3d> points, bool closed, c
 void Vectoriser::fill(std::vector<DeviceContour> contours, Rgb color)
 {
     std::vector<DeviceContour> kept;
+    std::size_t points = 0;
     for (DeviceContour& contour : contours) {
         std::erase_if(contour, [](DevicePoint p) { return !isFinite(p); });
-        if (DeviceContour clipped = view_.clip.clipRing(contour); clipped.size() >= 3)
+        if (DeviceContour clipped = view_.clip.clipRing(contour); clipped.size() >= 3) {
+            points += clipped.size();
             kept.push_back(std::move(clipped));
+        }
     }
-    if (!kept.empty() && spend())
+    if (!kept.empty() && spend(points))
         device_.area(kept, color);
 }
 

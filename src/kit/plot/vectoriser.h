@@ -24,7 +24,7 @@ struct PlotView {
 
 /// Limits what one plot may cost, however the drawing multiplies its contents.
 struct PlotBudget {
-    std::size_t primitivesLeft = 2'000'000;
+    std::size_t pointsLeft = 10'000'000; ///< Of all primitives together; a text or an arc counts as one.
     /// Of all pictures together; those beyond are drawn as their frames.
     std::uint64_t imagePixelsLeft = 4 * kMaxImagePixels;
 };
@@ -40,7 +40,7 @@ public:
 
     static constexpr std::size_t kDefaultMemberLimit = 2'000'000;
 
-    bool regenAbort() const override { return DrawingWalker::regenAbort() || budget_.primitivesLeft == 0; }
+    bool regenAbort() const override { return DrawingWalker::regenAbort() || budget_.pointsLeft == 0; }
     double deviation(OdGiDeviationType type, const OdGePoint3d& point) const override;
 
 private:
@@ -56,7 +56,8 @@ private:
     std::optional<Ink> beginPrimitive();
     OdGeMatrix3d toDevice() const { return view_.worldToDevice * modelToWorld(); }
     DevicePoint project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point) const;
-    bool spend();
+    /// False, with nothing spent, once the budget has run out.
+    bool spend(std::size_t points = 1);
 
     void stroke(std::span<const DevicePoint> chain, const Ink& ink);
     /// Drops what is not finite, then strokes each part.

@@ -318,7 +318,7 @@ TEST_F(Plot, SpendsBoundedTimeOnBlocksThatMultiply)
     add<OdDbBlockReference>(BlockReferenceFields{inner->objectId()});
     const RecordingDevice device = plot();
     EXPECT_TRUE(device.ended);
-    EXPECT_LE(device.lines.size(), PlotBudget{}.primitivesLeft);
+    EXPECT_LE(device.lines.size(), PlotBudget{}.pointsLeft);
     EXPECT_THAT(device.lines, testing::Not(IsEmpty()));
 }
 

@@ -18,6 +18,9 @@ constexpr double kCapitalHeight = 0.7;
 /// SVG has no thinnest line: this is the width of one, in device units.
 constexpr double kThinnestLine = 0.5;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+/// The face that texts are measured in when their own is missing, so that a viewer that lacks it too places them
+/// the same.
+constexpr std::string_view kFallBackFamily = "'Liberation Sans', Arial, sans-serif";
 
 void appendNumber(std::string& out, double value)
 {
@@ -191,7 +194,8 @@ public:
             appendEscaped(svg_, family);
             svg_ += "', ";
         }
-        svg_ += "sans-serif\"";
+        svg_ += kFallBackFamily;
+        svg_ += '"';
         if (run.bold)
             svg_ += " font-weight=\"bold\"";
         if (run.italic)

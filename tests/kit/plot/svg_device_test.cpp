@@ -58,7 +58,7 @@ TEST(SvgDevice, EscapesWhatTheDrawingSaysSoThatNoneBecomesMarkup)
     const std::string& svg = out.document;
     EXPECT_THAT(svg, HasSubstr(R"~(<g data-layer="a&quot;&gt;&lt;script&gt;">)~"));
     EXPECT_THAT(svg, HasSubstr(">1 &lt; 2 &amp; &quot;3&quot;]]&gt;</text>"));
-    EXPECT_THAT(svg, HasSubstr(R"~(font-family="'Evil font-size: 99', sans-serif")~"));
+    EXPECT_THAT(svg, HasSubstr(R"~(font-family="'Evil font-size: 99', 'Liberation Sans', Arial, sans-serif")~"));
     EXPECT_THAT(svg, Not(HasSubstr("<script")));
 }
 
@@ -70,9 +70,11 @@ TEST(SvgDevice, TurnsAndStretchesTextsAsTheirRunsSay)
     });
     // Turned a quarter counter-clockwise on the sheet: x runs up the page, which is -y in SVG.
     EXPECT_THAT(out.document, HasSubstr(R"~(<text transform="matrix(0 -1 1 0 100 500)" font-size="10")~"));
-    EXPECT_THAT(out.document,
-                HasSubstr(R"~(<text transform="matrix(2 0 0 1 0 600)" font-size="20" font-family="sans-serif" )~"
-                          R"~(font-weight="bold")~"));
+    EXPECT_THAT(
+        out.document,
+        HasSubstr(
+            R"~(<text transform="matrix(2 0 0 1 0 600)" font-size="20" font-family="'Liberation Sans', Arial, sans-serif" )~"
+            R"~(font-weight="bold")~"));
 }
 
 TEST(SvgDevice, PutsImagesBesideTheDocumentAsPngUnderNamesItMakes)

@@ -152,6 +152,25 @@ TEST(LegacyChecks, ADamagedRecordFailsThePlainReadAndIsLeftOutByRecovery)
     EXPECT_EQ(log.errorCount(), 1u);
 }
 
+/// Entities name layers by their place in the table, which a damaged record keeps.
+TEST(LegacyChecks, ADamagedTableRecordKeepsItsPlace)
+{
+    std::vector<Bytes> layers{layerRecord("0", 7), layerRecord("WALLS", 1), layerRecord("DOORS", -3)};
+    layers[1][10] ^= 1;
+    const Bytes file = legacyFile(kR12, entityRecord(kLine, 0, 2, 0, lineFields({0, 0, 0}, {1, 1, 1})), {}, {}, layers);
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::DwgCrcMismatch);
+
+    CountingLog log;
+    const OdDbDatabasePtr database = opened(file, {.recovery = &log});
+    EXPECT_EQ(first<OdDbLine>(*database).layer(), "DOORS");
+    EXPECT_FALSE(database->layers().has("WALLS"));
+    const auto* doors = database->layers().getAt("DOORS");
+    ASSERT_TRUE(doors);
+    EXPECT_TRUE(doors->isOff());
+    EXPECT_EQ(doors->color().colorIndex(), 3);
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
 TEST(LegacyChecks, ADamagedHeaderOrSentinelFailsThePlainRead)
 {
     for (const std::size_t damaged : {std::size_t{0x100}, std::size_t{0x6C0}}) {

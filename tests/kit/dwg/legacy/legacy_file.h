@@ -103,6 +103,7 @@ struct Release {
     bool isChecked; ///< CRCs and sentinels
 };
 
+inline constexpr Release kR25{"AC1002", 104, 0x36F, false};
 inline constexpr Release kR26{"AC1003", 122, 0x3D5, false};
 inline constexpr Release kR12{"AC1009", 205, 0x6BD, true};
 

@@ -94,6 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2, 7},
                  {4, 5, 7},
                  OdCmColor::kByLayer},
+        LineCase{"R25OfTheShortestHeader",
+                 kR25,
+                 kLine,
+                 kElevationFlag | kColorFlag,
+                 0,
+                 [] {
+                     Bytes rest{1}; // the colour comes before the elevation
+                     put(rest, -2.0);
+                     putPoint(rest, {1, 2});
+                     putPoint(rest, {4, 5});
+                     return rest;
+                 }(),
+                 {1, 2, -2},
+                 {4, 5, -2},
+                 1},
         LineCase{"R26Line3dOfOneDeepPoint",
                  kR26,
                  kLine3d,

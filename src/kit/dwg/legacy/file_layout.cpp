@@ -46,6 +46,11 @@ std::size_t tableCountOf(OdDwgVersion version)
     return version >= R12 ? kTableCount : version >= R10 ? 7 : kPointersInHead;
 }
 
+std::size_t tableCountOfVariables(std::uint16_t count)
+{
+    return count >= 204 ? kTableCount : count >= 160 ? 8 : count >= 158 ? 7 : kPointersInHead;
+}
+
 std::optional<OdDwgVersion> legacyVersionOf(ByteSpan file)
 {
     if (file.size() < kCodeSize)

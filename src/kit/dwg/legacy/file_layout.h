@@ -45,8 +45,11 @@ std::optional<std::size_t> variablesEnd(std::uint16_t count);
 /// The count that a release writes.
 std::uint16_t variableCountOf(OdDwgVersion version);
 
-/// The tables that a release has, and so how many pointers it keeps.
+/// The tables that a release writes, and so how many pointers it keeps.
 std::size_t tableCountOf(OdDwgVersion version);
+
+/// The tables whose pointers a file of that many variables has: some files of R10 have APPID too.
+std::size_t tableCountOfVariables(std::uint16_t count);
 
 /// Whether the release has CRCs, sentinels and a second header.
 inline bool isChecked(OdDwgVersion version)

@@ -33,7 +33,7 @@ public:
         context_.isChecked = isChecked(context_.head.version) && context_.faults.verifiesChecksums();
         readHeader();
         for (const Table table : kReadingOrder)
-            if (static_cast<std::size_t>(table) < tableCountOf(context_.head.version))
+            if (static_cast<std::size_t>(table) < tableCountOfVariables(context_.head.variableCount))
                 readTable(table);
         applyHeader();
         readSections(context_, blocksAt_);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 /// Builds files of the releases before R13 byte by byte, from the format's tables alone, so that the reader is
 /// held to them rather than to the writer.
@@ -68,6 +69,8 @@ constexpr Sentinel kEntitiesSentinel = {0xC4, 0x6E, 0x68, 0x54, 0xF8, 0x6E, 0x33
                                         0x63, 0x3E, 0xC1, 0x85, 0x2A, 0xDC, 0x94, 0x01};
 constexpr Sentinel kBlocksSentinel = {0x72, 0x2B, 0x7D, 0xEC, 0x3E, 0x8C, 0x88, 0x6C,
                                       0x7A, 0x72, 0x0A, 0xFD, 0xC8, 0x6C, 0x84, 0x26};
+constexpr Sentinel kLayerSentinel = {0x0E, 0xC4, 0x64, 0x6F, 0xBB, 0x1D, 0xD3, 0x8B,
+                                     0x00, 0x49, 0xC2, 0xEF, 0x18, 0xEA, 0x6F, 0xFB};
 constexpr Sentinel kExtrasSentinel = {0xD5, 0xF9, 0xD3, 0xBB, 0x0A, 0xA9, 0x69, 0xA6,
                                       0xCD, 0x1C, 0x87, 0xC7, 0xEE, 0x80, 0x4B, 0x17};
 
@@ -79,6 +82,19 @@ inline void putPart(Bytes& file, const Sentinel& sentinel, const Bytes& part)
         file.push_back(static_cast<std::uint8_t>(~byte));
 }
 
+/// A LAYER record of R12: flags, name, the -1 of R12, colour, linetype, CRC. Other releases have other layouts.
+inline Bytes layerRecord(std::string_view name, std::int16_t color)
+{
+    Bytes record{0};
+    record.insert(record.end(), name.begin(), name.end());
+    record.resize(1 + 32, 0);
+    put(record, std::int16_t{-1});
+    put(record, color);
+    put(record, std::int16_t{0});
+    put(record, crcOf(record));
+    return record;
+}
+
 /// What the head of a release's file says before its variables.
 struct Release {
     std::string_view code;
@@ -87,13 +103,14 @@ struct Release {
     bool isChecked; ///< CRCs and sentinels
 };
 
+inline constexpr Release kR25{"AC1002", 104, 0x36F, false};
 inline constexpr Release kR26{"AC1003", 122, 0x3D5, false};
 inline constexpr Release kR12{"AC1009", 205, 0x6BD, true};
 
 /// A drawing of empty tables, whose sections hold `entities`, `extras` and `blocks`. The
 /// variables are all zero, which names layer 0 as current and so on.
 inline Bytes legacyFile(const Release& release, const Bytes& entities, const Bytes& extras = {},
-                        const Bytes& blocks = {})
+                        const Bytes& blocks = {}, const std::vector<Bytes>& layers = {})
 {
     const std::uint32_t sentinelSize = release.isChecked ? 16 : 0;
     Bytes file(release.variablesEnd, 0);
@@ -105,8 +122,20 @@ inline Bytes legacyFile(const Release& release, const Bytes& entities, const Byt
     const auto field = [&](std::size_t at, std::uint32_t value) { std::memcpy(file.data() + at, &value, 4); };
     const std::uint32_t entitiesStart = release.variablesEnd + (release.isChecked ? 2 : 0) + sentinelSize;
     const auto entitiesEnd = entitiesStart + static_cast<std::uint32_t>(entities.size());
-    const auto blocksStart = entitiesEnd + 2 * sentinelSize;
+    const auto layersStart = entitiesEnd + 2 * sentinelSize;
+    std::size_t layersSize = 0;
+    for (const Bytes& layer : layers)
+        layersSize += layer.size();
+    const auto blocksStart =
+        layersStart + static_cast<std::uint32_t>(layersSize) + (layers.empty() ? 0 : 2 * sentinelSize);
     const auto extrasStart = blocksStart + static_cast<std::uint32_t>(blocks.size()) + 2 * sentinelSize;
+    if (!layers.empty()) {
+        const auto size = static_cast<std::uint16_t>(layers.front().size());
+        const auto count = static_cast<std::uint16_t>(layers.size());
+        std::memcpy(file.data() + 0x36, &size, 2);
+        std::memcpy(file.data() + 0x38, &count, 2);
+        field(0x3C, layersStart);
+    }
     field(0x14, entitiesStart);
     field(0x18, entitiesEnd);
     field(0x1C, blocksStart);
@@ -115,12 +144,20 @@ inline Bytes legacyFile(const Release& release, const Bytes& entities, const Byt
     field(0x28, 0x80000000 + static_cast<std::uint32_t>(extras.size()));
     if (!release.isChecked) {
         file.insert(file.end(), entities.begin(), entities.end());
+        for (const Bytes& layer : layers)
+            file.insert(file.end(), layer.begin(), layer.end());
         file.insert(file.end(), blocks.begin(), blocks.end());
         file.insert(file.end(), extras.begin(), extras.end());
         return file;
     }
     put(file, crcOf(file));
     putPart(file, kEntitiesSentinel, entities);
+    if (!layers.empty()) {
+        Bytes records;
+        for (const Bytes& layer : layers)
+            records.insert(records.end(), layer.begin(), layer.end());
+        putPart(file, kLayerSentinel, records);
+    }
     putPart(file, kBlocksSentinel, blocks);
     putPart(file, kExtrasSentinel, extras);
     return file;

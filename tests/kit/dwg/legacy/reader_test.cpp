@@ -94,6 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2, 7},
                  {4, 5, 7},
                  OdCmColor::kByLayer},
+        LineCase{"R25OfTheShortestHeader",
+                 kR25,
+                 kLine,
+                 kElevationFlag | kColorFlag,
+                 0,
+                 [] {
+                     Bytes rest{1}; // the colour comes before the elevation
+                     put(rest, -2.0);
+                     putPoint(rest, {1, 2});
+                     putPoint(rest, {4, 5});
+                     return rest;
+                 }(),
+                 {1, 2, -2},
+                 {4, 5, -2},
+                 1},
         LineCase{"R26Line3dOfOneDeepPoint",
                  kR26,
                  kLine3d,
@@ -149,6 +164,25 @@ TEST(LegacyChecks, ADamagedRecordFailsThePlainReadAndIsLeftOutByRecovery)
     const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(2, 2, 2));
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
+/// Entities name layers by their place in the table, which a damaged record keeps.
+TEST(LegacyChecks, ADamagedTableRecordKeepsItsPlace)
+{
+    std::vector<Bytes> layers{layerRecord("0", 7), layerRecord("WALLS", 1), layerRecord("DOORS", -3)};
+    layers[1][10] ^= 1;
+    const Bytes file = legacyFile(kR12, entityRecord(kLine, 0, 2, 0, lineFields({0, 0, 0}, {1, 1, 1})), {}, {}, layers);
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::DwgCrcMismatch);
+
+    CountingLog log;
+    const OdDbDatabasePtr database = opened(file, {.recovery = &log});
+    EXPECT_EQ(first<OdDbLine>(*database).layer(), "DOORS");
+    EXPECT_FALSE(database->layers().has("WALLS"));
+    const auto* doors = database->layers().getAt("DOORS");
+    ASSERT_TRUE(doors);
+    EXPECT_TRUE(doors->isOff());
+    EXPECT_EQ(doors->color().colorIndex(), 3);
     EXPECT_EQ(log.errorCount(), 1u);
 }
 

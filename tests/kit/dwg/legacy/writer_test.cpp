@@ -143,6 +143,39 @@ TEST(LegacyWriter, KeepsTheNumbersOfAnonymousBlocks)
     EXPECT_TRUE(copy->blocks().has("*D5")); // the only place left
 }
 
+/// A polyline's elevation is that of its record and of each VERTEX, whose widths are written only where they differ
+/// from the polyline's.
+TEST(LegacyWriter, GivesEachVertexTheElevation)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    auto& polyline = add<OdDb2dPolyline>(database->modelSpace());
+    polyline.setElevation(2.5);
+    polyline.setDefaultStartWidth(0.5);
+    polyline.appendVertex({1, 1});
+    polyline.appendVertex({3, 1}).startWidth = 0.75;
+    const Bytes file = saved(*database, R9);
+
+    std::size_t offset = at<std::uint32_t>(file, 0x14);
+    ASSERT_EQ(file[offset], 19); // POLYLINE
+    EXPECT_TRUE(file[offset + 1] & 0x04);
+    std::vector<std::uint16_t> options;
+    for (offset += at<std::uint16_t>(file, offset + 2); file[offset] == 20;
+         offset += at<std::uint16_t>(file, offset + 2)) {
+        EXPECT_TRUE(file[offset + 1] & 0x04);
+        EXPECT_EQ(at<double>(file, offset + 8), 2.5); // behind type, flags, length, layer and options
+        options.push_back(at<std::uint16_t>(file, offset + 6));
+    }
+    EXPECT_EQ(options, (std::vector<std::uint16_t>{0, 1}));
+    EXPECT_EQ(file[offset], 17); // SEQEND
+
+    const OdDbDatabasePtr copy = opened(file);
+    const auto& vertices = dwg::test::first<OdDb2dPolyline>(*copy).vertices();
+    ASSERT_EQ(vertices.size(), 2u);
+    EXPECT_EQ(vertices[0].startWidth, 0.5);
+    EXPECT_EQ(vertices[1].startWidth, 0.75);
+    EXPECT_EQ(vertices[1].position, OdGePoint3d(3, 1, 2.5));
+}
+
 /// A value that its field cannot hold fails the save before a byte is written.
 TEST(LegacyWriter, RefusesWhatTheReleaseCannotHold)
 {

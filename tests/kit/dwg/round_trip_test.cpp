@@ -169,6 +169,39 @@ TEST_P(RoundTrip, HandlesAbove31BitsFollowTheOthersInTheirOrderAndEveryReference
     EXPECT_GT(drawing->handseed(), layerHandle);
 }
 
+TEST_P(RoundTrip, VerticesWithoutHandlesTakeThoseAfterTheirPolylineWhereTheyAreFree)
+{
+    OdDbBlockTableRecord& block = drawing->blocks().getOrAdd("PART");
+    const auto addPolyline = [&](std::uint64_t handle) -> OdDb3dPolyline& {
+        const auto polyline = OdDb3dPolyline::createObject();
+        polyline->appendVertex({0, 0, 0});
+        polyline->appendVertex({1, 1, 1});
+        drawing->addOdDbObject(polyline, {}, OdDbHandle(handle));
+        block.appendEntity(polyline);
+        return *polyline;
+    };
+    addPolyline(0x500);
+    addPolyline(0x600);
+    const auto blocker = OdDbPoint::createObject();
+    drawing->addOdDbObject(blocker, {}, OdDbHandle(0x602));
+    block.appendEntity(blocker);
+    saveAndOpen();
+
+    const auto polylines = entitiesOf<OdDb3dPolyline>(*drawing->blocks().getAt("PART"));
+    ASSERT_EQ(polylines.size(), 2u);
+    const auto handlesOf = [](const OdDb3dPolyline& polyline) {
+        std::vector<std::uint64_t> handles;
+        for (const auto& vertex : polyline.fields().vertices)
+            handles.push_back(vertex.handle.value());
+        handles.push_back(polyline.fields().sequenceEnd.handle.value());
+        return handles;
+    };
+    EXPECT_EQ(handlesOf(*polylines[0]), (std::vector<std::uint64_t>{0x501, 0x502, 0x503}));
+    const std::vector<std::uint64_t> crowded = handlesOf(*polylines[1]); // 0x602 is the point's
+    EXPECT_GT(crowded[0], 0x602u);
+    EXPECT_EQ(crowded, (std::vector<std::uint64_t>{crowded[0], crowded[0] + 1, crowded[0] + 2}));
+}
+
 TEST_P(RoundTrip, AViewportKeepsItsViewItsSwitchAndItsFrozenLayers)
 {
     const auto sheet = [&]() -> auto& { return drawing->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>(); };

@@ -3,6 +3,7 @@
 #include "kit/db/sub_entities.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zkx {
 namespace {
@@ -25,19 +26,50 @@ void attachToDefinition(OdDbRasterImage& image)
         database.rootDictionary().setAt(OdString(root_key::kImageVariables), OdDbRasterVariables::createObject());
 }
 
-/// Sub-entities are not in the handle table, so copies and damaged files can share handles unnoticed until now.
-void giveUniqueHandles(OdDbDatabase& database, std::vector<OdDbSubEntity*>& parts)
-{
-    const auto byHandle = [](const OdDbSubEntity* a, const OdDbSubEntity* b) { return a->handle < b->handle; };
-    if (!std::is_sorted(parts.begin(), parts.end(), byHandle))
-        std::stable_sort(parts.begin(), parts.end(), byHandle);
-    if (!parts.empty())
-        database.reserveHandle(parts.back()->handle);
+struct OwnedPart {
+    OdDbSubEntity* part;
+    OdDbHandle owner;
+};
 
+/// Sub-entities are not in the handle table, so copies and damaged files can share handles unnoticed until now.
+/// Those that need one take the handles right after their owner's where these are free, as the files of other
+/// programs have them and as some readers of DWG count on; otherwise new ones, one after the other.
+void giveUniqueHandles(OdDbDatabase& database, std::vector<OwnedPart>& parts)
+{
+    std::vector<OdDbSubEntity*> byHandle(parts.size());
+    std::ranges::transform(parts, byHandle.begin(), &OwnedPart::part);
+    std::ranges::stable_sort(byHandle, {}, &OdDbSubEntity::handle);
+    if (!byHandle.empty())
+        database.reserveHandle(byHandle.back()->handle);
+
+    std::unordered_set<OdDbSubEntity*> needy;
+    std::unordered_set<std::uint64_t> taken;
     OdDbHandle previous;
-    for (OdDbSubEntity* part : parts)
+    for (OdDbSubEntity* part : byHandle) {
         if (std::exchange(previous, part->handle) == part->handle || !database.isHandleFree(part->handle))
-            part->handle = database.newHandle();
+            needy.insert(part);
+        else
+            taken.insert(part->handle.value());
+    }
+
+    const std::uint64_t seed = database.handseed().value();
+    for (auto run = parts.begin(); run != parts.end();) {
+        const auto end =
+            std::find_if(run, parts.end(), [&](const OwnedPart& each) { return each.owner != run->owner; });
+        const std::uint64_t first = run->owner.value() + 1;
+        const auto count = static_cast<std::uint64_t>(end - run);
+        const bool isRunNeedy = std::all_of(run, end, [&](const OwnedPart& each) { return needy.contains(each.part); });
+        bool isRoomAfterOwner = isRunNeedy && first + count <= seed;
+        for (std::uint64_t handle = first; isRoomAfterOwner && handle < first + count; ++handle)
+            isRoomAfterOwner = database.isHandleFree(OdDbHandle(handle)) && !taken.contains(handle);
+        for (std::uint64_t next = first; run != end; ++run) {
+            if (isRoomAfterOwner) {
+                taken.insert(next);
+                run->part->handle = OdDbHandle(next++);
+            } else if (needy.contains(run->part))
+                run->part->handle = database.newHandle();
+        }
+    }
 }
 
 } // namespace
@@ -46,7 +78,7 @@ void prepareForWriting(OdDbDatabase& database)
 {
     settleDatabase(database);
 
-    std::vector<OdDbSubEntity*> parts;
+    std::vector<OwnedPart> parts;
     database.forEachObject([&](OdDbObject& object) {
         object.removeXData("");
         registerApplications(database, object.xData());
@@ -54,7 +86,7 @@ void prepareForWriting(OdDbDatabase& database)
             if (part.xData.isSet())
                 std::erase_if(part.xData.edit(), [](const OdXDataGroup& group) { return group.application.empty(); });
             registerApplications(database, part.xData.get());
-            parts.push_back(&part);
+            parts.push_back({&part, object.handle()});
         });
         if (object.kind() == OdDbKind::RasterImage)
             attachToDefinition(static_cast<OdDbRasterImage&>(object));

@@ -87,41 +87,43 @@ TEST(ChordChaining, JoinsChordsOfAnyOrderAndDirection)
 
 TEST(ChordChaining, FollowsAShuffledRingAroundTheOrigin)
 {
-    constexpr int kChords = 5000;
-    const auto corner = [](int i) { return OdGePoint2d() + OdGeVector2d::fromAngle(kTwoPi * i / kChords); };
-    std::mt19937 random(2);
-    std::vector<Chord> chords;
-    for (int i = 0; i < kChords; ++i) {
-        chords.push_back({corner(i), corner(i + 1)});
-        if (random() % 2)
-            std::swap(chords.back().start, chords.back().end);
-    }
-    std::ranges::shuffle(chords, random);
+    for (const int chords : {300, 5000}) { // few and many ends are sorted in different ways
+        const auto corner = [&](int i) { return OdGePoint2d() + OdGeVector2d::fromAngle(kTwoPi * i / chords); };
+        std::mt19937 random(2);
+        std::vector<Chord> ring;
+        for (int i = 0; i < chords; ++i) {
+            ring.push_back({corner(i), corner(i + 1)});
+            if (random() % 2)
+                std::swap(ring.back().start, ring.back().end);
+        }
+        std::ranges::shuffle(ring, random);
 
-    const auto path = chainSegments(chords);
-    ASSERT_THAT(path, SizeIs(kChords + 1));
-    const double side = 2 * std::sin(kPi / kChords);
-    for (std::size_t i = 1; i < path.size(); ++i)
-        ASSERT_NEAR(path[i].distanceTo(path[i - 1]), side, 1e-9) << i;
+        const auto path = chainSegments(ring);
+        ASSERT_THAT(path, SizeIs(chords + 1));
+        const double side = 2 * std::sin(kPi / chords);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            ASSERT_NEAR(path[i].distanceTo(path[i - 1]), side, 1e-9) << chords << " chords, point " << i;
+    }
 }
 
 TEST(ChordChaining, ChordsThroughOnePointPairUpInTheirOrder)
 {
-    // Chords through the origin, each followed by one that touches nothing.
-    constexpr int kPairs = 2000;
-    std::vector<Chord> chords;
-    for (int i = 0; i < kPairs; ++i) {
-        chords.push_back({{0, 0}, {i + 1.0, 1}});
-        chords.push_back({{i + 1.0, -5}, {i + 1.0, -6}});
-    }
+    for (const int pairs : {200, 2000}) { // few and many ends are sorted in different ways
+        // Chords through the origin, each followed by one that touches nothing.
+        std::vector<Chord> chords;
+        for (int i = 0; i < pairs; ++i) {
+            chords.push_back({{0, 0}, {i + 1.0, 1}});
+            chords.push_back({{i + 1.0, -5}, {i + 1.0, -6}});
+        }
 
-    // A run begins with the lowest chord left, and takes the next through the origin at its front.
-    const auto path = chainSegments(chords);
-    ASSERT_THAT(path, SizeIs(kPairs / 2 * 3 + kPairs * 2));
-    EXPECT_THAT(std::vector(path.begin(), path.begin() + 9),
-                ElementsAre(OdGePoint2d(2, 1), OdGePoint2d(0, 0), OdGePoint2d(1, 1), OdGePoint2d(1, -5),
-                            OdGePoint2d(1, -6), OdGePoint2d(2, -5), OdGePoint2d(2, -6), OdGePoint2d(4, 1),
-                            OdGePoint2d(0, 0)));
+        // A run begins with the lowest chord left, and takes the next through the origin at its front.
+        const auto path = chainSegments(chords);
+        ASSERT_THAT(path, SizeIs(pairs / 2 * 3 + pairs * 2));
+        EXPECT_THAT(std::vector(path.begin(), path.begin() + 9),
+                    ElementsAre(OdGePoint2d(2, 1), OdGePoint2d(0, 0), OdGePoint2d(1, 1), OdGePoint2d(1, -5),
+                                OdGePoint2d(1, -6), OdGePoint2d(2, -5), OdGePoint2d(2, -6), OdGePoint2d(4, 1),
+                                OdGePoint2d(0, 0)));
+    }
 }
 
 TEST(ChordChaining, AGapLosesNothing)

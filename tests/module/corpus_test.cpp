@@ -35,11 +35,10 @@ std::vector<fs::path> corpusDrawings()
 
 using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
 
-/// The drawing as the host's document, opened as `zkx convert` opens it.
-Block open(const fs::path& drawing)
+/// The drawing as the host's document, by default opened as `zkx convert` opens it.
+Block open(const fs::path& drawing, std::uint16_t flags = ZKX_OPEN_KEEP_TEXT_ESCAPES)
 {
-    return {zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
-            zkxGlobalFree};
+    return {zkfopen(drawing.c_str(), 0, flags, nullptr, nullptr, nullptr, nullptr, nullptr), zkxGlobalFree};
 }
 
 std::span<const std::uint8_t> bytesOf(const Block& block)
@@ -79,15 +78,18 @@ TEST(Corpus, EveryDrawingOpensAndItsDocumentIsDecodedToTheLastByte)
     if (drawings.empty())
         GTEST_SKIP() << "no real drawings beside the repository";
     for (const fs::path& drawing : drawings) {
-        SCOPED_TRACE(drawing.filename().string());
-        const Block document = open(drawing);
-        ASSERT_TRUE(document) << zkxGetLastErrorText();
-        try {
-            const DecodedDocument decoded(bytesOf(document));
-            EXPECT_EQ(decoded.layouts.at(0).name, "Model");
-            EXPECT_TRUE(decoded.entities.contains("Model"));
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
+        // Without flags, names are recovered and texts decoded too.
+        for (const int flags : {0, int{ZKX_OPEN_KEEP_TEXT_ESCAPES}}) {
+            SCOPED_TRACE(drawing.filename().string() + " with flags " + std::to_string(flags));
+            const Block document = open(drawing, static_cast<std::uint16_t>(flags));
+            ASSERT_TRUE(document) << zkxGetLastErrorText();
+            try {
+                const DecodedDocument decoded(bytesOf(document));
+                EXPECT_EQ(decoded.layouts.at(0).name, "Model");
+                EXPECT_TRUE(decoded.entities.contains("Model"));
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
         }
     }
 }

@@ -108,9 +108,20 @@ private:
         return cut(x) << 32 | cut(y);
     }
 
-    /// A stable radix sort, so that the ends of one key keep the order of their chords.
+    /// Sorts `order`, which lists the ends in turn, and `keys`, which are theirs, by key and then by end. Many ends
+    /// take a radix sort, which is stable.
     static void sortByKey(std::vector<Key>& keys, std::vector<End>& order)
     {
+        // The passes of the radix sort cost more than comparisons do on a few ends.
+        constexpr std::size_t kFewEnds = 1024;
+        if (keys.size() <= kFewEnds) {
+            std::ranges::sort(order, {}, [&](End end) { return std::pair(keys[end], end); });
+            std::vector<Key> sortedKeys(keys.size());
+            std::ranges::transform(order, sortedKeys.begin(), [&](End end) { return keys[end]; });
+            keys.swap(sortedKeys);
+            return;
+        }
+
         constexpr int kDigitBits = 11;
         constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
         std::vector<Key> sortedKeys(keys.size());

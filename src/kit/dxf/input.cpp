@@ -5,6 +5,14 @@
 
 namespace zkx::dxf {
 
+OdDbObjectId Source::referTo(OdDbHandle handle)
+{
+    // The objects of a block name the same owner, one after another.
+    if (handle != lastReferred_.first)
+        lastReferred_ = {handle, database.referTo(handle)};
+    return lastReferred_.second;
+}
+
 OdString Input::symbol(int groupCode) const
 {
     const Group* group = find(groupCode);
@@ -52,7 +60,7 @@ void Input::value(int groupCode, OdDbHandle& field) const
 void Input::value(int groupCode, OdDbObjectId& field) const
 {
     if (const auto handle = get<OdDbHandle>(groupCode); !handle.isNull())
-        field = source_->database.referTo(handle);
+        field = source_->referTo(handle);
 }
 
 void Input::angle(int groupCode, double& radians) const

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace zkx::dxf {
 
@@ -17,9 +18,15 @@ namespace zkx::dxf {
 struct Source {
     explicit Source(OdDbDatabase& target) : database(target), names(target) {}
 
+    /// The object of a handle, added to the database as only referred to when it is not there yet.
+    OdDbObjectId referTo(OdDbHandle handle);
+
     OdDbDatabase& database;
     NameResolver names;
     TextCoding coding;
+
+private:
+    std::pair<OdDbHandle, OdDbObjectId> lastReferred_;
 };
 
 /// Walks a description in order to read. Output has the same members, and says what each means.

@@ -40,7 +40,7 @@ std::optional<double> plainDecimal(std::string_view text)
     std::uint64_t units = 0;
     std::size_t digits = 0, decimals = 0;
     const auto takeDigits = [&](std::size_t& count) {
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++count, ++digits)
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && digits <= kMostDigits; ++at, ++count, ++digits)
             units = units * 10 + static_cast<std::uint64_t>(text[at] - '0');
     };
     std::size_t whole = 0;

@@ -155,7 +155,7 @@ enum ZkxDwfKind {
  *  @param kind      A ZkxDwfKind; ignored for SVG.
  *  @param reserved1 Ignored.
  *  @param reserved2 Ignored.
- *  @param area      The area into which the layout is fitted.
+ *  @param area      The area into which the layout is fitted; NULL is refused.
  */
 ZKX_API int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallback progress, uint32_t format,
                              uint32_t kind, int32_t reserved1, int32_t reserved2, const ZkxRect* area);

@@ -103,6 +103,25 @@ TEST_F(EntryPoints, ALogThatCantBeCreatedStopsTheRecoveryAndSaysSo)
     EXPECT_THAT(zkxGetLastErrorText(), HasSubstr("missing/audit.log"));
 }
 
+TEST_F(EntryPoints, TheRecoverFlagReadsWithRepairsFirstAndFallsBackOnThePlainRead)
+{
+    const auto open = [](const std::string& path) {
+        const ZkxGlobal block = zkfopen(path.c_str(), 0, ZKX_OPEN_RECOVER, nullptr, nullptr, nullptr, nullptr, nullptr);
+        zkxGlobalFree(block);
+        return block != nullptr;
+    };
+    zkxSetUserValue("RecoverOnOpen", log.c_str(), ZKX_SCOPE_STORED);
+    EXPECT_TRUE(open(sound));
+    EXPECT_EQ(zkxGetLastError(), ZKX_OK);
+    EXPECT_THAT(test::contentsOf(log), StartsWith(sound + "\r\n")) << "only the recovering read logs";
+    EXPECT_TRUE(open(cut));
+    EXPECT_THAT(zkxGetLastErrorText(), StartsWith(cut + " is damaged and was recovered"));
+
+    zkxSetUserValue("RecoverOnOpen", folder.path("missing/audit.log").c_str(), ZKX_SCOPE_STORED);
+    EXPECT_TRUE(open(sound));
+    EXPECT_THAT(zkxGetLastErrorText(), AllOf(HasSubstr("opened without recovery"), HasSubstr("missing/audit.log")));
+}
+
 TEST_F(EntryPoints, TheAuditBeforeSavingLogsOnlyWhenAFileIsNamed)
 {
     const OdDbDatabasePtr database = readDrawing(sound);

@@ -62,6 +62,24 @@ std::uint16_t angleUnits(double radians)
     return static_cast<std::uint16_t>(static_cast<std::int64_t>(units) % 65'536);
 }
 
+/// The font of a run whose sizes `scale` takes to stream units.
+dwf::StreamFont fontOf(const TextRun& run, double scale)
+{
+    // Text too small to read still counts for searching.
+    const double height = std::max(1.0, std::round(run.height / kCapitalHeight * scale));
+    dwf::StreamFont font;
+    font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
+    using dwf::FontStyle;
+    font.style = run.bold ? (run.italic ? FontStyle::BoldItalic : FontStyle::Bold)
+                          : (run.italic ? FontStyle::Italic : FontStyle::Regular);
+    font.height = static_cast<std::int32_t>(std::min(height, kMaxCoordinate));
+    font.rotation = angleUnits(run.rotation);
+    font.widthScale =
+        static_cast<std::uint16_t>(std::clamp(std::round(run.widthFactor * kUnitWidthScale), 1.0, 65'535.0));
+    font.oblique = angleUnits(run.oblique);
+    return font;
+}
+
 std::string_view versionText(int version)
 {
     switch (version) {
@@ -454,22 +472,10 @@ void DwfDevice::text(const TextRun& run)
     if (run.text.empty() || !isFinite(run.position) || !(run.height > 0) || !std::isfinite(run.height) ||
         !std::isfinite(run.rotation) || !std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
         return;
-    // Text too small to read still counts for searching.
-    const double height = std::max(1.0, std::round(run.height / kCapitalHeight * scale_));
-    dwf::StreamFont font;
-    font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
-    using dwf::FontStyle;
-    font.style = run.bold ? (run.italic ? FontStyle::BoldItalic : FontStyle::Bold)
-                          : (run.italic ? FontStyle::Italic : FontStyle::Regular);
-    font.height = static_cast<std::int32_t>(std::min(height, kMaxCoordinate));
-    font.rotation = angleUnits(run.rotation);
-    font.widthScale =
-        static_cast<std::uint16_t>(std::clamp(std::round(run.widthFactor * kUnitWidthScale), 1.0, 65'535.0));
-    font.oblique = angleUnits(run.oblique);
     useLayer();
     useFill(false);
     useColor(run.color);
-    useFont(font);
+    useFont(fontOf(run, scale_));
     const StreamPoint position = toStream(run.position);
     if (isText()) {
         stream_.raw("(Text ");

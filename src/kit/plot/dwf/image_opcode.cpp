@@ -28,12 +28,9 @@ std::string_view textOpening(ImageOpcode opcode)
 
 void writeHex(OpcodeStream& stream, std::string_view data)
 {
-    constexpr char kHex[] = "0123456789ABCDEF";
     for (std::size_t i = 0; i < data.size(); ++i) {
         stream.byte(i % kHexBytesPerLine == 0 ? '\n' : ' ');
-        const auto value = static_cast<std::uint8_t>(data[i]);
-        stream.byte(static_cast<std::uint8_t>(kHex[value >> 4]));
-        stream.byte(static_cast<std::uint8_t>(kHex[value & 0xF]));
+        stream.hex(static_cast<std::uint8_t>(data[i]), 2);
     }
 }
 

@@ -15,6 +15,10 @@ namespace zkx::sat {
 namespace {
 
 constexpr double kModelPointTolerance = 0.007;
+/// The versions that the parser reads: a run of the first numbering, and one of the later.
+constexpr int kFirstVersion = 103;
+constexpr int kLastVersion = 700;
+constexpr int kAsmVersion = 20800;
 
 /// What becomes of a record whose fields cannot be read to their end. Links are worth keeping as far as they go;
 /// half of a point or a plane would be drawn as something that is not in the file.
@@ -74,7 +78,7 @@ const RecordType* findRecordType(std::string_view word)
 
 bool isSupported(int version)
 {
-    return (version >= 103 && version <= 700) || version == 20800;
+    return (version >= kFirstVersion && version <= kLastVersion) || version == kAsmVersion;
 }
 
 /// Takes the number that may stand before the type word, and checks that the word comes next.

@@ -77,32 +77,34 @@ std::vector<EdgeSampler::Sample> EdgeSampleStore::firstSamples(const EdgeRun& ru
     return samples;
 }
 
-void EdgeSampleStore::sampleEdge(const OdBrEdge& edge)
+EdgeSampleStore::EdgeSides EdgeSampleStore::sidesOf(const OdBrEdge& edge)
 {
-    std::vector<OdBrCoEdge> coedges;
-    std::vector<EdgeSampler::FaceView> faces;
+    EdgeSides sides;
     for (const OdBrCoEdge& coedge : OdBrEdgeCoEdgeTraverser(edge)) {
         if (const wrSurface* tessellator = faceTable_.find(coedge.getLoop().getFace())) {
-            coedges.push_back(coedge);
-            faces.push_back({tessellator});
+            sides.coedges.push_back(coedge);
+            sides.faces.push_back({tessellator});
             budget_.grantForElement();
         }
     }
-    if (faces.empty())
-        return;
+    return sides;
+}
 
-    const EdgeRun run = runOf(edge);
-    for (std::size_t i = 0; i < faces.size() && run.curve; ++i)
-        if (faces[i].tessellator->surface().type() == OdGeEntityType::NurbSurface)
-            faces[i].parameterCurve = usableParamCurve(coedges[i], *run.curve, run.range, *faces[i].tessellator);
-    std::vector<EdgeSampler::Sample> samples = firstSamples(run, !edgeFacesNeedNoGrid(faces));
-    if (!budget_.take(samples.size() * faces.size()))
-        samples = sampleCurvelessEdge(run.first, run.last);
-    const std::size_t lastNumber = samples.size() - 1;
+/// A NURBS face follows the edge by its parameter curve, where that agrees with the edge.
+void EdgeSampleStore::attachParamCurves(const EdgeRun& run, EdgeSides& sides)
+{
+    for (std::size_t i = 0; i < sides.faces.size() && run.curve; ++i) {
+        EdgeSampler::FaceView& face = sides.faces[i];
+        if (face.tessellator->surface().type() == OdGeEntityType::NurbSurface)
+            face.parameterCurve = usableParamCurve(sides.coedges[i], *run.curve, run.range, *face.tessellator);
+    }
+}
 
-    EdgeSampler sampler(samples.empty() ? nullptr : run.curve.get(), samples, std::move(faces),
-                        faceTable_.task().settings.maxSamplesPerEdge, budget_);
-    std::vector<CoedgeSamples> traces(coedges.size());
+/// The samples in the order of the edge, as each face sees them; the ends are its vertices' points.
+std::vector<CoedgeSamples> EdgeSampleStore::traceSides(const EdgeRun& run, EdgeSampler& sampler, std::size_t sideCount,
+                                                       std::size_t lastNumber)
+{
+    std::vector<CoedgeSamples> traces(sideCount);
     for (std::size_t number : sampler.run()) {
         const OdGePoint3d& point = sampler.sample(number).point;
         const int index = number == 0            ? vertexPointIndex(run.first, point)
@@ -111,10 +113,28 @@ void EdgeSampleStore::sampleEdge(const OdBrEdge& edge)
         for (std::size_t i = 0; i < traces.size(); ++i)
             traces[i].push_back({sampler.uvOf(i, number), index});
     }
+    return traces;
+}
+
+void EdgeSampleStore::sampleEdge(const OdBrEdge& edge)
+{
+    EdgeSides sides = sidesOf(edge);
+    if (sides.faces.empty())
+        return;
+    const EdgeRun run = runOf(edge);
+    attachParamCurves(run, sides);
+    std::vector<EdgeSampler::Sample> samples = firstSamples(run, !edgeFacesNeedNoGrid(sides.faces));
+    if (!budget_.take(samples.size() * sides.faces.size()))
+        samples = sampleCurvelessEdge(run.first, run.last);
+    const std::size_t lastNumber = samples.size() - 1;
+
+    EdgeSampler sampler(samples.empty() ? nullptr : run.curve.get(), samples, std::move(sides.faces),
+                        faceTable_.task().settings.maxSamplesPerEdge, budget_);
+    std::vector<CoedgeSamples> traces = traceSides(run, sampler, sides.coedges.size(), lastNumber);
     for (std::size_t i = 0; i < traces.size(); ++i) {
-        if (coedges[i].isWithEdge() != run.isForward)
+        if (sides.coedges[i].isWithEdge() != run.isForward)
             std::reverse(traces[i].begin(), traces[i].end());
-        coedges_.emplace(coedges[i].recordIndex(), std::move(traces[i]));
+        coedges_.emplace(sides.coedges[i].recordIndex(), std::move(traces[i]));
     }
 }
 

@@ -46,7 +46,17 @@ private:
         bool isForward; ///< Whether `first` is the edge's start vertex.
     };
 
+    /// The coedges of an edge that lie on faces of the table, each with its face's view.
+    struct EdgeSides {
+        std::vector<OdBrCoEdge> coedges;
+        std::vector<EdgeSampler::FaceView> faces;
+    };
+
     static EdgeRun runOf(const OdBrEdge& edge);
+    EdgeSides sidesOf(const OdBrEdge& edge);
+    static void attachParamCurves(const EdgeRun& run, EdgeSides& sides);
+    std::vector<CoedgeSamples> traceSides(const EdgeRun& run, EdgeSampler& sampler, std::size_t sideCount,
+                                          std::size_t lastNumber);
     void sampleEdge(const OdBrEdge& edge);
     std::vector<EdgeSampler::Sample> firstSamples(const EdgeRun& run, bool facesNeedGrid);
     EdgeSampling samplingOf(const EdgeRun& run, bool facesNeedGrid) const;

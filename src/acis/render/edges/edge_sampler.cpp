@@ -9,6 +9,10 @@ namespace {
 
 /// Enough for an edge that passes a pole by a millionth of the surface's size.
 constexpr int kMaxDepth = 24;
+/// Two samples further apart than this share of a grid step, less the margin (in parameter units), are split, so
+/// that an edge has a sample in each cell it crosses.
+constexpr double kSplitShareOfStep = 0.9;
+constexpr double kSplitMargin = 1e-9;
 
 /// At a pole the parameter that runs along the collapsed side means nothing.
 bool isMeaningful(const wrSurface& tessellator, const OdGePoint2d& uv, Direction direction)
@@ -20,7 +24,7 @@ bool isMeaningful(const wrSurface& tessellator, const OdGePoint2d& uv, Direction
 bool spansMoreThanAStep(const wrSurface& tessellator, const OdGePoint2d& a, const OdGePoint2d& b)
 {
     return std::any_of(kDirections.begin(), kDirections.end(), [&](Direction d) {
-        const double shrunkStep = 0.9 * tessellator.step(d) - 1e-9;
+        const double shrunkStep = kSplitShareOfStep * tessellator.step(d) - kSplitMargin;
         return shrunkStep > kZeroStep && std::abs(tessellator.paramDistance(a, b, d)) > shrunkStep &&
                isMeaningful(tessellator, a, d) && isMeaningful(tessellator, b, d);
     });

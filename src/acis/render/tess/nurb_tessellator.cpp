@@ -7,9 +7,12 @@
 namespace zkx {
 namespace {
 
+/// A knot span shorter than this share of the range per distinct knot is merged into the next.
+constexpr double kShortSpanShare = 0.3;
+
 double minKnotSpan(const std::vector<double>& distinct)
 {
-    return (distinct.back() - distinct.front()) / distinct.size() * 0.3;
+    return (distinct.back() - distinct.front()) / distinct.size() * kShortSpanShare;
 }
 
 } // namespace

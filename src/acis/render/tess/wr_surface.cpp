@@ -9,6 +9,12 @@ namespace zkx {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// As a share of the surface's size.
+constexpr double kPointToleranceShare = 1e-6;
+/// As a share of the period: neighbouring boundary points further apart than this cross the seam.
+constexpr double kSeamJumpShare = 0.75;
+/// The step of an isoline grid in a closed direction, as a share of what the seam jump leaves of the period.
+constexpr double kIsolineStepShare = 0.9;
 
 bool isSet(double tolerance)
 {
@@ -19,7 +25,7 @@ bool isSet(double tolerance)
 
 wrSurface::wrSurface(std::shared_ptr<const OdGeSurface> surface, double size)
     : surface_(std::move(surface)), envelope_{surface_->uRange(), surface_->vRange()},
-      closed_{surface_->isClosedInU(), surface_->isClosedInV()}, pointTolerance_(1e-6 * std::abs(size))
+      closed_{surface_->isClosedInU(), surface_->isClosedInV()}, pointTolerance_(kPointToleranceShare * std::abs(size))
 {
 }
 
@@ -29,7 +35,8 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
     faceAgrees_ = faceAgrees;
     if (task.isolineCount) {
         for (Direction direction : kDirections)
-            steps_[direction] = isClosed(direction) ? (envelope_[direction].length() - seamJump(direction)) * 0.9 : 0;
+            steps_[direction] =
+                isClosed(direction) ? (envelope_[direction].length() - seamJump(direction)) * kIsolineStepShare : 0;
     } else {
         steps_ = computeSteps();
     }
@@ -66,7 +73,7 @@ bool wrSurface::isOnSeam(const OdGePoint2d& uv, Direction direction) const
 
 double wrSurface::seamJump(Direction direction) const
 {
-    return isClosed(direction) ? 0.75 * envelope_[direction].length() : kInfinity;
+    return isClosed(direction) ? kSeamJumpShare * envelope_[direction].length() : kInfinity;
 }
 
 double wrSurface::paramDistance(const OdGePoint2d& from, const OdGePoint2d& to, Direction direction) const

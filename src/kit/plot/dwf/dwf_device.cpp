@@ -38,6 +38,17 @@ constexpr std::string_view kDefaultFace = "Liberation Sans";
 constexpr double kCapitalHeight = 0.7;
 constexpr std::string_view kCreator = "zkxfiles";
 
+/// The one-byte opcodes of a binary stream; r16 and r32 are steps of 16 or 32 bits from the current point.
+constexpr std::uint8_t kBinaryColor = 0x03;      ///< u8 red, green, blue, alpha.
+constexpr std::uint8_t kBinaryLineWeight = 0x17; ///< i32.
+constexpr std::uint8_t kBinaryLayer = 0xAC;      ///< A count: a layer defined before.
+constexpr std::uint8_t kShortLine = 0x0C;        ///< Two r16.
+constexpr std::uint8_t kLongLine = 'l';          ///< Two r32.
+constexpr std::uint8_t kShortPolyline = 0x10;    ///< A count, then r16; with fill on, a polygon.
+constexpr std::uint8_t kLongPolyline = 'p';      ///< A count, then r32; with fill on, a polygon.
+constexpr std::uint8_t kBinaryArc = 0x92;        ///< r32 centre, u32 radius, u16 start and end angles.
+constexpr std::uint8_t kBinaryText = 'x';        ///< r32 start of the baseline, a string.
+
 bool isFinite(DevicePoint point)
 {
     return std::isfinite(point.x) && std::isfinite(point.y);
@@ -49,6 +60,24 @@ std::uint16_t angleUnits(double radians)
     const double turns = radians / kTau;
     const double units = std::round((turns - std::floor(turns)) * kTurn);
     return static_cast<std::uint16_t>(static_cast<std::int64_t>(units) % 65'536);
+}
+
+/// The font of a run whose sizes `scale` takes to stream units.
+dwf::StreamFont fontOf(const TextRun& run, double scale)
+{
+    // Text too small to read still counts for searching.
+    const double height = std::max(1.0, std::round(run.height / kCapitalHeight * scale));
+    dwf::StreamFont font;
+    font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
+    using dwf::FontStyle;
+    font.style = run.bold ? (run.italic ? FontStyle::BoldItalic : FontStyle::Bold)
+                          : (run.italic ? FontStyle::Italic : FontStyle::Regular);
+    font.height = static_cast<std::int32_t>(std::min(height, kMaxCoordinate));
+    font.rotation = angleUnits(run.rotation);
+    font.widthScale =
+        static_cast<std::uint16_t>(std::clamp(std::round(run.widthFactor * kUnitWidthScale), 1.0, 65'535.0));
+    font.oblique = angleUnits(run.oblique);
+    return font;
 }
 
 std::string_view versionText(int version)
@@ -91,7 +120,10 @@ private:
     void writeChain(std::span<const StreamPoint> points);
     bool moveNearChain(std::span<const StreamPoint> run);
     void writeTextContours(const std::vector<std::vector<StreamPoint>>& contours);
+    bool holdsArc(DevicePoint center, double streamRadius) const;
     void strokeArc(DevicePoint center, double radius, double startAngle, double sweep, const Pen& pen);
+    /// Angles in stream units, counter-clockwise; equal ones make a whole circle.
+    void writeArc(StreamPoint center, std::uint32_t radius, std::uint16_t start, std::uint16_t finish);
     void writeImage(const dwf::PlacedImage& placed);
 
     DwfOptions options_;
@@ -176,7 +208,7 @@ void DwfDevice::useLayer()
         stream_.textString(entry->first);
         endOpcode();
     } else if (!isText() && currentLayer_ <= kMaxCount) {
-        stream_.byte(0xAC);
+        stream_.byte(kBinaryLayer);
         stream_.count(currentLayer_);
     } else {
         stream_.raw("(Layer ");
@@ -196,7 +228,7 @@ void DwfDevice::useColor(Rgb color)
         endOpcode();
         return;
     }
-    stream_.byte(0x03);
+    stream_.byte(kBinaryColor);
     for (std::uint8_t channel : {color.red, color.green, color.blue, kOpaque})
         stream_.byte(channel);
 }
@@ -227,7 +259,7 @@ void DwfDevice::usePen(const Pen& pen)
         endOpcode();
         return;
     }
-    stream_.byte(0x17);
+    stream_.byte(kBinaryLineWeight);
     stream_.i32(weight);
 }
 
@@ -295,17 +327,17 @@ void DwfDevice::writeChain(std::span<const StreamPoint> points)
             stream_.byte('\n');
         } else if (run.size() == 2 && !fill_) {
             const bool narrow = stream_.fitsShortSteps(run);
-            stream_.byte(narrow ? 0x0C : 'l');
+            stream_.byte(narrow ? kShortLine : kLongLine);
             if (narrow)
                 stream_.shortSteps(run);
             else
                 stream_.longSteps(run);
         } else if (stream_.fitsShortSteps(run) || moveNearChain(run)) {
-            stream_.byte(0x10);
+            stream_.byte(kShortPolyline);
             stream_.count(run.size());
             stream_.shortSteps(run);
         } else {
-            stream_.byte('p');
+            stream_.byte(kLongPolyline);
             stream_.count(run.size());
             stream_.longSteps(run);
         }
@@ -336,6 +368,16 @@ void DwfDevice::strokeArc(DevicePoint center, double radius, double startAngle, 
     polyline(points, pen);
 }
 
+/// Whether the stream can hold an arc about `center` of `streamRadius` (rounded, in stream units), and it is more
+/// than a point.
+bool DwfDevice::holdsArc(DevicePoint center, double streamRadius) const
+{
+    const double x = center.x * scale_;
+    const double y = center.y * scale_;
+    return streamRadius >= 1 && streamRadius <= kMaxCoordinate && x >= 0 && y >= 0 && x <= kMaxCoordinate &&
+           y <= kMaxCoordinate;
+}
+
 void DwfDevice::arc(DevicePoint center, double radius, double startAngle, double sweep, const Pen& pen)
 {
     if (!isFinite(center) || !std::isfinite(radius) || !std::isfinite(startAngle) || !std::isfinite(sweep) ||
@@ -343,32 +385,27 @@ void DwfDevice::arc(DevicePoint center, double radius, double startAngle, double
         return;
     sweep = std::min(sweep, kTau);
     const double streamRadius = std::round(radius * scale_);
-    const double x = center.x * scale_;
-    const double y = center.y * scale_;
-    // An arc whose centre or radius the stream cannot hold, or that rounds to nothing, is drawn as chords.
-    if (streamRadius < 1 || streamRadius > kMaxCoordinate || x < 0 || y < 0 || x > kMaxCoordinate ||
-        y > kMaxCoordinate) {
-        strokeArc(center, radius, startAngle, sweep, pen);
-        return;
-    }
     const auto sweepUnits = static_cast<std::int64_t>(std::round(sweep / kTau * kTurn));
-    const bool whole = sweepUnits >= static_cast<std::int64_t>(kTurn);
-    if (sweepUnits == 0) {
-        // Equal angles would make a whole circle.
+    // Equal angles make a whole circle, so a sweep that rounds to none is drawn as chords, like an arc that the
+    // stream cannot hold.
+    if (!holdsArc(center, streamRadius) || sweepUnits == 0) {
         strokeArc(center, radius, startAngle, sweep, pen);
         return;
     }
     usePen(pen);
-    const StreamPoint middle = toStream(center);
-    const auto length = static_cast<std::uint32_t>(streamRadius);
-    // Equal angles make a whole circle.
+    const bool whole = sweepUnits >= static_cast<std::int64_t>(kTurn);
     const std::uint16_t start = whole ? 0 : angleUnits(startAngle);
     const auto finish = static_cast<std::uint16_t>((start + sweepUnits) % static_cast<std::int64_t>(kTurn));
+    writeArc(toStream(center), static_cast<std::uint32_t>(streamRadius), start, finish);
+}
+
+void DwfDevice::writeArc(StreamPoint center, std::uint32_t radius, std::uint16_t start, std::uint16_t finish)
+{
     if (isText()) {
         stream_.raw("(Circle ");
-        stream_.textPoint(middle);
+        stream_.textPoint(center);
         stream_.byte(' ');
-        stream_.integer(length);
+        stream_.integer(radius);
         stream_.byte(' ');
         stream_.integer(start);
         stream_.byte(',');
@@ -376,10 +413,10 @@ void DwfDevice::arc(DevicePoint center, double radius, double startAngle, double
         endOpcode();
         return;
     }
-    const StreamPoint centres[] = {middle};
-    stream_.byte(0x92);
+    const StreamPoint centres[] = {center};
+    stream_.byte(kBinaryArc);
     stream_.longSteps(centres);
-    stream_.u32(length);
+    stream_.u32(radius);
     stream_.u16(start);
     stream_.u16(finish);
 }
@@ -435,22 +472,10 @@ void DwfDevice::text(const TextRun& run)
     if (run.text.empty() || !isFinite(run.position) || !(run.height > 0) || !std::isfinite(run.height) ||
         !std::isfinite(run.rotation) || !std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
         return;
-    // Text too small to read still counts for searching.
-    const double height = std::max(1.0, std::round(run.height / kCapitalHeight * scale_));
-    dwf::StreamFont font;
-    font.name = run.fontFamily.empty() ? std::string(kDefaultFace) : run.fontFamily;
-    using dwf::FontStyle;
-    font.style = run.bold ? (run.italic ? FontStyle::BoldItalic : FontStyle::Bold)
-                          : (run.italic ? FontStyle::Italic : FontStyle::Regular);
-    font.height = static_cast<std::int32_t>(std::min(height, kMaxCoordinate));
-    font.rotation = angleUnits(run.rotation);
-    font.widthScale =
-        static_cast<std::uint16_t>(std::clamp(std::round(run.widthFactor * kUnitWidthScale), 1.0, 65'535.0));
-    font.oblique = angleUnits(run.oblique);
     useLayer();
     useFill(false);
     useColor(run.color);
-    useFont(font);
+    useFont(fontOf(run, scale_));
     const StreamPoint position = toStream(run.position);
     if (isText()) {
         stream_.raw("(Text ");
@@ -461,7 +486,7 @@ void DwfDevice::text(const TextRun& run)
         return;
     }
     const StreamPoint positions[] = {position};
-    stream_.byte('x');
+    stream_.byte(kBinaryText);
     stream_.longSteps(positions);
     stream_.binaryString(run.text);
 }

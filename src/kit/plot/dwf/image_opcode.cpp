@@ -28,13 +28,75 @@ std::string_view textOpening(ImageOpcode opcode)
 
 void writeHex(OpcodeStream& stream, std::string_view data)
 {
-    constexpr char kHex[] = "0123456789ABCDEF";
     for (std::size_t i = 0; i < data.size(); ++i) {
         stream.byte(i % kHexBytesPerLine == 0 ? '\n' : ' ');
-        const auto value = static_cast<std::uint8_t>(data[i]);
-        stream.byte(static_cast<std::uint8_t>(kHex[value >> 4]));
-        stream.byte(static_cast<std::uint8_t>(kHex[value & 0xF]));
+        stream.hex(static_cast<std::uint8_t>(data[i]), 2);
     }
+}
+
+struct EncodedPixels {
+    ImageOpcode opcode = ImageOpcode::Png;
+    std::string data;
+};
+
+/// The pixels as the opcode's data: a PNG file, or the rows with the alpha left out where every pixel is opaque.
+EncodedPixels encodePixels(const PlacedImage& image, PixelEncoding encoding)
+{
+    EncodedPixels pixels;
+    if (encoding == PixelEncoding::Png) {
+        pixels.data = pngOf(image.rgba, image.columns, image.rows);
+    } else {
+        pixels.opcode = image.opaque ? ImageOpcode::Rgb : ImageOpcode::Rgba;
+        const std::size_t pixelBytes = image.opaque ? 3 : 4;
+        pixels.data.reserve(image.rgba.size() / 4 * pixelBytes);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+            pixels.data.append(reinterpret_cast<const char*>(image.rgba.data() + i), pixelBytes);
+    }
+    if (pixels.data.size() > kMaxData)
+        throwOdError(OdResult::InvalidInput, "an image is too large for a DWF stream");
+    return pixels;
+}
+
+struct ImageFrame {
+    std::int32_t id = 0;
+    std::uint16_t columns = 0;
+    std::uint16_t rows = 0;
+    StreamPoint corners[2];
+};
+
+void writeTextImage(OpcodeStream& stream, const ImageFrame& frame, const EncodedPixels& pixels)
+{
+    stream.raw(textOpening(pixels.opcode));
+    stream.integer(frame.id);
+    stream.byte(' ');
+    stream.integer(frame.columns);
+    stream.byte(',');
+    stream.integer(frame.rows);
+    for (const StreamPoint& corner : frame.corners) {
+        stream.byte(' ');
+        stream.textPoint(corner);
+    }
+    stream.raw(" (");
+    stream.integer(static_cast<std::int64_t>(pixels.data.size()));
+    writeHex(stream, pixels.data);
+    stream.raw("))\n");
+}
+
+void writeBinaryImage(OpcodeStream& stream, const ImageFrame& frame, const EncodedPixels& pixels)
+{
+    // The size counts the opcode, the operands and the closing brace.
+    constexpr std::size_t kOpcode = 2;
+    constexpr std::size_t kFixedOperands = 2 + 2 + 8 + 8 + 4 + 4;
+    stream.byte('{');
+    stream.u32(static_cast<std::uint32_t>(kOpcode + kFixedOperands + pixels.data.size() + 1));
+    stream.u16(static_cast<std::uint16_t>(pixels.opcode));
+    stream.u16(frame.columns);
+    stream.u16(frame.rows);
+    stream.longSteps(frame.corners);
+    stream.i32(frame.id);
+    stream.i32(static_cast<std::int32_t>(pixels.data.size()));
+    stream.raw(pixels.data);
+    stream.byte('}');
 }
 
 } // namespace
@@ -42,53 +104,13 @@ void writeHex(OpcodeStream& stream, std::string_view data)
 void writeImage(OpcodeStream& stream, bool text, PixelEncoding encoding, std::int32_t id, const PlacedImage& image,
                 StreamPoint lowerLeft, StreamPoint upperRight)
 {
-    std::string data;
-    ImageOpcode opcode = ImageOpcode::Png;
-    if (encoding == PixelEncoding::Png) {
-        data = pngOf(image.rgba, image.columns, image.rows);
-    } else {
-        opcode = image.opaque ? ImageOpcode::Rgb : ImageOpcode::Rgba;
-        const std::size_t pixelBytes = image.opaque ? 3 : 4;
-        data.reserve(image.rgba.size() / 4 * pixelBytes);
-        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
-            data.append(reinterpret_cast<const char*>(image.rgba.data() + i), pixelBytes);
-    }
-    if (data.size() > kMaxData)
-        throwOdError(OdResult::InvalidInput, "an image is too large for a DWF stream");
-    const auto columns = static_cast<std::uint16_t>(image.columns);
-    const auto rows = static_cast<std::uint16_t>(image.rows);
-    const StreamPoint corners[] = {lowerLeft, upperRight};
-
-    if (text) {
-        stream.raw(textOpening(opcode));
-        stream.integer(id);
-        stream.byte(' ');
-        stream.integer(columns);
-        stream.byte(',');
-        stream.integer(rows);
-        for (const StreamPoint& corner : corners) {
-            stream.byte(' ');
-            stream.textPoint(corner);
-        }
-        stream.raw(" (");
-        stream.integer(static_cast<std::int64_t>(data.size()));
-        writeHex(stream, data);
-        stream.raw("))\n");
-        return;
-    }
-    // The size counts the opcode, the operands and the closing brace.
-    constexpr std::size_t kOpcode = 2;
-    constexpr std::size_t kFixedOperands = 2 + 2 + 8 + 8 + 4 + 4;
-    stream.byte('{');
-    stream.u32(static_cast<std::uint32_t>(kOpcode + kFixedOperands + data.size() + 1));
-    stream.u16(static_cast<std::uint16_t>(opcode));
-    stream.u16(columns);
-    stream.u16(rows);
-    stream.longSteps(corners);
-    stream.i32(id);
-    stream.i32(static_cast<std::int32_t>(data.size()));
-    stream.raw(data);
-    stream.byte('}');
+    const EncodedPixels pixels = encodePixels(image, encoding);
+    const ImageFrame frame{
+        id, static_cast<std::uint16_t>(image.columns), static_cast<std::uint16_t>(image.rows), {lowerLeft, upperRight}};
+    if (text)
+        writeTextImage(stream, frame, pixels);
+    else
+        writeBinaryImage(stream, frame, pixels);
 }
 
 } // namespace zkx::plot::dwf

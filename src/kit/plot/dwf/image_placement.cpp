@@ -57,30 +57,45 @@ bool insideSpans(const std::vector<double>& xs, double x)
     return (after - xs.begin()) % 2 == 1;
 }
 
-} // namespace
+/// The picture's own axes: `u` along its bottom row, `v` up its left column, from its lower left corner.
+struct Frame {
+    DevicePoint origin;
+    DevicePoint u;
+    DevicePoint v;
+    double uLength = 0;
+    double vLength = 0;
+    double determinant = 0;
+};
 
-std::optional<PlacedImage> placeImage(const ImageRun& image)
+Frame frameOf(const ImageRun& image)
 {
-    if (image.columns == 0 || image.rows == 0 || image.rgba.size() != std::size_t{image.columns} * image.rows * 4)
-        throwOdError(OdResult::InvalidInput, "an image's pixels do not match its size");
-    const DevicePoint origin = image.lowerLeft;
-    const DevicePoint u{image.lowerRight.x - origin.x, image.lowerRight.y - origin.y};
-    const DevicePoint v{image.upperLeft.x - origin.x, image.upperLeft.y - origin.y};
-    const double uLength = std::hypot(u.x, u.y);
-    const double vLength = std::hypot(v.x, v.y);
-    const double determinant = u.x * v.y - u.y * v.x;
-    if (!(std::abs(determinant) > 0) || !std::isfinite(determinant))
-        return std::nullopt;
+    Frame frame;
+    frame.origin = image.lowerLeft;
+    frame.u = {image.lowerRight.x - frame.origin.x, image.lowerRight.y - frame.origin.y};
+    frame.v = {image.upperLeft.x - frame.origin.x, image.upperLeft.y - frame.origin.y};
+    frame.uLength = std::hypot(frame.u.x, frame.u.y);
+    frame.vLength = std::hypot(frame.v.x, frame.v.y);
+    frame.determinant = frame.u.x * frame.v.y - frame.u.y * frame.v.x;
+    return frame;
+}
 
-    const bool upright = u.x > 0 && v.y > 0 && std::abs(u.y) <= kUprightTolerance * uLength &&
-                         std::abs(v.x) <= kUprightTolerance * vLength;
-    if (upright && image.clip.empty() && image.columns <= kMaxSide && image.rows <= kMaxSide &&
-        static_cast<double>(image.columns) * image.rows <= kMaxPixels)
-        return PlacedImage{
-            origin, {origin.x + u.x, origin.y + v.y}, image.columns, image.rows, image.rgba, isOpaque(image.rgba)};
+/// Whether the stream can hold the picture's own pixels as they stand.
+bool fitsAsItStands(const ImageRun& image, const Frame& frame)
+{
+    const bool upright = frame.u.x > 0 && frame.v.y > 0 && std::abs(frame.u.y) <= kUprightTolerance * frame.uLength &&
+                         std::abs(frame.v.x) <= kUprightTolerance * frame.vLength;
+    return upright && image.clip.empty() && image.columns <= kMaxSide && image.rows <= kMaxSide &&
+           static_cast<double>(image.columns) * image.rows <= kMaxPixels;
+}
 
-    const DevicePoint corners[] = {
-        origin, image.lowerRight, image.upperLeft, {origin.x + u.x + v.x, origin.y + u.y + v.y}};
+/// The box of the picture's corners, within that of its clip; nothing when it is empty or the clip is no area.
+std::optional<Box> visibleBox(const ImageRun& image, const Frame& frame)
+{
+    const DevicePoint& origin = frame.origin;
+    const DevicePoint corners[] = {origin,
+                                   image.lowerRight,
+                                   image.upperLeft,
+                                   {origin.x + frame.u.x + frame.v.x, origin.y + frame.u.y + frame.v.y}};
     Box box = boxOf(corners);
     if (!image.clip.empty()) {
         if (image.clip.size() < 3)
@@ -89,39 +104,43 @@ std::optional<PlacedImage> placeImage(const ImageRun& image)
         box = {std::max(box.left, clip.left), std::max(box.bottom, clip.bottom), std::min(box.right, clip.right),
                std::min(box.top, clip.top)};
     }
-    const double width = box.right - box.left;
-    const double height = box.top - box.bottom;
-    if (!(width > 0 && height > 0))
+    if (!(box.right - box.left > 0 && box.top - box.bottom > 0))
         return std::nullopt;
+    return box;
+}
 
-    // About the picture's own pixel size, within the bounds on pixels.
-    double pixel = std::min(uLength / image.columns, vLength / image.rows);
+/// The side of a new pixel: about the picture's own, within the bounds on pixels.
+double resampledPixel(const ImageRun& image, const Frame& frame, double width, double height)
+{
+    double pixel = std::min(frame.uLength / image.columns, frame.vLength / image.rows);
     const double sourcePixels = static_cast<double>(image.columns) * image.rows;
     const double limit = std::min(kMaxPixels, std::max(4 * sourcePixels, 65'536.0));
     if (width / pixel * (height / pixel) > limit)
         pixel = std::sqrt(width * height / limit);
-    pixel = std::max({pixel, width / kMaxSide, height / kMaxSide});
-    PlacedImage placed;
-    placed.lowerLeft = {box.left, box.bottom};
-    placed.upperRight = {box.right, box.top};
-    placed.columns = std::clamp<std::uint32_t>(static_cast<std::uint32_t>(std::ceil(width / pixel)), 1, kMaxSide);
-    placed.rows = std::clamp<std::uint32_t>(static_cast<std::uint32_t>(std::ceil(height / pixel)), 1, kMaxSide);
-    placed.rgba.assign(std::size_t{placed.columns} * placed.rows * 4, 0);
+    return std::max({pixel, width / kMaxSide, height / kMaxSide});
+}
 
-    const double stepX = width / placed.columns;
-    const double stepY = height / placed.rows;
+/// Fills each pixel of `placed` from the nearest source pixel under its centre, leaving those outside the picture
+/// or its clip transparent.
+void resample(const ImageRun& image, const Frame& frame, PlacedImage& placed)
+{
+    const DevicePoint& origin = frame.origin;
+    const DevicePoint& u = frame.u;
+    const DevicePoint& v = frame.v;
+    const double stepX = (placed.upperRight.x - placed.lowerLeft.x) / placed.columns;
+    const double stepY = (placed.upperRight.y - placed.lowerLeft.y) / placed.rows;
     for (std::uint32_t row = 0; row < placed.rows; ++row) {
-        const double y = box.top - (row + 0.5) * stepY;
+        const double y = placed.upperRight.y - (row + 0.5) * stepY;
         const std::vector<double> spans = image.clip.empty() ? std::vector<double>{} : crossings(image.clip, y);
         std::uint8_t* target = placed.rgba.data() + std::size_t{row} * placed.columns * 4;
         for (std::uint32_t column = 0; column < placed.columns; ++column, target += 4) {
-            const double x = box.left + (column + 0.5) * stepX;
+            const double x = placed.lowerLeft.x + (column + 0.5) * stepX;
             if (!image.clip.empty() && !insideSpans(spans, x))
                 continue;
             const double dx = x - origin.x;
             const double dy = y - origin.y;
-            const double s = (dx * v.y - dy * v.x) / determinant;
-            const double t = (u.x * dy - u.y * dx) / determinant;
+            const double s = (dx * v.y - dy * v.x) / frame.determinant;
+            const double t = (u.x * dy - u.y * dx) / frame.determinant;
             if (!(s >= 0 && s < 1 && t >= 0 && t < 1))
                 continue;
             const auto sourceColumn = std::min(image.columns - 1, static_cast<std::uint32_t>(s * image.columns));
@@ -132,6 +151,35 @@ std::optional<PlacedImage> placeImage(const ImageRun& image)
             std::copy(source, source + 4, target);
         }
     }
+}
+
+} // namespace
+
+std::optional<PlacedImage> placeImage(const ImageRun& image)
+{
+    if (image.columns == 0 || image.rows == 0 || image.rgba.size() != std::size_t{image.columns} * image.rows * 4)
+        throwOdError(OdResult::InvalidInput, "an image's pixels do not match its size");
+    const Frame frame = frameOf(image);
+    if (!(std::abs(frame.determinant) > 0) || !std::isfinite(frame.determinant))
+        return std::nullopt;
+    if (fitsAsItStands(image, frame))
+        return PlacedImage{frame.origin,  {frame.origin.x + frame.u.x, frame.origin.y + frame.v.y},
+                           image.columns, image.rows,
+                           image.rgba,    isOpaque(image.rgba)};
+
+    const std::optional<Box> box = visibleBox(image, frame);
+    if (!box)
+        return std::nullopt;
+    const double width = box->right - box->left;
+    const double height = box->top - box->bottom;
+    const double pixel = resampledPixel(image, frame, width, height);
+    PlacedImage placed;
+    placed.lowerLeft = {box->left, box->bottom};
+    placed.upperRight = {box->right, box->top};
+    placed.columns = std::clamp<std::uint32_t>(static_cast<std::uint32_t>(std::ceil(width / pixel)), 1, kMaxSide);
+    placed.rows = std::clamp<std::uint32_t>(static_cast<std::uint32_t>(std::ceil(height / pixel)), 1, kMaxSide);
+    placed.rgba.assign(std::size_t{placed.columns} * placed.rows * 4, 0);
+    resample(image, frame, placed);
     placed.opaque = isOpaque(placed.rgba);
     return placed;
 }

@@ -71,6 +71,13 @@ void OpcodeStream::real(double value)
     bytes_.append(digits, end);
 }
 
+void OpcodeStream::hex(std::uint32_t value, int digits)
+{
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        byte(static_cast<std::uint8_t>(kHexDigits[(value >> shift) & 0xF]));
+}
+
 void OpcodeStream::textPoint(StreamPoint point)
 {
     integer(point.x);
@@ -127,11 +134,9 @@ void OpcodeStream::textString(std::string_view utf8)
         byte('\'');
         return;
     }
-    constexpr char kHex[] = "0123456789ABCDEF";
     byte('"');
     for (char16_t unit : utf32ToUtf16(utf8ToUtf32(utf8)))
-        for (int shift = 12; shift >= 0; shift -= 4)
-            byte(static_cast<std::uint8_t>(kHex[(unit >> shift) & 0xF]));
+        hex(unit, 4);
     byte('"');
 }
 

@@ -35,6 +35,8 @@ public:
     void integer(std::int64_t value);
     /// In decimals, as short as reads back the same.
     void real(double value);
+    /// The low `digits` hex digits of `value`, in capitals, the most significant first.
+    void hex(std::uint32_t value, int digits);
 
     /// "x,y", absolute; the current point stays.
     void textPoint(StreamPoint point);

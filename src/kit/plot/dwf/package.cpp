@@ -239,24 +239,41 @@ void addAt(std::string& bytes, std::size_t at, std::uint32_t shift)
         bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value + shift) >> (8 * i));
 }
 
+/// Where the fields that `shiftOffsets` reads lie in the end record and in a central directory entry, in bytes
+/// from their signatures.
+namespace end_record {
+constexpr std::uint32_t kSignature = 0x06054B50;
+constexpr std::size_t kSize = 22;
+constexpr std::size_t kEntryCount = 10;
+constexpr std::size_t kDirectoryOffset = 16;
+} // namespace end_record
+namespace directory_entry {
+constexpr std::uint32_t kSignature = 0x02014B50;
+constexpr std::size_t kSize = 46;
+constexpr std::size_t kNameLength = 28;
+constexpr std::size_t kExtraLength = 30;
+constexpr std::size_t kCommentLength = 32;
+constexpr std::size_t kLocalHeaderOffset = 42;
+} // namespace directory_entry
+
 /// Moves every offset of the central directory and of its end record by `shift` bytes.
 void shiftOffsets(std::string& zip, std::uint32_t shift)
 {
-    constexpr std::size_t kEndRecordSize = 22;
-    constexpr std::size_t kEntrySize = 46;
+    namespace entry = directory_entry;
     // The archive has no comment, so its end record ends it.
-    if (zip.size() < kEndRecordSize || u32At(zip, zip.size() - kEndRecordSize) != 0x06054B50)
+    if (zip.size() < end_record::kSize || u32At(zip, zip.size() - end_record::kSize) != end_record::kSignature)
         throwOdError(OdResult::FileInternalError, "ZIP archive: no end record");
-    const std::size_t end = zip.size() - kEndRecordSize;
-    const std::uint16_t entries = u16At(zip, end + 10);
-    std::size_t at = u32At(zip, end + 16);
+    const std::size_t end = zip.size() - end_record::kSize;
+    const std::uint16_t entries = u16At(zip, end + end_record::kEntryCount);
+    std::size_t at = u32At(zip, end + end_record::kDirectoryOffset);
     for (std::uint16_t i = 0; i < entries; ++i) {
-        if (u32At(zip, at) != 0x02014B50)
+        if (u32At(zip, at) != entry::kSignature)
             throwOdError(OdResult::FileInternalError, "ZIP archive: a directory entry is not where it should be");
-        addAt(zip, at + 42, shift);
-        at += kEntrySize + u16At(zip, at + 28) + u16At(zip, at + 30) + u16At(zip, at + 32);
+        addAt(zip, at + entry::kLocalHeaderOffset, shift);
+        at += entry::kSize + u16At(zip, at + entry::kNameLength) + u16At(zip, at + entry::kExtraLength) +
+              u16At(zip, at + entry::kCommentLength);
     }
-    addAt(zip, end + 16, shift);
+    addAt(zip, end + end_record::kDirectoryOffset, shift);
 }
 
 } // namespace

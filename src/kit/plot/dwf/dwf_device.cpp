@@ -518,6 +518,12 @@ void DwfDevice::end()
     if (!begun_ || ended_)
         throwOdError(OdResult::InvalidInput, "a DWF device ends once, after it began");
     ended_ = true;
+    // Only its opcodes tell a binary stream from a text one, so a sheet that drew nothing gets one that changes
+    // nothing.
+    if (!isText() && !color_ && imageCount_ == 0) {
+        stream_.byte(kBinaryLineWeight);
+        stream_.i32(weight_);
+    }
     const std::string_view version = versionText(options_.version);
     std::string file;
     file += isPackage() ? "(W2D V" : "(DWF V";

@@ -46,6 +46,17 @@ Judgement judge(const std::string& command)
     return result;
 }
 
+/// How the parser names the stream form that `options` asks for.
+std::string formatOf(const DwfOptions& options)
+{
+    switch (options.format) {
+    case DwfFormat::Text: return "\"format\": \"text\"";
+    case DwfFormat::Binary: return "\"format\": \"binary\"";
+    case DwfFormat::CompressedBinary: return "\"format\": \"compressed binary\"";
+    }
+    return {};
+}
+
 TEST(DwfDump, ReadsEveryKindWithItsLayersAndTexts)
 {
     const std::filesystem::path parser = dwfDump();
@@ -63,10 +74,7 @@ TEST(DwfDump, ReadsEveryKindWithItsLayersAndTexts)
         const std::string& json = result.output;
         EXPECT_NE(json.find(kind <= 2 ? "\"container\": \"package\"" : "\"container\": \"classic\""),
                   std::string::npos);
-        const char* const format = options.format == DwfFormat::Text     ? "\"format\": \"text\""
-                                   : options.format == DwfFormat::Binary ? "\"format\": \"binary\""
-                                                                         : "\"format\": \"compressed binary\"";
-        EXPECT_NE(json.find(format), std::string::npos) << "kind " << kind << ": " << json;
+        EXPECT_NE(json.find(formatOf(options)), std::string::npos) << "kind " << kind << ": " << json;
         for (const char* expected : {"\"Walls\",\n    \"Circles\",\n    \"Fill\",\n    \"Text \\u00e9\"\n", "\"Hello\"",
                                      "\"a') (Color 1,2,3,4) (Text 0,0 'b\"",
                                      "\"\\u041f\\u0440\\u0438\\u0432\\u0435\\u0442 \\u4e2d\\u6587\"", "\"#ffa000\""})
@@ -75,6 +83,23 @@ TEST(DwfDump, ReadsEveryKindWithItsLayersAndTexts)
         if (kind <= 2) {
             EXPECT_NE(json.find("\"page\": \"Sheet 'A1'\""), std::string::npos) << json;
         }
+    }
+}
+
+TEST(DwfDump, KeepsTheFormOfEveryKindOnAnEmptySheet)
+{
+    const std::filesystem::path parser = dwfDump();
+    if (parser.empty() || !std::filesystem::exists(parser))
+        GTEST_SKIP() << "no DWF parser beside the repository";
+    zkx::test::ScratchFolder folder;
+    for (std::uint32_t kind = 1; kind <= 8; ++kind) {
+        const DwfOptions options = *dwfOptionsOfKind(kind);
+        const std::string path = folder.write("empty.dwf", test::plotDwf(options, [](PlotDevice&) {}));
+        const Judgement result = judge("'" + parser.string() + "' '" + path + "' 2>&1");
+        if (result.status == kCannotRun || result.status == kNotFound)
+            GTEST_SKIP() << "the DWF parser cannot run here: " << result.output;
+        ASSERT_EQ(result.status, 0) << "kind " << kind << ": " << result.output;
+        EXPECT_NE(result.output.find(formatOf(options)), std::string::npos) << "kind " << kind << ": " << result.output;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "acis/io/field_values.h"
 #include "acis/io/save_format.h"
-#include "acis/io/values.h"
 
 #include <memory>
 #include <type_traits>

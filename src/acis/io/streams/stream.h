@@ -1,6 +1,6 @@
 #pragma once
 
-#include "acis/io/values.h"
+#include "acis/io/field_values.h"
 
 #include <optional>
 

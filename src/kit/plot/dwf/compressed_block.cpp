@@ -17,6 +17,9 @@ constexpr std::string_view kBlockStart{"\x7B\x00\x00\x00\x00\x11\x00"
                                        13};
 constexpr int kRawDeflate = -15;
 constexpr int kMemoryLevel = 8;
+/// zlib counts bytes in `uInt`: it is handed data in pieces of at most this size.
+constexpr std::size_t kLargestPiece = std::size_t{1} << 30;
+constexpr std::size_t kOutputChunk = std::size_t{1} << 16;
 
 class Deflater {
 public:
@@ -32,14 +35,14 @@ public:
 
     void run(std::string_view data, std::string& out)
     {
-        std::array<unsigned char, 1 << 16> chunk;
+        std::array<unsigned char, kOutputChunk> chunk;
         stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
         stream_.avail_in = 0;
         std::size_t left = data.size();
         int result = Z_OK;
         while (result != Z_STREAM_END) {
             if (stream_.avail_in == 0) {
-                const std::size_t take = std::min<std::size_t>(left, 1u << 30);
+                const std::size_t take = std::min(left, kLargestPiece);
                 stream_.avail_in = static_cast<uInt>(take);
                 left -= take;
             }
@@ -60,7 +63,7 @@ std::uint32_t adler32Of(std::string_view data)
 {
     uLong sum = adler32(0, nullptr, 0);
     while (!data.empty()) {
-        const std::size_t take = std::min<std::size_t>(data.size(), 1u << 30);
+        const std::size_t take = std::min(data.size(), kLargestPiece);
         sum = adler32(sum, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(take));
         data.remove_prefix(take);
     }

@@ -2,6 +2,7 @@
 
 #include "kit/base/error.h"
 #include "kit/plot/dwf/png_encoding.h"
+#include "kit/plot/dwf/rgba_pixels.h"
 
 #include <string>
 #include <string_view>
@@ -47,10 +48,8 @@ EncodedPixels encodePixels(const PlacedImage& image, PixelEncoding encoding)
         pixels.data = pngOf(image.rgba, image.columns, image.rows);
     } else {
         pixels.opcode = image.opaque ? ImageOpcode::Rgb : ImageOpcode::Rgba;
-        const std::size_t pixelBytes = image.opaque ? 3 : 4;
-        pixels.data.reserve(image.rgba.size() / 4 * pixelBytes);
-        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
-            pixels.data.append(reinterpret_cast<const char*>(image.rgba.data() + i), pixelBytes);
+        pixels.data = image.opaque ? rgbOf(image.rgba)
+                                   : std::string(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
     }
     if (pixels.data.size() > kMaxData)
         throwOdError(OdResult::InvalidInput, "an image is too large for a DWF stream");

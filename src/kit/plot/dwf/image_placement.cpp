@@ -1,6 +1,7 @@
 #include "kit/plot/dwf/image_placement.h"
 
 #include "kit/base/error.h"
+#include "kit/plot/dwf/rgba_pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +28,6 @@ Box boxOf(std::span<const DevicePoint> points)
         box.top = std::max(box.top, p.y);
     }
     return box;
-}
-
-bool isOpaque(const std::vector<std::uint8_t>& rgba)
-{
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 0xFF)
-            return false;
-    return true;
 }
 
 /// Where the horizontal line at `y` crosses the clip's edges, in order: even-odd, each pair bounds what shows.

@@ -1,11 +1,9 @@
 #include "kit/plot/dwf/png_encoding.h"
 
 #include "kit/base/error.h"
+#include "kit/plot/dwf/rgba_pixels.h"
 
 #include <png.h>
-
-#include <algorithm>
-#include <vector>
 
 namespace zkx::plot::dwf {
 namespace {
@@ -48,18 +46,9 @@ std::string pngOf(std::span<const std::uint8_t> rgba, std::uint32_t columns, std
 {
     if (columns == 0 || rows == 0 || rgba.size() != std::size_t{columns} * rows * 4)
         throwOdError(OdResult::InvalidInput, "an image's pixels do not match its size");
-    bool opaque = true;
-    for (std::size_t i = 3; i < rgba.size() && opaque; i += 4)
-        opaque = rgba[i] == 0xFF;
+    const bool opaque = isOpaque(rgba);
     PngWriter writer(columns, rows, opaque);
-    if (!opaque)
-        return writer.write(rgba.data());
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(rgba.size() / 4 * 3);
-    for (std::size_t i = 0; i < rgba.size(); i += 4)
-        rgb.insert(rgb.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
-                   rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
-    return writer.write(rgb.data());
+    return opaque ? writer.write(rgbOf(rgba).data()) : writer.write(rgba.data());
 }
 
 } // namespace zkx::plot::dwf

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+/// The kinds of value that the fields of save data hold, beyond numbers, points and strings: flags spelt as words,
+/// enumerations, parameter ranges, transforms, links to other records, and fields whose type is not known.
 namespace zkx::ACIS {
 
 class FieldIo;

@@ -1,4 +1,4 @@
-#include "acis/io/values.h"
+#include "acis/io/field_values.h"
 
 #include "acis/io/exception.h"
 #include "acis/io/field_io.h"

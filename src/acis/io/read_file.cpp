@@ -15,9 +15,13 @@ namespace {
 /// What binary data of the newest versions starts with, followed by the digit that gives the size of its integers.
 constexpr std::string_view kNewerBinarySignature = "ASM BinaryFile";
 
+/// The versions whose records are known: a run of the first numbering, and that of drawings of 2004.
+constexpr std::int32_t kFirstVersion = 103;
+constexpr std::int32_t kLastVersion = 700;
+
 bool isUnderstood(std::int32_t version)
 {
-    return (version >= 103 && version <= 700) || version == kAsmVersion;
+    return (version >= kFirstVersion && version <= kLastVersion) || version == kAsmVersion;
 }
 
 class FileReader {

@@ -12,8 +12,8 @@ struct TessellationSettings {
     double angleTolerance = 15;          ///< In degrees.
     std::array<double, 2> reserved{};    ///< Only compared, when a cached mesh is to be used again.
     std::uint16_t nurbsSubdivisions = 2; ///< Grid lines within each knot span.
-    std::uint32_t edgeSegmentCount =
-        0; ///< Samples of a curved edge whose faces need no grid; 0 leaves it to the curve.
+    /// Samples of a curved edge whose faces need no grid; 0 leaves it to the curve.
+    std::uint32_t edgeSegmentCount = 0;
 
     bool operator==(const TessellationSettings&) const = default;
 };

@@ -10,21 +10,27 @@ namespace {
 struct Bounds {
     std::int32_t left, bottom, right, top;
 
+    static Bounds of(StreamPoint point) { return {point.x, point.y, point.x, point.y}; }
+
     bool holds(StreamPoint point) const
     {
         return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
+    }
+
+    void include(const Bounds& other)
+    {
+        left = std::min(left, other.left);
+        bottom = std::min(bottom, other.bottom);
+        right = std::max(right, other.right);
+        top = std::max(top, other.top);
     }
 };
 
 Bounds boundsOf(const std::vector<StreamPoint>& ring)
 {
-    Bounds bounds{ring.front().x, ring.front().y, ring.front().x, ring.front().y};
-    for (const StreamPoint& point : ring) {
-        bounds.left = std::min(bounds.left, point.x);
-        bounds.right = std::max(bounds.right, point.x);
-        bounds.bottom = std::min(bounds.bottom, point.y);
-        bounds.top = std::max(bounds.top, point.y);
-    }
+    Bounds bounds = Bounds::of(ring.front());
+    for (const StreamPoint& point : ring)
+        bounds.include(Bounds::of(point));
     return bounds;
 }
 
@@ -69,12 +75,8 @@ public:
         : all_(bounds.front()),
           side_(std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(bounds.size())), 1, kMaxSide))
     {
-        for (const Bounds& ring : bounds) {
-            all_.left = std::min(all_.left, ring.left);
-            all_.bottom = std::min(all_.bottom, ring.bottom);
-            all_.right = std::max(all_.right, ring.right);
-            all_.top = std::max(all_.top, ring.top);
-        }
+        for (const Bounds& ring : bounds)
+            all_.include(ring);
         cells_.resize(side_ * side_);
         for (std::size_t i = 0; i < bounds.size(); ++i) {
             const std::size_t left = column(bounds[i].left), right = column(bounds[i].right);

@@ -35,5 +35,19 @@ TEST(DrawingFile, AForeignFileIsRefusedEvenByRecovery)
     EXPECT_EQ(test::errorOf([&] { recoverFile(file, services, info); }), OdResult::UnknownFileType);
 }
 
+TEST(DrawingFile, ADictionaryOfPlotStylesThatIsTheRootItselfIsMendedNotFollowed)
+{
+    // Found by fuzzing: the root dictionary names itself as the dictionary of plot style names.
+    constexpr std::string_view kSelfNamed =
+        "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nD\n3\nACAD_PLOTSTYLENAME\n350\nD\n0\nENDSEC\n0\nEOF\n";
+    OdDbHostAppServices services;
+    for (const bool recovering : {false, true}) {
+        OdMemoryStream file(asBytes(kSelfNamed));
+        OdDbAuditInfo info;
+        const OdDbDatabasePtr database = recovering ? recoverFile(file, services, info) : readFile(file, services);
+        EXPECT_TRUE(database->getLayerZeroId().isValid());
+    }
+}
+
 } // namespace
 } // namespace zkx

@@ -15,6 +15,14 @@ using TextStyle = OdDbTextStyleTableRecord;
 using DimStyle = OdDbDimStyleTableRecord;
 using Ucs = OdDbUCSTableRecord;
 
+/// The plot style that layers fall back on; none where a damaged file's dictionary of plot styles is no such thing.
+OdDbObjectId defaultPlotStyle(const OdDbDatabase& database)
+{
+    const OdDbDictionary* names = database.findNamedDictionary(root_key::kPlotStyleNames);
+    const auto* styles = names ? names->objectId().openObject<OdDbDictionaryWithDefault>() : nullptr;
+    return styles ? styles->fields().defaultId : OdDbObjectId();
+}
+
 /// Knows, for each class, where its references are and what they must name.
 class ReferenceMender {
 public:
@@ -23,11 +31,7 @@ public:
           continuous_(database.getLinetypeContinuousId()), textStyle_(database.getTextStyleStandardId()),
           dimStyle_(database.getDimStyleStandardId()),
           mlineStyle_(database.namedDictionary(root_key::kMlineStyles).getAt(kStandardStyle)),
-          plotStyle_(database.findNamedDictionary(root_key::kPlotStyleNames)
-                         ->objectId()
-                         .openObjectChecked<OdDbDictionaryWithDefault>()
-                         .fields()
-                         .defaultId)
+          plotStyle_(defaultPlotStyle(database))
     {
     }
 

@@ -94,12 +94,13 @@ private:
         }
         const ByteSpan record = context_.file.subspan(at, length);
         const std::uint8_t type = record[0];
-        if ((type & ~kErasedEntity) == static_cast<std::uint8_t>(RecordType::Jump)) {
+        if (type & kErasedEntity)
+            return Step{at + length}; // erased records, JUMPs among them, are passed over by their length
+        if (type == static_cast<std::uint8_t>(RecordType::Jump)) {
             const std::optional<std::size_t> target = followJump(record, at);
             return target ? std::optional<Step>({*target, true}) : std::nullopt;
         }
-        if (!(type & kErasedEntity))
-            context_.faults.attempt(placeOfRecord(at), "Left out", [&] { readEntity(record, at, jumpedFrom); });
+        context_.faults.attempt(placeOfRecord(at), "Left out", [&] { readEntity(record, at, jumpedFrom); });
         return Step{at + length};
     }
 

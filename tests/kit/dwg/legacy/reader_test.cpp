@@ -216,6 +216,23 @@ TEST(LegacyJumps, AreFollowedIntoTheExtrasAndBack)
     EXPECT_EQ(lines[2]->startPoint(), OdGePoint3d(4, 4, 4));
 }
 
+/// An erased JUMP is passed over by its length like any erased record: the records after it are read, and the
+/// part it leads to is not.
+TEST(LegacyJumps, ThatAreErasedAreNotFollowed)
+{
+    Bytes entities = jumpRecord(0x80000000);
+    entities[0] |= 0x80;
+    entities.resize(entities.size() - 2);
+    put(entities, crcOf(entities));
+    append(entities, entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1})));
+    const Bytes extras = entityRecord(kLine, 0, 0, 0, lineFields({2, 2, 2}, {3, 3, 3}));
+
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, entities, extras));
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(0, 0, 0));
+}
+
 TEST(LegacyJumps, ThatRunInARingEndTheSection)
 {
     Bytes entities = entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1}));

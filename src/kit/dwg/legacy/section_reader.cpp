@@ -4,9 +4,11 @@
 #include "kit/dwg/legacy/extended_data.h"
 #include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/read_context.h"
+#include "kit/dwg/legacy/table_records.h"
 
 #include <fmt/core.h>
 
+#include <map>
 #include <unordered_set>
 
 namespace zkx::dwg::legacy {
@@ -35,11 +37,52 @@ public:
         readSection("entities", head.entities, kEntitiesSentinel, false);
         readSection("blocks", head.blocks, kBlocksSentinel, true);
         context_.checkSentinels("extras", head.extras.start, head.extras.size, kExtrasSentinel);
-        for (const auto& viewport : viewports_)
+        readViewportSwitches();
+        for (const auto& [at, viewport] : viewports_)
             viewport->takeViewFromXData(context_.database);
     }
 
 private:
+    /// The VX table says which of paper space's viewports are on; each record leads to its VIEWPORT entity.
+    void readViewportSwitches()
+    {
+        constexpr std::size_t kAddressAt = 1 + kNameSize + sizeof(std::int16_t);
+        constexpr std::uint8_t kOn = 1;
+        const auto table = static_cast<std::size_t>(Table::ViewportEntity);
+        if (table >= tableCountOfVariables(context_.head.variableCount))
+            return;
+        const TablePointer& pointer = context_.head.tables[table];
+        if (pointer.count == 0)
+            return;
+        if (std::size_t{pointer.count} * pointer.recordSize > context_.file.size() ||
+            pointer.recordSize < kAddressAt + sizeof(std::uint32_t) + (context_.isChecked ? kCrcSize : 0)) {
+            context_.faults.report("VX", OdError(OdResult::BadDwg, "the table does not fit in the file"), "Left out");
+            return;
+        }
+        context_.checkSentinels("VX", pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
+                                kTableSentinels[table]);
+        for (std::size_t index = 0; index < pointer.count; ++index) {
+            const std::size_t offset = pointer.offset + index * pointer.recordSize;
+            context_.faults.attempt(fmt::format("VX record {}", index), "Left out", [&] {
+                const ByteSpan record = clipped(context_.file, offset, pointer.recordSize);
+                if (record.size() < pointer.recordSize)
+                    throw OdError(OdResult::BadDwg, "the record is cut short");
+                if (context_.isChecked)
+                    checkRecordCrc(record);
+                if (record[0] & kErasedRecord)
+                    return;
+                const auto address = load<std::uint32_t>(record.data() + kAddressAt);
+                if (address == kNoAddress)
+                    return;
+                const std::optional<std::size_t> at = resolveAddress(context_.head, address);
+                const auto viewport = at ? viewports_.find(*at) : viewports_.end();
+                if (viewport == viewports_.end())
+                    throw OdError(OdResult::BadDwg, "the record leads to no VIEWPORT");
+                viewport->second->fields().isOn = record[0] & kOn;
+            });
+        }
+    }
+
     /// The part of the file that holds `offset`, as the end up to which records may run from there.
     std::size_t endOfPartAt(std::size_t offset) const
     {
@@ -178,7 +221,7 @@ private:
             std::int16_t number = 0;
             transfer(in, state, viewport->fields(), number);
             if (place(viewport, common))
-                viewports_.push_back(viewport);
+                viewports_.emplace(at, viewport);
             return;
         }
         case RecordType::Block: return beginBlock(in, state, common, at, jumpedFrom);
@@ -411,7 +454,7 @@ private:
 
     const ReadContext& context_;
     const BlocksByOffset& blocksAt_;
-    std::vector<OdSmartPtr<OdDbViewport>> viewports_;
+    std::map<std::size_t, OdSmartPtr<OdDbViewport>> viewports_; ///< by the file offset of their record
     bool isInBlocks_ = false;
     Block* block_ = nullptr;
     OdDbEntity* sequence_ = nullptr;

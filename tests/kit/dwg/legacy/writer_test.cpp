@@ -131,6 +131,25 @@ TEST(LegacyWriter, PutsPaperSpaceBehindItsViewport)
     EXPECT_TRUE(entitiesOf<OdDbLine>(copy->modelSpace()).empty());
 }
 
+/// Whether a viewport is on is kept in its VX record alone.
+TEST(LegacyWriter, KeepsWhichViewportsAreOff)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    auto& sheet = database->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    for (const bool isOn : {true, false, true, false}) {
+        auto& viewport = add<OdDbViewport>(sheet);
+        viewport.setWidth(10);
+        viewport.setHeight(8);
+        viewport.fields().isOn = isOn;
+    }
+    const OdDbDatabasePtr copy = opened(saved(*database, R12));
+    const auto viewports = entitiesOf<OdDbViewport>(copy->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>());
+    std::vector<bool> switches;
+    for (const OdDbViewport* viewport : viewports)
+        switches.push_back(viewport->fields().isOn);
+    EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false}));
+}
+
 /// The table holds an anonymous block's stem only, and its place gives the number: each keeps its own where it can.
 TEST(LegacyWriter, KeepsTheNumbersOfAnonymousBlocks)
 {

@@ -65,6 +65,17 @@ OdResBuf::Value readValue(ByteReader& in, ItemType type, const TableIndex& table
     throwOdError(OdResult::BadDwg);
 }
 
+/// The application of that index. A file without APPID records has only "ACAD", at 0.
+OdString applicationAt(const TableIndex& tables, std::uint16_t index)
+{
+    if (tables[Table::RegApp].empty() && index == 0)
+        return OdString(xdata::kFormatApplication);
+    const OdDbObjectId application = tables.idAt(Table::RegApp, index);
+    if (!application)
+        throw OdError(OdResult::BadDwg, fmt::format("extended data names APPID {}, which the table lacks", index));
+    return OdString(symbolName(application));
+}
+
 /// The index of a record of that name.
 std::uint16_t indexByName(const TableIndex& tables, Table table, std::string_view name)
 {
@@ -110,8 +121,7 @@ OdXData readExtendedData(ByteSpan bytes, const TableIndex& tables)
         const int code = kCodeBase + in.get<std::uint8_t>();
         const ItemType type = typeOf(code);
         if (type == ItemType::Application) {
-            const OdDbObjectId application = tables.idAt(Table::RegApp, in.get<std::uint16_t>());
-            groups.push_back({OdString(symbolName(application, xdata::kFormatApplication)), {}});
+            groups.push_back({applicationAt(tables, in.get<std::uint16_t>()), {}});
             continue;
         }
         if (groups.empty())

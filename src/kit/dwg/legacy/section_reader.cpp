@@ -143,6 +143,7 @@ private:
             const std::optional<std::size_t> target = followJump(record, at);
             return target ? std::optional<Step>({*target, true}) : std::nullopt;
         }
+        recordAt_ = at;
         context_.faults.attempt(placeOfRecord(at), "Left out", [&] { readEntity(record, at, jumpedFrom); });
         return Step{at + length};
     }
@@ -415,8 +416,8 @@ private:
             entity.setColorIndex(*common.color);
         if (common.linetype)
             entity.setLinetype(context_.linetypeOf(*common.linetype));
-        if (!common.extendedData.empty())
-            entity.attachments().edit().xData = readExtendedData(common.extendedData, context_.tables);
+        if (std::optional<OdXData> xData = extendedDataOf(common))
+            entity.attachments().edit().xData = std::move(*xData);
     }
 
     void subEntity(OdDbSubEntity& part, const CommonPart& common)
@@ -425,8 +426,18 @@ private:
         part.layer = context_.tables.idAt(Table::Layer, common.layer);
         if (common.color)
             part.color = OdCmColor::fromIndex(*common.color);
+        if (std::optional<OdXData> xData = extendedDataOf(common))
+            part.xData.edit() = std::move(*xData);
+    }
+
+    /// Nothing for a record without extended data, or for damaged data, which recovery leaves out alone.
+    std::optional<OdXData> extendedDataOf(const CommonPart& common) const
+    {
+        std::optional<OdXData> xData;
         if (!common.extendedData.empty())
-            part.xData.edit() = readExtendedData(common.extendedData, context_.tables);
+            context_.faults.attempt(placeOfRecord(recordAt_), "Extended data left out",
+                                    [&] { xData = readExtendedData(common.extendedData, context_.tables); });
+        return xData;
     }
 
     Block* ownerOf(const CommonPart& common)
@@ -455,6 +466,7 @@ private:
     const ReadContext& context_;
     const BlocksByOffset& blocksAt_;
     std::map<std::size_t, OdSmartPtr<OdDbViewport>> viewports_; ///< by the file offset of their record
+    std::size_t recordAt_ = 0;                                  ///< the file offset of the record being read
     bool isInBlocks_ = false;
     Block* block_ = nullptr;
     OdDbEntity* sequence_ = nullptr;

@@ -146,6 +146,26 @@ TEST(LegacyExtendedData, IsReadItemByItem)
 
 class CountingLog : public OdDbAuditInfo {};
 
+/// An application that the APPID table lacks fails a plain read; recovery keeps the entity without its extended data.
+TEST(LegacyExtendedData, OfAnUnknownApplicationIsLeftOut)
+{
+    Bytes items{1, 3, 0, 0, 3, 'a', 'b', 'c'};
+    Bytes rest{0x02};
+    put(rest, static_cast<std::uint16_t>(items.size()));
+    append(rest, items);
+    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
+    const Bytes file = legacyFile(kR12, entityRecord(kLine, 0x40, 0, 0, rest));
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::BadDwg);
+
+    CountingLog log;
+    const OdDbDatabasePtr database = opened(file, {.recovery = &log});
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->endPoint(), OdGePoint3d(1, 1, 1));
+    EXPECT_TRUE(lines[0]->xData().empty());
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
 Bytes twoLines()
 {
     Bytes records = entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1}));

@@ -206,6 +206,34 @@ TEST(LegacyChecks, ADamagedTableRecordKeepsItsPlace)
     EXPECT_EQ(log.errorCount(), 1u);
 }
 
+/// A LAYER record that ends after the -1 of R12, and so lacks its colour and linetype.
+Bytes shortLayerRecord(std::string_view name)
+{
+    Bytes record{0};
+    record.insert(record.end(), name.begin(), name.end());
+    record.resize(1 + 32, 0);
+    put(record, std::int16_t{-1});
+    put(record, crcOf(record));
+    return record;
+}
+
+/// A record shorter than its release's keeps the defaults of the fields it lacks, whether or not its CRC is checked:
+/// the CRC is never taken for a field.
+TEST(LegacyChecks, ATableRecordEndsBeforeItsCrc)
+{
+    const Bytes file = legacyFile(kR12, twoLines(), {}, {}, {shortLayerRecord("0"), shortLayerRecord("SHORT")});
+    const auto fresh = OdDbLayerTableRecord::createObject();
+    for (const bool verifies : {true, false}) {
+        CountingLog log;
+        const OdDbDatabasePtr database = opened(file, {.recovery = &log, .verifyChecksums = verifies});
+        const auto* layer = database->layers().getAt("SHORT");
+        ASSERT_TRUE(layer) << verifies;
+        EXPECT_EQ(layer->color(), fresh->color()) << verifies;
+        EXPECT_EQ(layer->isOff(), fresh->isOff()) << verifies;
+        EXPECT_EQ(log.errorCount(), 0u) << verifies;
+    }
+}
+
 TEST(LegacyChecks, ADamagedHeaderOrSentinelFailsThePlainRead)
 {
     for (const std::size_t damaged : {std::size_t{0x100}, std::size_t{0x6C0}}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/db/database.h"
+#include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/record_state.h"
 
 /// The fields of each table's record behind its flags and name. A field that a short record lacks keeps its default.
@@ -137,7 +138,6 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbUCSTab
 
 template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbViewportTableRecord> record)
 {
-    constexpr std::int16_t kIconOn = 1, kIconAtOrigin = 2;
     auto& f = record.OdDbAbstractViewTableRecord::fields();
     auto& aids = record.fields().aids;
     io.xy(record.fields().lowerLeft);
@@ -157,12 +157,7 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbViewpo
     io.int16(f.view.mode);
     io.int16(aids.circleZoom);
     io.int16(aids.fastZoom);
-    std::int16_t icon = (aids.isIconOn ? kIconOn : 0) | (aids.isIconAtOrigin ? kIconAtOrigin : 0);
-    io.int16(icon);
-    if constexpr (Io::kReading) {
-        aids.isIconOn = icon & kIconOn;
-        aids.isIconAtOrigin = icon & kIconAtOrigin;
-    }
+    transferIcon(io, aids);
     io.int16(aids.isSnapOn);
     io.int16(aids.isGridOn);
     io.int16(aids.isIsometric);

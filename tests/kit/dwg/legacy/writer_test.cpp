@@ -74,6 +74,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Layout{R12, "AC1009", 205, 0x6CF, {45, 41, 198, 191, 153, 109, 253, 37, 324, 43}}),
     [](const auto& info) { return std::string(info.param.code); });
 
+/// The header keeps PSLTSCALE and TREEDEPTH from R12 only, with zeros in their place before; the UCS icon's word
+/// holds both its switches, as the VPORT record's does.
+TEST(LegacyWriter, WritesEachHeaderVariableOfItsRelease)
+{
+    constexpr std::size_t kPsltscale = 0x156, kTreedepth = 0x158, kUcsIcon = 0x50E;
+    struct Case {
+        OdDwgVersion version;
+        std::int16_t psltscale, treedepth;
+    };
+    for (const Case c : {Case{R9, 0, 0}, Case{R10, 0, 0}, Case{R12, 1, 1234}}) {
+        const OdDbDatabasePtr database = drawingOfLines(1);
+        database->header().psltscale = true;
+        database->header().treedepth = 1234;
+        auto& aids = database->getActiveViewportId().openObjectChecked<OdDbViewportTableRecord>().aids();
+        aids.isIconOn = true;
+        aids.isIconAtOrigin = true;
+        const Bytes file = saved(*database, c.version);
+        EXPECT_EQ(at<std::int16_t>(file, kPsltscale), c.psltscale) << headerCode(c.version);
+        EXPECT_EQ(at<std::int16_t>(file, kTreedepth), c.treedepth) << headerCode(c.version);
+        if (c.version >= R10) {
+            EXPECT_EQ(at<std::int16_t>(file, kUcsIcon), 3) << headerCode(c.version);
+        }
+        EXPECT_EQ(opened(file)->header().treedepth, c.version == R12 ? 1234 : HeaderVariables().treedepth);
+    }
+}
+
 /// Each entity record's CRC covers it up to the CRC, and the records fill the section.
 TEST(LegacyWriter, ChecksEveryRecordOfR12)
 {

@@ -176,6 +176,30 @@ TEST(LegacyWriter, KeepsWhichViewportsAreOff)
     EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false}));
 }
 
+/// A linetype's comment that is longer than its field is cut at the end of a character of the drawing's code page.
+TEST(LegacyWriter, CutsALongLinetypeCommentBetweenCharacters)
+{
+    struct Case {
+        unsigned page;
+        std::string comment, kept;
+    };
+    const std::string ascii(46, 'a');
+    const Case cases[] = {
+        {932, ascii + "\x82\xA0", ascii},           // a character of two bytes would end past the field
+        {932, ascii + "b\x82\xA0", ascii + "b"},    // the field ends between two characters
+        {1252, ascii + "\xE9\xE9", ascii + "\xE9"}, // every byte is a character
+    };
+    for (const Case& c : cases) {
+        const OdDbDatabasePtr database = newDrawing();
+        database->header().dwgcodepage = static_cast<std::int16_t>(CodePage::fromWindowsNumber(c.page)->index());
+        database->linetypes().getOrAdd("LONG").fields().comments = OdString(c.comment);
+        const OdDbDatabasePtr copy = opened(saved(*database, R12));
+        const auto* linetype = copy->linetypes().getAt("LONG");
+        ASSERT_TRUE(linetype) << c.page;
+        EXPECT_EQ(std::string_view(linetype->fields().comments), c.kept) << c.page;
+    }
+}
+
 /// The table holds an anonymous block's stem only, and its place gives the number: each keeps its own where it can.
 TEST(LegacyWriter, KeepsTheNumbersOfAnonymousBlocks)
 {

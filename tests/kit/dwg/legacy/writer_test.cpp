@@ -200,6 +200,26 @@ TEST(LegacyWriter, CutsALongLinetypeCommentBetweenCharacters)
     }
 }
 
+/// Extended data names layers by their index: a viewport that freezes thousands of layers keeps each of them.
+TEST(LegacyWriter, KeepsTheLayersThatAViewportFreezes)
+{
+    constexpr int kLayerCount = 5000;
+    const OdDbDatabasePtr database = newDrawing();
+    auto& sheet = database->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    add<OdDbViewport>(sheet);
+    ViewportFields& window = add<OdDbViewport>(sheet).fields();
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        window.frozenLayers.push_back(database->layers().getOrAdd("L" + std::to_string(layer)).objectId());
+
+    const OdDbDatabasePtr copy = opened(saved(*database, R12));
+    const auto viewports = entitiesOf<OdDbViewport>(copy->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>());
+    ASSERT_EQ(viewports.size(), 2u);
+    const auto frozen = viewports[1]->getFrozenLayerList();
+    ASSERT_EQ(frozen.size(), std::size_t{kLayerCount});
+    EXPECT_EQ(symbolName(frozen[0]), "L0");
+    EXPECT_EQ(symbolName(frozen[kLayerCount - 1]), "L" + std::to_string(kLayerCount - 1));
+}
+
 /// The table holds an anonymous block's stem only, and its place gives the number: each keeps its own where it can.
 TEST(LegacyWriter, KeepsTheNumbersOfAnonymousBlocks)
 {

@@ -51,7 +51,7 @@ std::int16_t linetypeIndex(const OdDbDatabase& database, const TableIndex& table
 class EntityWriter::Encoder {
 public:
     Encoder(const OdDbDatabase& database, OdDwgVersion version, const TableIndex& tables)
-        : database_(database), version_(version), isR12_(version >= R12), tables_(tables)
+        : database_(database), version_(version), isR12_(version >= R12), tables_(tables), extendedData_(tables)
     {
     }
 
@@ -159,7 +159,7 @@ public:
 
     void setExtendedData(CommonPart& common, const OdXData& data) const
     {
-        common.extendedData = writeExtendedData(data, tables_);
+        common.extendedData = extendedData_.write(data);
         common.flags |= kHasExtraFlags;
         common.extraFlags |= kHasExtendedData;
     }
@@ -430,6 +430,7 @@ public:
     OdDwgVersion version_;
     bool isR12_;
     const TableIndex& tables_;
+    ExtendedDataWriter extendedData_;
     std::unordered_map<OdDbObjectId, std::uint32_t> blockAddresses_;
     std::vector<SheetViewport> sheetViewports_;
     std::size_t recordCount_ = 0;

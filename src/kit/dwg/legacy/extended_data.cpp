@@ -1,6 +1,7 @@
 #include "kit/dwg/legacy/extended_data.h"
 
 #include "kit/db/tables/records.h"
+#include "platform/ascii.h"
 
 #include <fmt/core.h>
 
@@ -65,14 +66,15 @@ OdResBuf::Value readValue(ByteReader& in, ItemType type, const TableIndex& table
     throwOdError(OdResult::BadDwg);
 }
 
-/// The index of a record of that name.
-std::uint16_t indexByName(const TableIndex& tables, Table table, std::string_view name)
+/// The application of that index. A file without APPID records has only "ACAD", at 0.
+OdString applicationAt(const TableIndex& tables, std::uint16_t index)
 {
-    const auto& ids = tables[table];
-    for (std::size_t at = 0; at < ids.size(); ++at)
-        if (ids[at] && equalsIgnoreCase(symbolName(ids[at]), name))
-            return static_cast<std::uint16_t>(at);
-    throw OdError(OdResult::NotRepresentable, fmt::format("extended data names \"{}\", which is in no table", name));
+    if (tables[Table::RegApp].empty() && index == 0)
+        return OdString(xdata::kFormatApplication);
+    const OdDbObjectId application = tables.idAt(Table::RegApp, index);
+    if (!application)
+        throw OdError(OdResult::BadDwg, fmt::format("extended data names APPID {}, which the table lacks", index));
+    return OdString(symbolName(application));
 }
 
 void writeShortBytes(ByteWriter& out, ByteSpan bytes)
@@ -81,12 +83,13 @@ void writeShortBytes(ByteWriter& out, ByteSpan bytes)
     out.put(bytes);
 }
 
-void writeValue(ByteWriter& out, const OdResBuf& item, ItemType type, const TableIndex& tables)
+/// A layer is written by `layerIndex`, called with its name.
+void writeValue(ByteWriter& out, const OdResBuf& item, ItemType type, auto layerIndex)
 {
     switch (type) {
     case ItemType::Text: return writeShortBytes(out, asBytes(item.getString()));
     case ItemType::Brace: return out.put(item.getString() == "}" ? kCloseBrace : kOpenBrace);
-    case ItemType::Layer: return out.put(indexByName(tables, Table::Layer, item.getString()));
+    case ItemType::Layer: return out.put(layerIndex(item.getString()));
     case ItemType::Bytes: return writeShortBytes(out, item.getBinaryChunk());
     case ItemType::Handle:
         for (int shift = 56; shift >= 0; shift -= 8)
@@ -110,8 +113,7 @@ OdXData readExtendedData(ByteSpan bytes, const TableIndex& tables)
         const int code = kCodeBase + in.get<std::uint8_t>();
         const ItemType type = typeOf(code);
         if (type == ItemType::Application) {
-            const OdDbObjectId application = tables.idAt(Table::RegApp, in.get<std::uint16_t>());
-            groups.push_back({OdString(symbolName(application, xdata::kFormatApplication)), {}});
+            groups.push_back({applicationAt(tables, in.get<std::uint16_t>()), {}});
             continue;
         }
         if (groups.empty())
@@ -121,18 +123,42 @@ OdXData readExtendedData(ByteSpan bytes, const TableIndex& tables)
     return groups;
 }
 
-Bytes writeExtendedData(const OdXData& groups, const TableIndex& tables)
+ExtendedDataWriter::ExtendedDataWriter(const TableIndex& tables)
+    : applications_(indexesOf(tables, Table::RegApp)), layers_(indexesOf(tables, Table::Layer))
+{
+}
+
+ExtendedDataWriter::IndexByName ExtendedDataWriter::indexesOf(const TableIndex& tables, Table table)
+{
+    IndexByName indexes;
+    const auto& ids = tables[table];
+    for (std::size_t at = 0; at < ids.size(); ++at)
+        if (ids[at])
+            indexes.try_emplace(toUpperAscii(symbolName(ids[at])), static_cast<std::uint16_t>(at));
+    return indexes;
+}
+
+std::uint16_t ExtendedDataWriter::indexOf(const IndexByName& indexes, std::string_view name)
+{
+    const auto found = indexes.find(toUpperAscii(name));
+    if (found == indexes.end())
+        throw OdError(OdResult::NotRepresentable,
+                      fmt::format("extended data names \"{}\", which is in no table", name));
+    return found->second;
+}
+
+Bytes ExtendedDataWriter::write(const OdXData& groups) const
 {
     ByteWriter out;
     for (const OdXDataGroup& group : groups) {
         out.put(static_cast<std::uint8_t>(xdata::kApplication - kCodeBase));
-        out.put(indexByName(tables, Table::RegApp, group.application));
+        out.put(indexOf(applications_, group.application));
         for (const OdResBuf& item : group.items) {
             const ItemType type = typeOf(item.groupCode);
             if (type == ItemType::Application)
                 continue;
             out.put(static_cast<std::uint8_t>(item.groupCode - kCodeBase));
-            writeValue(out, item, type, tables);
+            writeValue(out, item, type, [&](std::string_view layer) { return indexOf(layers_, layer); });
         }
     }
     return std::move(out.bytes());

@@ -149,8 +149,13 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     placeholder(io, kUnusedWord);
     placeholder(io, std::uint32_t{0});
     placeholder(io, std::int16_t{0});
-    io.int16(v.psltscale);
-    io.int16(v.treedepth);
+    if (version >= R12) {
+        io.int16(v.psltscale);
+        io.int16(v.treedepth);
+    } else {
+        placeholder(io, std::int16_t{0});
+        placeholder(io, std::int16_t{0});
+    }
     placeholder(io, std::int16_t{0});
     io.real(image.aspect);
     io.int16(v.lunits);
@@ -269,7 +274,7 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     pointer(io, tables[static_cast<std::size_t>(Table::Viewport)]);
     placeholder(io, std::int16_t{0}); // FLATLAND
     io.int16(v.splinetype);
-    io.int16(aids.isIconOn);
+    transferIcon(io, aids);
     io.int16(image.ucs);
     if (count < 160)
         return;

@@ -12,6 +12,18 @@ namespace zkx::dwg::legacy {
 inline constexpr std::int16_t kLinetypeByLayer = 256, kLinetypeByBlock = 255;
 inline constexpr std::int16_t kLinetypeByLayerR12 = 32767, kLinetypeByBlockR12 = 32766;
 
+/// The UCS icon's two switches, as one word: 1 on, 2 at the origin.
+template <class Io> void transferIcon(Io& io, auto& aids)
+{
+    constexpr std::int16_t kIconOn = 1, kIconAtOrigin = 2;
+    std::int16_t icon = (aids.isIconOn ? kIconOn : 0) | (aids.isIconAtOrigin ? kIconAtOrigin : 0);
+    io.int16(icon);
+    if constexpr (Io::kReading) {
+        aids.isIconOn = icon & kIconOn;
+        aids.isIconAtOrigin = icon & kIconAtOrigin;
+    }
+}
+
 struct HeaderImage {
     HeaderVariables variables;
 

@@ -133,10 +133,10 @@ private:
         const TablePointer& pointer = context_.head.tables[static_cast<std::size_t>(table)];
         if (bytes.size() < pointer.recordSize)
             throw OdError(OdResult::BadDwg, "the record is cut short");
-        if (context_.isChecked) {
+        if (context_.isChecked)
             checkRecordCrc(bytes);
+        if (isChecked(context_.head.version)) // the CRC is no field, checked or not
             bytes = bytes.first(bytes.size() - kCrcSize);
-        }
         ByteReader in(bytes, offset);
         const auto flags = in.get<std::uint8_t>();
         if (flags & kErasedRecord)

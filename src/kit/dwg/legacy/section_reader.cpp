@@ -4,9 +4,11 @@
 #include "kit/dwg/legacy/extended_data.h"
 #include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/read_context.h"
+#include "kit/dwg/legacy/table_records.h"
 
 #include <fmt/core.h>
 
+#include <map>
 #include <unordered_set>
 
 namespace zkx::dwg::legacy {
@@ -35,11 +37,52 @@ public:
         readSection("entities", head.entities, kEntitiesSentinel, false);
         readSection("blocks", head.blocks, kBlocksSentinel, true);
         context_.checkSentinels("extras", head.extras.start, head.extras.size, kExtrasSentinel);
-        for (const auto& viewport : viewports_)
+        readViewportSwitches();
+        for (const auto& [at, viewport] : viewports_)
             viewport->takeViewFromXData(context_.database);
     }
 
 private:
+    /// The VX table says which of paper space's viewports are on; each record leads to its VIEWPORT entity.
+    void readViewportSwitches()
+    {
+        constexpr std::size_t kAddressAt = 1 + kNameSize + sizeof(std::int16_t);
+        constexpr std::uint8_t kOn = 1;
+        const auto table = static_cast<std::size_t>(Table::ViewportEntity);
+        if (table >= tableCountOfVariables(context_.head.variableCount))
+            return;
+        const TablePointer& pointer = context_.head.tables[table];
+        if (pointer.count == 0)
+            return;
+        if (std::size_t{pointer.count} * pointer.recordSize > context_.file.size() ||
+            pointer.recordSize < kAddressAt + sizeof(std::uint32_t) + (context_.isChecked ? kCrcSize : 0)) {
+            context_.faults.report("VX", OdError(OdResult::BadDwg, "the table does not fit in the file"), "Left out");
+            return;
+        }
+        context_.checkSentinels("VX", pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
+                                kTableSentinels[table]);
+        for (std::size_t index = 0; index < pointer.count; ++index) {
+            const std::size_t offset = pointer.offset + index * pointer.recordSize;
+            context_.faults.attempt(fmt::format("VX record {}", index), "Left out", [&] {
+                const ByteSpan record = clipped(context_.file, offset, pointer.recordSize);
+                if (record.size() < pointer.recordSize)
+                    throw OdError(OdResult::BadDwg, "the record is cut short");
+                if (context_.isChecked)
+                    checkRecordCrc(record);
+                if (record[0] & kErasedRecord)
+                    return;
+                const auto address = load<std::uint32_t>(record.data() + kAddressAt);
+                if (address == kNoAddress)
+                    return;
+                const std::optional<std::size_t> at = resolveAddress(context_.head, address);
+                const auto viewport = at ? viewports_.find(*at) : viewports_.end();
+                if (viewport == viewports_.end())
+                    throw OdError(OdResult::BadDwg, "the record leads to no VIEWPORT");
+                viewport->second->fields().isOn = record[0] & kOn;
+            });
+        }
+    }
+
     /// The part of the file that holds `offset`, as the end up to which records may run from there.
     std::size_t endOfPartAt(std::size_t offset) const
     {
@@ -94,12 +137,14 @@ private:
         }
         const ByteSpan record = context_.file.subspan(at, length);
         const std::uint8_t type = record[0];
-        if ((type & ~kErasedEntity) == static_cast<std::uint8_t>(RecordType::Jump)) {
+        if (type & kErasedEntity)
+            return Step{at + length}; // erased records, JUMPs among them, are passed over by their length
+        if (type == static_cast<std::uint8_t>(RecordType::Jump)) {
             const std::optional<std::size_t> target = followJump(record, at);
             return target ? std::optional<Step>({*target, true}) : std::nullopt;
         }
-        if (!(type & kErasedEntity))
-            context_.faults.attempt(placeOfRecord(at), "Left out", [&] { readEntity(record, at, jumpedFrom); });
+        recordAt_ = at;
+        context_.faults.attempt(placeOfRecord(at), "Left out", [&] { readEntity(record, at, jumpedFrom); });
         return Step{at + length};
     }
 
@@ -177,7 +222,7 @@ private:
             std::int16_t number = 0;
             transfer(in, state, viewport->fields(), number);
             if (place(viewport, common))
-                viewports_.push_back(viewport);
+                viewports_.emplace(at, viewport);
             return;
         }
         case RecordType::Block: return beginBlock(in, state, common, at, jumpedFrom);
@@ -371,8 +416,8 @@ private:
             entity.setColorIndex(*common.color);
         if (common.linetype)
             entity.setLinetype(context_.linetypeOf(*common.linetype));
-        if (!common.extendedData.empty())
-            entity.attachments().edit().xData = readExtendedData(common.extendedData, context_.tables);
+        if (std::optional<OdXData> xData = extendedDataOf(common))
+            entity.attachments().edit().xData = std::move(*xData);
     }
 
     void subEntity(OdDbSubEntity& part, const CommonPart& common)
@@ -381,8 +426,18 @@ private:
         part.layer = context_.tables.idAt(Table::Layer, common.layer);
         if (common.color)
             part.color = OdCmColor::fromIndex(*common.color);
+        if (std::optional<OdXData> xData = extendedDataOf(common))
+            part.xData.edit() = std::move(*xData);
+    }
+
+    /// Nothing for a record without extended data, or for damaged data, which recovery leaves out alone.
+    std::optional<OdXData> extendedDataOf(const CommonPart& common) const
+    {
+        std::optional<OdXData> xData;
         if (!common.extendedData.empty())
-            part.xData.edit() = readExtendedData(common.extendedData, context_.tables);
+            context_.faults.attempt(placeOfRecord(recordAt_), "Extended data left out",
+                                    [&] { xData = readExtendedData(common.extendedData, context_.tables); });
+        return xData;
     }
 
     Block* ownerOf(const CommonPart& common)
@@ -410,7 +465,8 @@ private:
 
     const ReadContext& context_;
     const BlocksByOffset& blocksAt_;
-    std::vector<OdSmartPtr<OdDbViewport>> viewports_;
+    std::map<std::size_t, OdSmartPtr<OdDbViewport>> viewports_; ///< by the file offset of their record
+    std::size_t recordAt_ = 0;                                  ///< the file offset of the record being read
     bool isInBlocks_ = false;
     Block* block_ = nullptr;
     OdDbEntity* sequence_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/db/database.h"
+#include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/record_state.h"
 
 /// The fields of each table's record behind its flags and name. A field that a short record lacks keeps its default.
@@ -74,7 +75,20 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbTextSt
 
 inline constexpr std::size_t kMaxDashes = 12;
 
-template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbLinetypeTableRecord> linetype)
+/// The longest start of `text` that ends with a whole character of `page` and takes at most `size` bytes.
+inline std::string_view wholeCharacters(std::string_view text, std::size_t size, CodePage page)
+{
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + (page.isLeadByte(text[end]) ? 2 : 1);
+        if (next > size)
+            break;
+        end = next;
+    }
+    return text.substr(0, end);
+}
+
+template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDbLinetypeTableRecord> linetype)
 {
     constexpr std::size_t kCommentsSize = 48;
     constexpr std::uint8_t kAlignedEnds = 'A';
@@ -82,8 +96,10 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbLinety
     auto& dashes = f.pattern.dashes;
     if constexpr (Io::kReading)
         io.fixedText(f.comments, kCommentsSize);
-    else // a description only: what does not fit is left out
-        io.fixedText(OdString(std::string_view(f.comments).substr(0, kCommentsSize - 1)), kCommentsSize);
+    else // a description only: the characters that do not fit are left out
+        io.fixedText(OdString(wholeCharacters(f.comments, kCommentsSize - 1,
+                                              state.database ? state.database->codePage() : CodePage())),
+                     kCommentsSize);
     if constexpr (!Io::kReading)
         if (dashes.size() > kMaxDashes)
             throw OdError(OdResult::NotRepresentable, "a linetype of more than 12 dashes");
@@ -137,7 +153,6 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbUCSTab
 
 template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbViewportTableRecord> record)
 {
-    constexpr std::int16_t kIconOn = 1, kIconAtOrigin = 2;
     auto& f = record.OdDbAbstractViewTableRecord::fields();
     auto& aids = record.fields().aids;
     io.xy(record.fields().lowerLeft);
@@ -157,12 +172,7 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbViewpo
     io.int16(f.view.mode);
     io.int16(aids.circleZoom);
     io.int16(aids.fastZoom);
-    std::int16_t icon = (aids.isIconOn ? kIconOn : 0) | (aids.isIconAtOrigin ? kIconAtOrigin : 0);
-    io.int16(icon);
-    if constexpr (Io::kReading) {
-        aids.isIconOn = icon & kIconOn;
-        aids.isIconAtOrigin = icon & kIconAtOrigin;
-    }
+    transferIcon(io, aids);
     io.int16(aids.isSnapOn);
     io.int16(aids.isGridOn);
     io.int16(aids.isIsometric);

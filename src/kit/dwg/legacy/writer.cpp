@@ -268,14 +268,17 @@ private:
         const std::vector<SheetViewport>& sheetViewports = entities_->sheetViewports();
         if (sheetViewports.empty())
             return;
-        ByteWriter out;
-        viewportEntity(out, kReferenced, {}, kNoAddress);
+        const auto record = [&](std::uint8_t flags, const OdString& name, std::uint32_t address) {
+            ByteWriter out; // each record's CRC covers that record alone
+            viewportEntity(out, flags, name, address);
+            append(bytes, out.bytes());
+        };
+        record(kReferenced, {}, kNoAddress);
         for (std::size_t at = 0; at < sheetViewports.size(); ++at) {
             const auto& [viewport, address] = sheetViewports[at];
             const std::uint8_t on = viewport->fields().isOn ? kViewportOn : 0;
-            viewportEntity(out, kReferenced | on, OdString(std::to_string(at + 1)), address);
+            record(kReferenced | on, OdString(std::to_string(at + 1)), address);
         }
-        append(bytes, out.bytes());
     }
 
     // The header

@@ -146,6 +146,26 @@ TEST(LegacyExtendedData, IsReadItemByItem)
 
 class CountingLog : public OdDbAuditInfo {};
 
+/// An application that the APPID table lacks fails a plain read; recovery keeps the entity without its extended data.
+TEST(LegacyExtendedData, OfAnUnknownApplicationIsLeftOut)
+{
+    Bytes items{1, 3, 0, 0, 3, 'a', 'b', 'c'};
+    Bytes rest{0x02};
+    put(rest, static_cast<std::uint16_t>(items.size()));
+    append(rest, items);
+    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
+    const Bytes file = legacyFile(kR12, entityRecord(kLine, 0x40, 0, 0, rest));
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::BadDwg);
+
+    CountingLog log;
+    const OdDbDatabasePtr database = opened(file, {.recovery = &log});
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->endPoint(), OdGePoint3d(1, 1, 1));
+    EXPECT_TRUE(lines[0]->xData().empty());
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
 Bytes twoLines()
 {
     Bytes records = entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1}));
@@ -186,6 +206,34 @@ TEST(LegacyChecks, ADamagedTableRecordKeepsItsPlace)
     EXPECT_EQ(log.errorCount(), 1u);
 }
 
+/// A LAYER record that ends after the -1 of R12, and so lacks its colour and linetype.
+Bytes shortLayerRecord(std::string_view name)
+{
+    Bytes record{0};
+    record.insert(record.end(), name.begin(), name.end());
+    record.resize(1 + 32, 0);
+    put(record, std::int16_t{-1});
+    put(record, crcOf(record));
+    return record;
+}
+
+/// A record shorter than its release's keeps the defaults of the fields it lacks, whether or not its CRC is checked:
+/// the CRC is never taken for a field.
+TEST(LegacyChecks, ATableRecordEndsBeforeItsCrc)
+{
+    const Bytes file = legacyFile(kR12, twoLines(), {}, {}, {shortLayerRecord("0"), shortLayerRecord("SHORT")});
+    const auto fresh = OdDbLayerTableRecord::createObject();
+    for (const bool verifies : {true, false}) {
+        CountingLog log;
+        const OdDbDatabasePtr database = opened(file, {.recovery = &log, .verifyChecksums = verifies});
+        const auto* layer = database->layers().getAt("SHORT");
+        ASSERT_TRUE(layer) << verifies;
+        EXPECT_EQ(layer->color(), fresh->color()) << verifies;
+        EXPECT_EQ(layer->isOff(), fresh->isOff()) << verifies;
+        EXPECT_EQ(log.errorCount(), 0u) << verifies;
+    }
+}
+
 TEST(LegacyChecks, ADamagedHeaderOrSentinelFailsThePlainRead)
 {
     for (const std::size_t damaged : {std::size_t{0x100}, std::size_t{0x6C0}}) {
@@ -214,6 +262,23 @@ TEST(LegacyJumps, AreFollowedIntoTheExtrasAndBack)
     EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(0, 0, 0));
     EXPECT_EQ(lines[1]->startPoint(), OdGePoint3d(2, 2, 2));
     EXPECT_EQ(lines[2]->startPoint(), OdGePoint3d(4, 4, 4));
+}
+
+/// An erased JUMP is passed over by its length like any erased record: the records after it are read, and the
+/// part it leads to is not.
+TEST(LegacyJumps, ThatAreErasedAreNotFollowed)
+{
+    Bytes entities = jumpRecord(0x80000000);
+    entities[0] |= 0x80;
+    entities.resize(entities.size() - 2);
+    put(entities, crcOf(entities));
+    append(entities, entityRecord(kLine, 0, 0, 0, lineFields({0, 0, 0}, {1, 1, 1})));
+    const Bytes extras = entityRecord(kLine, 0, 0, 0, lineFields({2, 2, 2}, {3, 3, 3}));
+
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, entities, extras));
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(database->modelSpace());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->startPoint(), OdGePoint3d(0, 0, 0));
 }
 
 TEST(LegacyJumps, ThatRunInARingEndTheSection)

@@ -74,6 +74,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Layout{R12, "AC1009", 205, 0x6CF, {45, 41, 198, 191, 153, 109, 253, 37, 324, 43}}),
     [](const auto& info) { return std::string(info.param.code); });
 
+/// The header keeps PSLTSCALE and TREEDEPTH from R12 only, with zeros in their place before; the UCS icon's word
+/// holds both its switches, as the VPORT record's does.
+TEST(LegacyWriter, WritesEachHeaderVariableOfItsRelease)
+{
+    constexpr std::size_t kPsltscale = 0x156, kTreedepth = 0x158, kUcsIcon = 0x50E;
+    struct Case {
+        OdDwgVersion version;
+        std::int16_t psltscale, treedepth;
+    };
+    for (const Case c : {Case{R9, 0, 0}, Case{R10, 0, 0}, Case{R12, 1, 1234}}) {
+        const OdDbDatabasePtr database = drawingOfLines(1);
+        database->header().psltscale = true;
+        database->header().treedepth = 1234;
+        auto& aids = database->getActiveViewportId().openObjectChecked<OdDbViewportTableRecord>().aids();
+        aids.isIconOn = true;
+        aids.isIconAtOrigin = true;
+        const Bytes file = saved(*database, c.version);
+        EXPECT_EQ(at<std::int16_t>(file, kPsltscale), c.psltscale) << headerCode(c.version);
+        EXPECT_EQ(at<std::int16_t>(file, kTreedepth), c.treedepth) << headerCode(c.version);
+        if (c.version >= R10) {
+            EXPECT_EQ(at<std::int16_t>(file, kUcsIcon), 3) << headerCode(c.version);
+        }
+        EXPECT_EQ(opened(file)->header().treedepth, c.version == R12 ? 1234 : HeaderVariables().treedepth);
+    }
+}
+
 /// Each entity record's CRC covers it up to the CRC, and the records fill the section.
 TEST(LegacyWriter, ChecksEveryRecordOfR12)
 {
@@ -129,6 +155,69 @@ TEST(LegacyWriter, PutsPaperSpaceBehindItsViewport)
     ASSERT_EQ(entitiesOf<OdDbViewport>(paper).size(), 1u);
     EXPECT_EQ(entitiesOf<OdDbViewport>(paper)[0]->centerPoint(), OdGePoint3d(5, 4, 0));
     EXPECT_TRUE(entitiesOf<OdDbLine>(copy->modelSpace()).empty());
+}
+
+/// Whether a viewport is on is kept in its VX record alone.
+TEST(LegacyWriter, KeepsWhichViewportsAreOff)
+{
+    const OdDbDatabasePtr database = newDrawing();
+    auto& sheet = database->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    for (const bool isOn : {true, false, true, false}) {
+        auto& viewport = add<OdDbViewport>(sheet);
+        viewport.setWidth(10);
+        viewport.setHeight(8);
+        viewport.fields().isOn = isOn;
+    }
+    const OdDbDatabasePtr copy = opened(saved(*database, R12));
+    const auto viewports = entitiesOf<OdDbViewport>(copy->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>());
+    std::vector<bool> switches;
+    for (const OdDbViewport* viewport : viewports)
+        switches.push_back(viewport->fields().isOn);
+    EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false}));
+}
+
+/// A linetype's comment that is longer than its field is cut at the end of a character of the drawing's code page.
+TEST(LegacyWriter, CutsALongLinetypeCommentBetweenCharacters)
+{
+    struct Case {
+        unsigned page;
+        std::string comment, kept;
+    };
+    const std::string ascii(46, 'a');
+    const Case cases[] = {
+        {932, ascii + "\x82\xA0", ascii},           // a character of two bytes would end past the field
+        {932, ascii + "b\x82\xA0", ascii + "b"},    // the field ends between two characters
+        {1252, ascii + "\xE9\xE9", ascii + "\xE9"}, // every byte is a character
+    };
+    for (const Case& c : cases) {
+        const OdDbDatabasePtr database = newDrawing();
+        database->header().dwgcodepage = static_cast<std::int16_t>(CodePage::fromWindowsNumber(c.page)->index());
+        database->linetypes().getOrAdd("LONG").fields().comments = OdString(c.comment);
+        const OdDbDatabasePtr copy = opened(saved(*database, R12));
+        const auto* linetype = copy->linetypes().getAt("LONG");
+        ASSERT_TRUE(linetype) << c.page;
+        EXPECT_EQ(std::string_view(linetype->fields().comments), c.kept) << c.page;
+    }
+}
+
+/// Extended data names layers by their index: a viewport that freezes thousands of layers keeps each of them.
+TEST(LegacyWriter, KeepsTheLayersThatAViewportFreezes)
+{
+    constexpr int kLayerCount = 5000;
+    const OdDbDatabasePtr database = newDrawing();
+    auto& sheet = database->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+    add<OdDbViewport>(sheet);
+    ViewportFields& window = add<OdDbViewport>(sheet).fields();
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        window.frozenLayers.push_back(database->layers().getOrAdd("L" + std::to_string(layer)).objectId());
+
+    const OdDbDatabasePtr copy = opened(saved(*database, R12));
+    const auto viewports = entitiesOf<OdDbViewport>(copy->getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>());
+    ASSERT_EQ(viewports.size(), 2u);
+    const auto frozen = viewports[1]->getFrozenLayerList();
+    ASSERT_EQ(frozen.size(), std::size_t{kLayerCount});
+    EXPECT_EQ(symbolName(frozen[0]), "L0");
+    EXPECT_EQ(symbolName(frozen[kLayerCount - 1]), "L" + std::to_string(kLayerCount - 1));
 }
 
 /// The table holds an anonymous block's stem only, and its place gives the number: each keeps its own where it can.

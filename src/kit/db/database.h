@@ -77,10 +77,16 @@ public:
     /// Calls `visit` with each object that is not erased, in order of adding; what is added meanwhile is not visited.
     template <class Visit> void forEachObject(Visit visit) const
     {
+        // Objects lie apart in memory, so each visit would otherwise wait for its object to arrive; asking for
+        // the ones a few stubs ahead hides that wait behind the visits between.
+        constexpr std::size_t kLookAhead = 8;
         const auto& stubs = handles_.stubs();
-        for (std::size_t i = 0, count = stubs.size(); i < count; ++i)
+        for (std::size_t i = 0, count = stubs.size(); i < count; ++i) {
+            if (i + kLookAhead < count)
+                __builtin_prefetch(stubs[i + kLookAhead].object);
             if (stubs[i].object && !stubs[i].erased)
                 visit(*stubs[i].object);
+        }
     }
 
     /// At least the number of objects.

@@ -29,6 +29,7 @@ public:
         {
             ++index_;
             skipErased();
+            askAhead();
             return *this;
         }
         Iterator operator++(int)
@@ -40,6 +41,15 @@ public:
         bool operator==(const Iterator& other) const { return index_ == other.index_; }
 
     private:
+        /// Members lie apart in memory; asking early for one a few places on hides the wait for it.
+        void askAhead() const
+        {
+            constexpr std::size_t kLookAhead = 8;
+            if (index_ + kLookAhead < end_)
+                if (const OdDbStub* stub = (*ids_)[index_ + kLookAhead].stub())
+                    __builtin_prefetch(stub->object);
+        }
+
         void skipErased()
         {
             while (index_ < end_ && !(*ids_)[index_].isValid())

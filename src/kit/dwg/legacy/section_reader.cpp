@@ -75,10 +75,11 @@ private:
                 if (address == kNoAddress)
                     return;
                 const std::optional<std::size_t> at = resolveAddress(context_.head, address);
-                const auto viewport = at ? viewports_.find(*at) : viewports_.end();
-                if (viewport == viewports_.end())
-                    throw OdError(OdResult::BadDwg, "the record leads to no VIEWPORT");
-                viewport->second->fields().isOn = record[0] & kOn;
+                if (!at)
+                    throw OdError(OdResult::BadDwg, "the record leads out of the file's parts");
+                // A record may outlive its VIEWPORT, which is then erased or passed over.
+                if (const auto viewport = viewports_.find(*at); viewport != viewports_.end())
+                    viewport->second->fields().isOn = record[0] & kOn;
             });
         }
     }

@@ -37,7 +37,14 @@ OdDbObjectId OdDbDatabase::addOdDbObject(const OdDbObjectPtr& object, OdDbObject
         throw OdError(OdResult::InvalidInput, "the object is in a database already");
     if (handle.isNull() && !isReading_)
         handle = newHandle();
-    OdDbStub* stub = handles_.find(handle);
+    return place(object, owner, handle, handles_.find(handle));
+}
+
+OdDbObjectId OdDbDatabase::place(const OdDbObjectPtr& object, OdDbObjectId owner, OdDbHandle handle, OdDbStub* found)
+{
+    if (object->database())
+        throw OdError(OdResult::InvalidInput, "the object is in a database already");
+    OdDbStub* stub = found;
     if (stub && stub->object)
         throw OdError(OdResult::HandleInUse, handle.toString());
     if (!stub)
@@ -88,9 +95,14 @@ OdDbObjectId OdDbDatabase::referTo(OdDbHandle handle)
 
 OdDbObjectId OdDbDatabase::addAsRead(const OdDbObjectPtr& object, OdDbHandle handle, OdDbObjectId owner)
 {
-    if (!isHandleFree(handle))
-        duplicateHandles_.push_back(std::exchange(handle, {}));
-    return addOdDbObject(object, owner, handle);
+    // One look-up serves both the test for a duplicate and the placing, since every object that is read comes here.
+    if (handle.isNull())
+        return addOdDbObject(object, owner, handle);
+    OdDbStub* found = handles_.find(handle);
+    if (!found || !found->object)
+        return place(object, owner, handle, found);
+    duplicateHandles_.push_back(handle);
+    return addOdDbObject(object, owner, {});
 }
 
 void OdDbDatabase::endReading()

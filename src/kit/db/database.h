@@ -201,6 +201,9 @@ public:
     void setOriginalFileVersion(OdDwgVersion version) { originalVersion_ = version; }
 
 private:
+    /// `addOdDbObject` once the stub of `handle` is looked up: `found` is what the handle table holds for it.
+    OdDbObjectId place(const OdDbObjectPtr& object, OdDbObjectId owner, OdDbHandle handle, OdDbStub* found);
+
     template <class... Tables> using TableSet = std::tuple<OdSmartPtr<Tables>...>;
 
     OdDbLayout& requireLayout(std::string_view name) const;

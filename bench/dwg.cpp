@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kEntityCount = 200'000;
 
-/// Lines, circles, texts and light polylines in equal parts.
-OdDbDatabasePtr largeDrawing()
+/// Lines, circles, texts and polylines of six vertices in equal parts: light polylines where the release has them,
+/// else the older kind with a vertex record each.
+OdDbDatabasePtr largeDrawing(OdDwgVersion version)
 {
     const OdDbDatabasePtr database = newDrawing();
     OdDbBlockTableRecord& model = database->modelSpace();
@@ -23,9 +24,15 @@ OdDbDatabasePtr largeDrawing()
         add<OdDbLine>(model).fields() = {point(), point()};
         add<OdDbCircle>(model).fields() = {point(), coordinate(random)};
         add<OdDbText>(model).fields() = {.position = point(), .text = "Room " + std::to_string(n)};
-        auto& vertices = add<OdDbPolyline>(model).fields().vertices;
-        for (int corner = 0; corner < 6; ++corner)
-            vertices.push_back({point().xy()});
+        if (version >= OdDwgVersion::R14) {
+            auto& vertices = add<OdDbPolyline>(model).fields().vertices;
+            for (int corner = 0; corner < 6; ++corner)
+                vertices.push_back({point().xy()});
+        } else {
+            auto& polyline = add<OdDb2dPolyline>(model);
+            for (int corner = 0; corner < 6; ++corner)
+                polyline.appendVertex(point().xy());
+        }
     }
     prepareForWriting(*database);
     return database;
@@ -33,7 +40,7 @@ OdDbDatabasePtr largeDrawing()
 
 void writeDwg(benchmark::State& state, OdDwgVersion version)
 {
-    const OdDbDatabasePtr database = largeDrawing();
+    const OdDbDatabasePtr database = largeDrawing(version);
     for (auto _ : state) {
         OdMemoryStream stream;
         dwg::write(*database, stream, version);
@@ -43,7 +50,7 @@ void writeDwg(benchmark::State& state, OdDwgVersion version)
 
 void readDwg(benchmark::State& state, OdDwgVersion version)
 {
-    const dwg::Bytes file = saved(*largeDrawing(), version);
+    const dwg::Bytes file = saved(*largeDrawing(version), version);
     for (auto _ : state) {
         OdDbDatabase database;
         dwg::read(file, database);
@@ -57,3 +64,7 @@ BENCHMARK_CAPTURE(writeDwg, 2000, OdDwgVersion::R2000)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(writeDwg, 2004, OdDwgVersion::R2004)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readDwg, 2000, OdDwgVersion::R2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readDwg, 2004, OdDwgVersion::R2004)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(writeDwg, R12, OdDwgVersion::R12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(writeDwg, R10, OdDwgVersion::R10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readDwg, R12, OdDwgVersion::R12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readDwg, R10, OdDwgVersion::R10)->Unit(benchmark::kMillisecond);

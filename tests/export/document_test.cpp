@@ -112,6 +112,14 @@ TEST(ExportHeader, CurrentThingsAreFoundByNameOrFallBack)
     EXPECT_FALSE(aids.isSnapOn);
 }
 
+TEST(ExportHeader, RegistersTheApplicationsOfItsExtendedDataEvenWithoutAnEntity)
+{
+    const Exported drawing(DocumentBuilder{});
+    for (const char* name : {"ZK_INVISIBLE_NOT_FOR_READ", "ZK_TEMPHATCH", "ZKEXTRALINETYPE", "ZKEXTRAPARAM", "PE_URL",
+                             "ACAD", "ZK_UNKNOWN"})
+        EXPECT_TRUE(drawing->regApps().has(name)) << name;
+}
+
 TEST(ExportTables, RecordsAreUpdatedByNameOrAddedUnderTheirHandles)
 {
     DocumentBuilder document;

@@ -85,6 +85,14 @@ public:
         text = OdString(asText(take(size)));
     }
 
+    /// `size` bytes as one number, the highest byte first.
+    void bigEndian(std::uint64_t& value, std::size_t size)
+    {
+        value = 0;
+        for (const std::uint8_t byte : take(size))
+            value = value << 8 | byte;
+    }
+
     void skip(std::size_t size) { take(size); }
 
 private:
@@ -150,6 +158,15 @@ public:
     {
         integer<std::uint16_t>(text.size());
         put(asBytes(text));
+    }
+
+    /// The lowest `size` bytes of `value`, the highest first.
+    void bigEndian(std::uint64_t value, std::size_t size)
+    {
+        for (std::size_t shift = size * 8; shift != 0;) {
+            shift -= 8;
+            put(static_cast<std::uint8_t>(value >> shift));
+        }
     }
 
     void skip(std::size_t size) { bytes_.resize(bytes_.size() + size); }

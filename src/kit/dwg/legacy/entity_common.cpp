@@ -35,8 +35,7 @@ void readCommonPart(ByteReader& in, OdDwgVersion version, CommonPart& common)
         if (size == 0 || size > kMaxHandleSize)
             throw OdError(OdResult::BadDwg, fmt::format("a handle of {} bytes", size));
         std::uint64_t handle = 0;
-        for (const std::uint8_t byte : in.take(size))
-            handle = handle << 8 | byte;
+        in.bigEndian(handle, size);
         common.handle = OdDbHandle(handle);
     }
     if (common.extraFlags & kInPaperSpace)
@@ -70,13 +69,11 @@ void writeCommonPart(ByteWriter& out, OdDwgVersion version, const CommonPart& co
     if (common.flags & kHasThickness)
         out.real(common.thickness);
     if (common.flags & kHasHandle) {
-        std::uint8_t bytes[kMaxHandleSize];
-        std::uint8_t size = 0;
+        std::uint8_t size = 0; // the bytes up to the highest that is not 0
         for (std::uint64_t rest = common.handle.value(); rest != 0; rest >>= 8)
-            bytes[size++] = static_cast<std::uint8_t>(rest);
+            ++size;
         out.put(size);
-        while (size != 0)
-            out.put(bytes[--size]);
+        out.bigEndian(common.handle.value(), size);
     }
     if (common.extraFlags & kInPaperSpace)
         out.put(common.paperViewport);

@@ -17,8 +17,10 @@ inline constexpr std::uint8_t kHasExtendedData = 0x02, kInPaperSpace = 0x04;
 /// Added to the type of an erased record.
 inline constexpr std::uint8_t kErasedEntity = 0x80;
 
-/// Type, flags and length come before this; in R12, the CRC after the fields.
-inline constexpr std::size_t kRecordStart = 4;
+/// The type, flags and length that every record opens with; in R12, the CRC follows the fields.
+inline constexpr std::size_t kRecordHead = 4;
+/// Where the head keeps the record's length, which counts the whole record.
+inline constexpr std::size_t kLengthAt = 2;
 inline constexpr std::size_t kCrcSize = 2;
 
 struct CommonPart {

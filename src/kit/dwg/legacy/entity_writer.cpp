@@ -194,7 +194,7 @@ public:
         const std::size_t size = out.bytes().size() + (isR12_ ? kCrcSize : 0);
         if (size > kMaxRecordSize)
             refuse(fmt::format("a record of {} bytes", size));
-        store(out.bytes().data() + 2, static_cast<std::uint16_t>(size));
+        store(out.bytes().data() + kLengthAt, static_cast<std::uint16_t>(size));
         if (isR12_)
             out.put(crc16(out.bytes()));
         append(part.bytes, out.bytes());

@@ -33,14 +33,6 @@ ItemType typeOf(int code)
     throw OdError(OdResult::BadDwg, fmt::format("extended data has the group code {}", code));
 }
 
-std::uint64_t bigEndian(ByteSpan bytes)
-{
-    std::uint64_t value = 0;
-    for (const std::uint8_t byte : bytes)
-        value = value << 8 | byte;
-    return value;
-}
-
 OdResBuf::Value readValue(ByteReader& in, ItemType type, const TableIndex& tables)
 {
     switch (type) {
@@ -52,7 +44,11 @@ OdResBuf::Value readValue(ByteReader& in, ItemType type, const TableIndex& table
         const ByteSpan bytes = in.take(in.get<std::uint8_t>());
         return OdBinaryData(bytes.begin(), bytes.end());
     }
-    case ItemType::Handle: return OdDbHandle(bigEndian(in.take(sizeof(std::uint64_t))));
+    case ItemType::Handle: {
+        std::uint64_t handle = 0;
+        in.bigEndian(handle, sizeof handle);
+        return OdDbHandle(handle);
+    }
     case ItemType::Point: {
         OdGePoint3d point;
         in.xyz(point);
@@ -91,10 +87,7 @@ void writeValue(ByteWriter& out, const OdResBuf& item, ItemType type, auto layer
     case ItemType::Brace: return out.put(item.getString() == "}" ? kCloseBrace : kOpenBrace);
     case ItemType::Layer: return out.put(layerIndex(item.getString()));
     case ItemType::Bytes: return writeShortBytes(out, item.getBinaryChunk());
-    case ItemType::Handle:
-        for (int shift = 56; shift >= 0; shift -= 8)
-            out.put(static_cast<std::uint8_t>(item.getHandle().value() >> shift));
-        return;
+    case ItemType::Handle: return out.bigEndian(item.getHandle().value(), sizeof(std::uint64_t));
     case ItemType::Point: return out.xyz(item.getPoint3d());
     case ItemType::Real: return out.real(item.getDouble());
     case ItemType::Int16: return out.int16(std::get<std::int64_t>(item.value));

@@ -59,18 +59,6 @@ template <class Io> void menuRest(Io& io, auto& menu)
     }
 }
 
-template <class Io> void handseed(Io& io, auto& seed)
-{
-    if constexpr (Io::kReading) {
-        seed = 0;
-        for (const std::uint8_t byte : io.take(kHandseedSize))
-            seed = seed << 8 | byte;
-    } else {
-        for (int shift = 56; shift >= 0; shift -= 8)
-            io.put(static_cast<std::uint8_t>(seed >> shift));
-    }
-}
-
 template <class Io> void placeholder(Io& io, auto value)
 {
     if constexpr (Io::kReading)
@@ -265,7 +253,7 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     io.real(d.dimtvp);
     io.skip(kBlockNameSize);
     io.int16(image.handling);
-    handseed(io, image.handseed);
+    io.bigEndian(image.handseed, kHandseedSize);
     io.int16(v.surfu);
     io.int16(v.surfv);
     io.int16(v.surftype);

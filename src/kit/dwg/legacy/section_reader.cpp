@@ -17,7 +17,6 @@ namespace {
 using enum OdDwgVersion;
 using Block = OdDbBlockTableRecord;
 
-constexpr std::size_t kRecordHead = 4; ///< type, flags and length
 constexpr std::size_t kJumpSize = kRecordHead + sizeof(std::uint32_t);
 
 std::string placeOfRecord(std::size_t offset)
@@ -130,7 +129,7 @@ private:
     std::optional<Step> readAt(std::size_t at, std::size_t end, std::optional<std::size_t> jumpedFrom)
     {
         const ByteSpan head = clipped(context_.file, at, kRecordHead);
-        const std::size_t length = head.size() == kRecordHead ? load<std::uint16_t>(head.data() + 2) : 0;
+        const std::size_t length = head.size() == kRecordHead ? load<std::uint16_t>(head.data() + kLengthAt) : 0;
         if (length < kRecordHead + (isChecked(context_.head.version) ? kCrcSize : 0) || at + length > end) {
             context_.faults.report(placeOfRecord(at), OdError(OdResult::BadDwg, "a record runs past its section"),
                                    "Rest of the section left out");

@@ -358,9 +358,7 @@ private:
         second.put(head_.blocks.start);
         second.put(head_.extras.start);
         second.put(std::int16_t{1});
-        const std::uint64_t seed = database_.handseed().value();
-        for (int shift = 56; shift >= 0; shift -= 8)
-            second.put(static_cast<std::uint8_t>(seed >> shift));
+        second.bigEndian(database_.handseed().value(), sizeof(std::uint64_t));
         second.put(kTables);
         for (std::size_t table = 0; table < kTableCount; ++table) {
             const TablePointer& pointer = head_.tables[table];

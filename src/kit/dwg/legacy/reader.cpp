@@ -147,16 +147,12 @@ private:
             in.skip(sizeof(std::int16_t));
 
         const auto record = Record::createObject();
-        auto& symbol = record->OdDbSymbolTableRecord::fields();
-        symbol.isDependent = flags & kDependent;
-        symbol.isResolved = flags & kResolved;
-        symbol.isReferenced = flags & kReferenced;
-        setOwnFlags(*record, flags);
+        setFlags(*record, flags);
         RecordState state{.version = context_.head.version, .tables = context_.tables, .database = &context_.database};
         std::optional<std::size_t> blockAt;
         try {
             if constexpr (std::is_same_v<Record, Block>)
-                blockAt = readBlockFields(in, *record, flags);
+                blockAt = resolveAddress(context_.head, in.get<std::uint32_t>()); // where its BLOCK entity lies
             else
                 transferFields(in, state, *record);
         } catch (const OdError&) {
@@ -171,14 +167,6 @@ private:
             if (blockAt)
                 blocksAt_.try_emplace(*blockAt, record.get());
         return record->objectId();
-    }
-
-    /// Answers the file offset of the block's BLOCK entity.
-    std::optional<std::size_t> readBlockFields(ByteReader& in, Block& block, std::uint8_t flags)
-    {
-        constexpr std::uint8_t kExternal = 4;
-        block.fields().isXref = flags & kExternal;
-        return resolveAddress(context_.head, in.get<std::uint32_t>());
     }
 
     ReadContext context_;

@@ -46,7 +46,6 @@ private:
     void readViewportSwitches()
     {
         constexpr std::size_t kAddressAt = 1 + kNameSize + sizeof(std::int16_t);
-        constexpr std::uint8_t kOn = 1;
         const auto table = static_cast<std::size_t>(Table::ViewportEntity);
         if (table >= tableCountOfVariables(context_.head.variableCount))
             return;
@@ -78,7 +77,7 @@ private:
                     throw OdError(OdResult::BadDwg, "the record leads out of the file's parts");
                 // A record may outlive its VIEWPORT, which is then erased or passed over.
                 if (const auto viewport = viewports_.find(*at); viewport != viewports_.end())
-                    viewport->second->fields().isOn = record[0] & kOn;
+                    viewport->second->fields().isOn = record[0] & kViewportOn;
             });
         }
     }

@@ -241,34 +241,61 @@ constexpr std::string_view tableName(Table table)
     return kNames[static_cast<std::size_t>(table)];
 }
 
-/// The bits of a record's flags that are its own class's.
-template <class Record> std::uint8_t ownFlags(const Record& record)
+/// The bits of a block's flags.
+inline constexpr std::uint8_t kAnonymous = 1, kHasAttributes = 2, kExternal = 4;
+
+/// The bit of a VX record's flags that says whether its viewport is on.
+inline constexpr std::uint8_t kViewportOn = 1;
+
+/// Calls `flag(bit, value)` for each switch that a record keeps in its flags byte, with the record's own value, which
+/// is const when the record is written.
+template <class Record, class Flag> void eachFlag(Record& record, Flag flag)
 {
-    if constexpr (std::is_same_v<Record, OdDbLayerTableRecord>) {
-        const auto& f = record.fields();
-        return (f.isFrozen ? 1 : 0) | (f.isFrozenInNewViewports ? 2 : 0) | (f.isLocked ? 4 : 0);
-    } else if constexpr (std::is_same_v<Record, OdDbTextStyleTableRecord>) {
-        return (record.fields().isShapeFile ? 1 : 0) | (record.fields().isVertical ? 4 : 0);
-    } else if constexpr (std::is_same_v<Record, OdDbViewTableRecord>) {
-        return record.fields().isPaperSpace ? 1 : 0;
-    } else {
-        return 0;
+    using Plain = std::remove_const_t<Record>;
+    auto& symbol = record.OdDbSymbolTableRecord::fields();
+    flag(kDependent, symbol.isDependent);
+    flag(kResolved, symbol.isResolved);
+    flag(kReferenced, symbol.isReferenced);
+    if constexpr (std::is_same_v<Plain, OdDbLayerTableRecord>) {
+        constexpr std::uint8_t kFrozen = 1, kFrozenInNewViewports = 2, kLocked = 4;
+        auto& f = record.fields();
+        flag(kFrozen, f.isFrozen);
+        flag(kFrozenInNewViewports, f.isFrozenInNewViewports);
+        flag(kLocked, f.isLocked);
+    } else if constexpr (std::is_same_v<Plain, OdDbTextStyleTableRecord>) {
+        constexpr std::uint8_t kShapeFile = 1, kVertical = 4;
+        flag(kShapeFile, record.fields().isShapeFile);
+        flag(kVertical, record.fields().isVertical);
+    } else if constexpr (std::is_same_v<Plain, OdDbViewTableRecord>) {
+        constexpr std::uint8_t kPaperSpace = 1;
+        flag(kPaperSpace, record.fields().isPaperSpace);
+    } else if constexpr (std::is_same_v<Plain, OdDbBlockTableRecord>) {
+        flag(kExternal, record.fields().isXref);
     }
 }
 
-template <class Record> void setOwnFlags(Record& record, std::uint8_t flags)
+/// The flags byte that a record is written with. A block's anonymity and attribute definitions are written too,
+/// though a reader takes them from its name and its entities.
+template <class Record> std::uint8_t flagsOf(const Record& record)
 {
-    if constexpr (std::is_same_v<Record, OdDbLayerTableRecord>) {
-        auto& f = record.fields();
-        f.isFrozen = flags & 1;
-        f.isFrozenInNewViewports = flags & 2;
-        f.isLocked = flags & 4;
-    } else if constexpr (std::is_same_v<Record, OdDbTextStyleTableRecord>) {
-        record.fields().isShapeFile = flags & 1;
-        record.fields().isVertical = flags & 4;
-    } else if constexpr (std::is_same_v<Record, OdDbViewTableRecord>) {
-        record.fields().isPaperSpace = flags & 1;
+    std::uint8_t flags = 0;
+    eachFlag(record, [&](std::uint8_t bit, bool isSet) {
+        if (isSet)
+            flags |= bit;
+    });
+    if constexpr (std::is_same_v<Record, OdDbBlockTableRecord>) {
+        if (record.isAnonymous())
+            flags |= kAnonymous;
+        if (record.hasAttributeDefinitions())
+            flags |= kHasAttributes;
     }
+    return flags;
+}
+
+/// Sets the switches of a record that has been read from its flags byte.
+template <class Record> void setFlags(Record& record, std::uint8_t flags)
+{
+    eachFlag(record, [&](std::uint8_t bit, bool& value) { value = (flags & bit) != 0; });
 }
 
 } // namespace zkx::dwg::legacy

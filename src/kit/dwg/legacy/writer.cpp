@@ -18,8 +18,6 @@ using Block = OdDbBlockTableRecord;
 constexpr std::size_t kMaxTableRecords = 32767;
 constexpr std::size_t kMaxRecordCount = 32767; ///< of the entities and blocks before R10
 constexpr std::uint16_t kFirstTableFlagsOfR26 = 0x8008;
-constexpr std::uint8_t kAnonymous = 1, kHasAttributes = 2, kExternal = 4;
-constexpr std::uint8_t kViewportOn = 1;
 
 /// The ids that the second header gives the tables, in the tables' order.
 constexpr std::uint16_t kTableIds[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
@@ -198,19 +196,6 @@ private:
         if (version_ == R2_6)
             pointer.flags = static_cast<std::uint16_t>(kFirstTableFlagsOfR26 + static_cast<int>(table));
         return bytes;
-    }
-
-    template <class Record> std::uint8_t flagsOf(const Record& record) const
-    {
-        const auto& symbol = record.OdDbSymbolTableRecord::fields();
-        std::uint8_t flags = ownFlags(record);
-        flags |= (symbol.isDependent ? kDependent : 0) | (symbol.isResolved ? kResolved : 0) |
-                 (symbol.isReferenced ? kReferenced : 0);
-        if constexpr (std::is_same_v<Record, Block>) {
-            flags |= (record.isAnonymous() ? kAnonymous : 0) | (record.hasAttributeDefinitions() ? kHasAttributes : 0) |
-                     (record.isFromExternalReference() ? kExternal : 0);
-        }
-        return static_cast<std::uint8_t>(flags);
     }
 
     std::uint32_t blockAddress(OdDbObjectId id) const { return entities_->blockAddress(id); }

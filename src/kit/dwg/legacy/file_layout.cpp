@@ -20,6 +20,38 @@ constexpr std::uint8_t kHeadMark = 1;
 constexpr std::uint16_t kHeadWords[] = {3, 5};
 constexpr std::size_t kPointersInHead = 5;
 
+/// The entities are kept as their start and their end.
+template <class Io> void entitiesBounds(Io& io, Ref<Io, SectionBounds> part)
+{
+    std::uint32_t end = part.start + part.size;
+    io.uint32(part.start);
+    io.uint32(end);
+    if constexpr (Io::kReading)
+        part.size = end >= part.start ? end - part.start : 0;
+}
+
+/// The blocks and the extras are kept as their start and their size, which carries the part's address bit.
+template <class Io> void taggedBounds(Io& io, Ref<Io, SectionBounds> part, std::uint32_t tag)
+{
+    std::uint32_t size = part.size | tag;
+    io.uint32(part.start);
+    io.uint32(size);
+    if constexpr (Io::kReading)
+        part.size = size & ~tag;
+}
+
+/// What follows the code, the mark and the two words that every release writes alike.
+template <class Io> void transferHead(Io& io, Ref<Io, FileHead> head)
+{
+    io.uint16(head.variableCount);
+    io.skip(1);
+    entitiesBounds(io, head.entities);
+    taggedBounds(io, head.blocks, kInBlocks);
+    taggedBounds(io, head.extras, kInExtras);
+    for (std::size_t table = 0; table < kPointersInHead; ++table)
+        transferPointer(io, head.tables[table]);
+}
+
 } // namespace
 
 std::optional<std::size_t> variablesEnd(std::uint16_t count)
@@ -69,22 +101,7 @@ FileHead readHead(ByteSpan file)
     head.version = legacyVersionOf(file).value_or(R12);
     ByteReader in(file);
     in.skip(kCodeSize + sizeof kHeadMark + sizeof kHeadWords);
-    in.uint16(head.variableCount);
-    in.skip(1);
-    const std::uint32_t entitiesStart = in.get<std::uint32_t>();
-    const std::uint32_t entitiesEnd = in.get<std::uint32_t>();
-    head.entities = {entitiesStart, entitiesEnd >= entitiesStart ? entitiesEnd - entitiesStart : 0};
-    head.blocks.start = in.get<std::uint32_t>();
-    head.blocks.size = in.get<std::uint32_t>() & ~kInBlocks;
-    head.extras.start = in.get<std::uint32_t>();
-    head.extras.size = in.get<std::uint32_t>() & ~kInExtras;
-    for (std::size_t table = 0; table < kPointersInHead; ++table) {
-        TablePointer& pointer = head.tables[table];
-        in.uint16(pointer.recordSize);
-        in.uint16(pointer.count);
-        in.uint16(pointer.flags);
-        in.uint32(pointer.offset);
-    }
+    transferHead(in, head);
     return head;
 }
 
@@ -96,21 +113,7 @@ void writeHead(ByteWriter& out, const FileHead& head)
     out.put(kHeadMark);
     for (const std::uint16_t word : kHeadWords)
         out.put(word);
-    out.put(head.variableCount);
-    out.put(std::uint8_t{0});
-    out.put(head.entities.start);
-    out.put(head.entities.start + head.entities.size);
-    out.put(head.blocks.start);
-    out.put(head.blocks.size | kInBlocks);
-    out.put(head.extras.start);
-    out.put(head.extras.size | kInExtras);
-    for (std::size_t table = 0; table < kPointersInHead; ++table) {
-        const TablePointer& pointer = head.tables[table];
-        out.put(pointer.recordSize);
-        out.put(pointer.count);
-        out.put(pointer.flags);
-        out.put(pointer.offset);
-    }
+    transferHead(out, head);
 }
 
 std::optional<std::size_t> resolveAddress(const FileHead& head, std::uint32_t address)

@@ -28,6 +28,14 @@ struct TablePointer {
     std::uint32_t offset = 0;
 };
 
+template <class Io> void transferPointer(Io& io, Ref<Io, TablePointer> pointer)
+{
+    io.uint16(pointer.recordSize);
+    io.uint16(pointer.count);
+    io.uint16(pointer.flags);
+    io.uint32(pointer.offset);
+}
+
 /// The first bytes of the file, up to the header variables.
 struct FileHead {
     OdDwgVersion version = OdDwgVersion::R12;

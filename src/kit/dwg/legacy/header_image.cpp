@@ -29,14 +29,6 @@ template <class Io> void time(Io& io, auto& days)
     }
 }
 
-template <class Io> void pointer(Io& io, auto& table)
-{
-    io.uint16(table.recordSize);
-    io.uint16(table.count);
-    io.uint16(table.flags);
-    io.uint32(table.offset);
-}
-
 /// MENU has 14 characters in one place and the rest in another.
 template <class Io> void menuStart(Io& io, auto& menu)
 {
@@ -93,14 +85,18 @@ template <class Io> void unitNames(Io& io)
     }
 }
 
-template <class Io, class Head, class Image> void transfer(Io& io, Head& head, Image& image)
+template <class Head> auto& pointerOf(Head& head, Table table)
+{
+    return head.tables[static_cast<std::size_t>(table)];
+}
+
+/// The variables that every file has: the first 104.
+template <class Io, class Head, class Image> void transferDrawingVariables(Io& io, Head& head, Image& image)
 {
     auto& v = image.variables;
-    auto& d = v.dimension;
+    auto& d = image.variables.dimension;
     auto& aids = image.aids;
     auto& view = image.view;
-    auto& tables = head.tables;
-    const auto count = head.variableCount;
     const auto version = head.version;
     OdGePoint3d viewCenter{view.center.x, view.center.y, 0};
 
@@ -204,26 +200,40 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     io.int16(v.pdmode);
     io.real(v.pdsize);
     io.real(v.plinewid);
-    if (count < 114)
-        return;
+}
+
+/// USERI1 to USERI5 and USERR1 to USERR5.
+template <class Io> void transferUserVariables(Io& io, auto& v)
+{
     for (auto* integer : {&v.useri1, &v.useri2, &v.useri3, &v.useri4, &v.useri5})
         io.int16(*integer);
     for (auto* real : {&v.userr1, &v.userr2, &v.userr3, &v.userr4, &v.userr5})
         io.real(*real);
-    if (count < 120)
-        return;
+}
+
+/// Alternate units, associativity and the texts around a measurement.
+template <class Io> void transferDimensionSuffixes(Io& io, auto& v)
+{
+    auto& d = v.dimension;
     io.byte(d.dimalt);
     io.byte(d.dimaltd);
     io.byte(v.dimaso);
     io.byte(v.dimsho);
     io.fixedText(d.dimpost, kDimensionTextSize);
     io.fixedText(d.dimapost, kDimensionTextSize);
-    if (count < 122)
-        return;
+}
+
+/// The scales of alternate and of all measurements.
+template <class Io> void transferDimensionFactors(Io& io, auto& v)
+{
+    auto& d = v.dimension;
     io.real(d.dimaltf);
     io.real(d.dimlfac);
-    if (count < 129)
-        return;
+}
+
+/// Splines, attribute prompts, chamfers and mirrored text.
+template <class Io> void transferSplinesAndChamfers(Io& io, auto& v)
+{
     io.int16(v.splinesegs);
     io.int16(v.splframe);
     io.int16(v.attreq);
@@ -231,9 +241,16 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     io.real(v.chamfera);
     io.real(v.chamferb);
     io.int16(v.mirrtext);
-    if (count < 158)
-        return;
-    pointer(io, tables[static_cast<std::size_t>(Table::Ucs)]);
+}
+
+/// The UCS, the 3D view, more of the dimension variables, handles and surfaces.
+template <class Io, class Head, class Image> void transferUcsViewAndHandles(Io& io, Head& head, Image& image)
+{
+    auto& v = image.variables;
+    auto& d = image.variables.dimension;
+    auto& aids = image.aids;
+    auto& view = image.view;
+    transferPointer(io, pointerOf(head, Table::Ucs));
     io.int16(image.codePage);
     io.xyz(v.ucsorg);
     io.xyz(v.ucsxdir);
@@ -259,20 +276,28 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     io.int16(v.surftype);
     io.int16(v.surftab1);
     io.int16(v.surftab2);
-    pointer(io, tables[static_cast<std::size_t>(Table::Viewport)]);
+    transferPointer(io, pointerOf(head, Table::Viewport));
     placeholder(io, std::int16_t{0}); // FLATLAND
     io.int16(v.splinetype);
     transferIcon(io, aids);
     io.int16(image.ucs);
-    if (count < 160)
-        return;
-    pointer(io, tables[static_cast<std::size_t>(Table::RegApp)]);
-    io.int16(v.worldview);
-    if (count < 204)
-        return;
+}
+
+/// The APPID table, and WORLDVIEW.
+template <class Io, class Head, class Image> void transferApplications(Io& io, Head& head, Image& image)
+{
+    transferPointer(io, pointerOf(head, Table::RegApp));
+    io.int16(image.variables.worldview);
+}
+
+/// The DIMSTYLE table, shading, units and paper space.
+template <class Io, class Head, class Image> void transferSheetVariables(Io& io, Head& head, Image& image)
+{
+    auto& v = image.variables;
+    auto& d = image.variables.dimension;
     placeholder(io, std::int16_t{5});
     placeholder(io, std::int16_t{1});
-    pointer(io, tables[static_cast<std::size_t>(Table::DimStyle)]);
+    transferPointer(io, pointerOf(head, Table::DimStyle));
     io.int16(image.dimStyle);
     io.skip(3);
     io.int16(image.dimensionLineColor);
@@ -296,13 +321,33 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
     io.xy(v.plimmin);
     io.xy(v.plimmax);
     io.xyz(v.pinsbase);
-    pointer(io, tables[static_cast<std::size_t>(Table::ViewportEntity)]);
+    transferPointer(io, pointerOf(head, Table::ViewportEntity));
     io.int16(v.maxactvp);
     io.real(d.dimgap);
     io.real(v.pelevation);
-    if (count < 205)
-        return;
-    io.int16(v.visretain);
+}
+
+/// Each group of variables is in every file of at least that many, and follows the group before.
+template <class Io, class Head, class Image> void transfer(Io& io, Head& head, Image& image)
+{
+    const auto count = head.variableCount;
+    transferDrawingVariables(io, head, image);
+    if (count >= 114)
+        transferUserVariables(io, image.variables);
+    if (count >= 120)
+        transferDimensionSuffixes(io, image.variables);
+    if (count >= 122)
+        transferDimensionFactors(io, image.variables);
+    if (count >= 129)
+        transferSplinesAndChamfers(io, image.variables);
+    if (count >= 158)
+        transferUcsViewAndHandles(io, head, image);
+    if (count >= 160)
+        transferApplications(io, head, image);
+    if (count >= 204)
+        transferSheetVariables(io, head, image);
+    if (count >= 205)
+        io.int16(image.variables.visretain);
 }
 
 } // namespace

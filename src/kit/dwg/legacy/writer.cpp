@@ -34,50 +34,64 @@ public:
     Bytes write()
     {
         numberTables();
-        const std::size_t variablesEnd = *legacy::variablesEnd(head_.variableCount);
-        const std::size_t entitiesStart = variablesEnd + (isR12_ ? kCrcSize + sizeof(Sentinel) : 0);
-
         EntityWriter& records = entities_.emplace(database_, version_, tables_);
-        Part entities{.fileStart = entitiesStart};
+        Part entities{.fileStart = entitiesStart()};
         records.writeSpaces(entities);
         Part blocks{.addressTag = kInBlocks};
         records.writeBlocks(blocks);
-
-        // Lay out the parts behind the header.
-        head_.entities = {static_cast<std::uint32_t>(entitiesStart), static_cast<std::uint32_t>(entities.bytes.size())};
-        std::size_t at = entitiesStart + entities.bytes.size() + closingSize();
         std::array<Bytes, kTableCount> tables;
-        for (std::size_t table = 0; table < tableCountOf(version_); ++table) {
-            tables[table] = encodeTable(static_cast<Table>(table), head_.tables[table]);
-            at += openingSize();
-            head_.tables[table].offset = static_cast<std::uint32_t>(at);
-            at += tables[table].size() + closingSize();
-        }
-        at += openingSize();
-        head_.blocks = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(blocks.bytes.size())};
-        at += blocks.bytes.size() + closingSize() + openingSize();
-        head_.extras = {static_cast<std::uint32_t>(at), 0};
-        if (at + closingSize() >= kInBlocks)
-            refuse("the drawing is too big for its release");
-
-        ByteWriter out;
-        writeHead(out, head_);
-        writeVariables(out, head_, headerImage());
-        if (isR12_)
-            out.put(crc16(out.bytes()));
-        section(out, kEntitiesSentinel, entities.bytes);
         for (std::size_t table = 0; table < tableCountOf(version_); ++table)
-            section(out, kTableSentinels[table], tables[table]);
-        section(out, kBlocksSentinel, blocks.bytes);
-        section(out, kExtrasSentinel, {});
-        if (isR12_)
-            writeSecondHead(out);
-        return std::move(out.bytes());
+            tables[table] = encodeTable(static_cast<Table>(table), head_.tables[table]);
+        layOut(entities.bytes.size(), tables, blocks.bytes.size());
+        return assemble(entities.bytes, tables, blocks.bytes);
     }
 
 private:
     std::size_t openingSize() const { return isR12_ ? sizeof(Sentinel) : 0; }
     std::size_t closingSize() const { return openingSize(); }
+
+    // The frame
+
+    std::size_t entitiesStart() const
+    {
+        return *variablesEnd(head_.variableCount) + (isR12_ ? kCrcSize + sizeof(Sentinel) : 0);
+    }
+
+    /// Places the parts behind the header, each between its sentinels, in the order in which `assemble` writes them.
+    void layOut(std::size_t entitiesSize, const std::array<Bytes, kTableCount>& tables, std::size_t blocksSize)
+    {
+        const std::size_t entitiesAt = entitiesStart();
+        head_.entities = {static_cast<std::uint32_t>(entitiesAt), static_cast<std::uint32_t>(entitiesSize)};
+        std::size_t at = entitiesAt + entitiesSize + closingSize();
+        for (std::size_t table = 0; table < tableCountOf(version_); ++table) {
+            at += openingSize();
+            head_.tables[table].offset = static_cast<std::uint32_t>(at);
+            at += tables[table].size() + closingSize();
+        }
+        at += openingSize();
+        head_.blocks = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(blocksSize)};
+        at += blocksSize + closingSize() + openingSize();
+        head_.extras = {static_cast<std::uint32_t>(at), 0};
+        if (at + closingSize() >= kInBlocks)
+            refuse("the drawing is too big for its release");
+    }
+
+    Bytes assemble(ByteSpan entities, const std::array<Bytes, kTableCount>& tables, ByteSpan blocks) const
+    {
+        ByteWriter out;
+        writeHead(out, head_);
+        writeVariables(out, head_, headerImage());
+        if (isR12_)
+            out.put(crc16(out.bytes()));
+        section(out, kEntitiesSentinel, entities);
+        for (std::size_t table = 0; table < tableCountOf(version_); ++table)
+            section(out, kTableSentinels[table], tables[table]);
+        section(out, kBlocksSentinel, blocks);
+        section(out, kExtrasSentinel, {});
+        if (isR12_)
+            writeSecondHead(out);
+        return std::move(out.bytes());
+    }
 
     void section(ByteWriter& out, const Sentinel& sentinel, ByteSpan bytes) const
     {

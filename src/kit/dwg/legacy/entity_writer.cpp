@@ -103,9 +103,9 @@ public:
     CommonPart commonOf(const OdDbEntity& entity, bool isPaper) const
     {
         CommonPart common;
-        common.layer = static_cast<std::uint16_t>(indexOr(Table::Layer, entity.layerId(), 0));
+        common.layer = static_cast<std::uint16_t>(tables_.indexOf(Table::Layer, entity.layerId(), 0));
         setColor(common, entity.colorIndex());
-        const std::int16_t linetype = linetypeIndex(entity.linetypeId());
+        const std::int16_t linetype = linetypeIndex(database_, tables_, version_, entity.linetypeId());
         if (linetype != (isR12_ ? kLinetypeByLayerR12 : kLinetypeByLayer)) {
             if (!isR12_ && linetype > kLinetypeByBlock)
                 refuse(fmt::format("linetype number {} in a file of {}", linetype, headerCode(version_)));
@@ -135,7 +135,7 @@ public:
         if (!(common.extraFlags))
             common.flags &= static_cast<std::uint8_t>(~kHasExtraFlags);
         if (part.layer)
-            common.layer = static_cast<std::uint16_t>(indexOr(Table::Layer, part.layer, 0));
+            common.layer = static_cast<std::uint16_t>(tables_.indexOf(Table::Layer, part.layer, 0));
         if (part.color) {
             common.flags &= static_cast<std::uint8_t>(~kHasColor);
             setColor(common, part.color->colorIndex());
@@ -414,16 +414,6 @@ public:
             transfer(io, state, viewport.fields(), number);
         });
         sheetViewports_.emplace_back(&viewport, address);
-    }
-
-    std::int16_t indexOr(Table table, OdDbObjectId id, std::int16_t absent) const
-    {
-        return static_cast<std::int16_t>(tables_.indexOf(table, id, absent));
-    }
-
-    std::int16_t linetypeIndex(OdDbObjectId id) const
-    {
-        return legacy::linetypeIndex(database_, tables_, version_, id);
     }
 
     const OdDbDatabase& database_;

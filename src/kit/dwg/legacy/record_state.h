@@ -58,6 +58,12 @@ public:
         return found == places.end() ? absent : static_cast<std::int64_t>(found->second);
     }
 
+    /// `indexOf` as a header variable holds it: a writer's tables have at most 32767 records.
+    std::int16_t shortIndexOf(Table table, OdDbObjectId id, std::int16_t absent) const
+    {
+        return static_cast<std::int16_t>(indexOf(table, id, absent));
+    }
+
 private:
     std::array<std::vector<OdDbObjectId>, kTableCount> ids_;
     std::array<std::unordered_map<OdDbObjectId, std::size_t>, kTableCount> places_;

@@ -293,13 +293,13 @@ private:
             refuse(
                 fmt::format("{} records, of which {} can hold {}", recordCount, headerCode(version_), kMaxRecordCount));
         image.recordCount = static_cast<std::int16_t>(std::min(recordCount, kMaxRecordCount));
-        image.layer = indexOr(Table::Layer, v.clayer, 0);
-        image.textStyle = indexOr(Table::Style, v.textstyle, 0);
-        image.linetype = linetypeIndex(v.celtype);
+        image.layer = tables_.shortIndexOf(Table::Layer, v.clayer, 0);
+        image.textStyle = tables_.shortIndexOf(Table::Style, v.textstyle, 0);
+        image.linetype = linetypeIndex(database_, tables_, version_, v.celtype);
         image.color = std::clamp<std::int16_t>(v.cecolor.colorIndex(), 0, OdCmColor::kByLayer);
-        image.ucs = indexOr(Table::Ucs, v.ucsname, -1);
-        image.paperUcs = indexOr(Table::Ucs, v.pucsname, -1);
-        image.dimStyle = indexOr(Table::DimStyle, v.dimstyle, -1);
+        image.ucs = tables_.shortIndexOf(Table::Ucs, v.ucsname, -1);
+        image.paperUcs = tables_.shortIndexOf(Table::Ucs, v.pucsname, -1);
+        image.dimStyle = tables_.shortIndexOf(Table::DimStyle, v.dimstyle, -1);
         image.dimensionLineColor = v.dimension.dimclrd.colorIndex();
         image.extensionLineColor = v.dimension.dimclre.colorIndex();
         image.dimensionTextColor = v.dimension.dimclrt.colorIndex();
@@ -332,16 +332,6 @@ private:
             return menu;
         const std::size_t folderEnd = path.find_last_of("\\/");
         return OdString(folderEnd == std::string_view::npos ? path : path.substr(folderEnd + 1));
-    }
-
-    std::int16_t indexOr(Table table, OdDbObjectId id, std::int16_t absent) const
-    {
-        return static_cast<std::int16_t>(tables_.indexOf(table, id, absent));
-    }
-
-    std::int16_t linetypeIndex(OdDbObjectId id) const
-    {
-        return legacy::linetypeIndex(database_, tables_, version_, id);
     }
 
     void writeSecondHead(ByteWriter& out) const

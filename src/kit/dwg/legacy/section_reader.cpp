@@ -2,7 +2,6 @@
 #include "kit/dwg/bits/checksums.h"
 #include "kit/dwg/legacy/entity_common.h"
 #include "kit/dwg/legacy/extended_data.h"
-#include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/read_context.h"
 #include "kit/dwg/legacy/table_records.h"
 
@@ -14,7 +13,6 @@
 namespace zkx::dwg::legacy {
 namespace {
 
-using enum OdDwgVersion;
 using Block = OdDbBlockTableRecord;
 
 constexpr std::size_t kJumpSize = kRecordHead + sizeof(std::uint32_t);
@@ -166,12 +164,10 @@ private:
 
     void readEntity(ByteSpan record, std::size_t at, std::optional<std::size_t> jumpedFrom)
     {
-        if (context_.isChecked) {
+        if (context_.isChecked)
             checkRecordCrc(record);
+        if (isChecked(context_.head.version)) // the CRC is no field, checked or not
             record = record.first(record.size() - kCrcSize);
-        } else if (isChecked(context_.head.version)) {
-            record = record.first(record.size() - kCrcSize);
-        }
         ByteReader in(record, at);
         CommonPart common;
         common.type = static_cast<RecordType>(in.get<std::uint8_t>());
@@ -472,35 +468,6 @@ private:
 };
 
 } // namespace
-
-void ReadContext::checkSentinels(std::string_view place, std::size_t start, std::size_t size,
-                                 const Sentinel& sentinel) const
-{
-    if (!isChecked)
-        return;
-    const ByteSpan before =
-        start >= sentinel.size() ? clipped(file, start - sentinel.size(), sentinel.size()) : ByteSpan();
-    const Sentinel after = closing(sentinel);
-    if (!std::ranges::equal(before, sentinel) || !std::ranges::equal(clipped(file, start + size, after.size()), after))
-        faults.report(place, OdError(OdResult::BadDwg, "its sentinels are damaged"), "Read as it is");
-}
-
-OdDbObjectId ReadContext::linetypeOf(std::int16_t index) const
-{
-    const bool isR12 = head.version >= R12;
-    if (index == (isR12 ? kLinetypeByLayerR12 : kLinetypeByLayer))
-        return {};
-    if (index == (isR12 ? kLinetypeByBlockR12 : kLinetypeByBlock))
-        return database.linetypes().getOrAdd(OdDbLinetypeTableRecord::kByBlock).objectId();
-    return index < 0 ? OdDbObjectId() : tables.idAt(Table::Linetype, static_cast<std::size_t>(index));
-}
-
-void checkRecordCrc(ByteSpan record)
-{
-    const ByteSpan covered = record.first(record.size() - kCrcSize);
-    if (crc16(covered) != load<std::uint16_t>(record.data() + covered.size()))
-        throw OdError(OdResult::DwgCrcMismatch);
-}
 
 void readSections(const ReadContext& context, const BlocksByOffset& blocks)
 {

@@ -71,12 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kLine,
                  kElevationFlag,
                  0,
-                 [] {
-                     Bytes rest;
-                     putPoint(rest, {1, 2});
-                     putPoint(rest, {4, 5});
-                     return rest;
-                 }(),
+                 lineFields({1, 2}, {4, 5}),
                  {1, 2, 0},
                  {4, 5, 0},
                  OdCmColor::kByLayer},
@@ -85,12 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kLine,
                  kElevationFlag,
                  0,
-                 [] {
-                     Bytes rest;
-                     putPoint(rest, {1, 2});
-                     putPoint(rest, {4, 5});
-                     return elevated(7, rest);
-                 }(),
+                 elevated(7, lineFields({1, 2}, {4, 5})),
                  {1, 2, 7},
                  {4, 5, 7},
                  OdCmColor::kByLayer},
@@ -100,11 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kElevationFlag | kColorFlag,
                  0,
                  [] {
-                     Bytes rest{1}; // the colour comes before the elevation
-                     put(rest, -2.0);
-                     putPoint(rest, {1, 2});
-                     putPoint(rest, {4, 5});
-                     return rest;
+                     Bytes colorAndElevation{1}; // the colour comes before the elevation
+                     put(colorAndElevation, -2.0);
+                     return lineFields({1, 2}, {4, 5}, colorAndElevation);
                  }(),
                  {1, 2, -2},
                  {4, 5, -2},
@@ -114,12 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kLine3d,
                  kElevationFlag,
                  2,
-                 [] {
-                     Bytes rest;
-                     putPoint(rest, {1, 2});
-                     putPoint(rest, {4, 5, 6});
-                     return elevated(7, rest);
-                 }(),
+                 elevated(7, lineFields({1, 2}, {4, 5, 6})),
                  {1, 2, 7},
                  {4, 5, 6},
                  OdCmColor::kByLayer}),

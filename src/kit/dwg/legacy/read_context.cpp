@@ -4,6 +4,8 @@
 #include "kit/dwg/legacy/entity_common.h"
 #include "kit/dwg/legacy/header_image.h"
 
+#include <fmt/core.h>
+
 namespace zkx::dwg::legacy {
 
 void ReadContext::checkSentinels(std::string_view place, std::size_t start, std::size_t size,
@@ -26,6 +28,11 @@ OdDbObjectId ReadContext::linetypeOf(std::int16_t index) const
     if (index == (isR12 ? kLinetypeByBlockR12 : kLinetypeByBlock))
         return database.linetypes().getOrAdd(OdDbLinetypeTableRecord::kByBlock).objectId();
     return index < 0 ? OdDbObjectId() : tables.idAt(Table::Linetype, static_cast<std::size_t>(index));
+}
+
+std::string placeOfRecord(std::size_t offset)
+{
+    return fmt::format("offset {:#x}", offset);
 }
 
 void checkRecordCrc(ByteSpan record)

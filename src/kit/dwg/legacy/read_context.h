@@ -24,6 +24,9 @@ struct ReadContext {
     OdDbObjectId linetypeOf(std::int16_t index) const;
 };
 
+/// How a fault names the record at that file offset.
+std::string placeOfRecord(std::size_t offset);
+
 /// Raises OdResult::DwgCrcMismatch unless the last two bytes of `record` are the CRC of those before.
 void checkRecordCrc(ByteSpan record);
 

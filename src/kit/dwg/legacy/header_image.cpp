@@ -154,22 +154,11 @@ template <class Io, class Head, class Image> void transferDrawingVariables(Io& i
     io.int16(v.osmode);
     io.int16(v.attmode);
     menuStart(io, v.menu);
-    io.real(d.dimscale);
-    io.real(d.dimasz);
-    io.real(d.dimexo);
-    io.real(d.dimdli);
-    io.real(d.dimexe);
-    io.real(d.dimtp);
-    io.real(d.dimtm);
-    io.real(d.dimtxt);
-    io.real(d.dimcen);
-    io.real(d.dimtsz);
-    io.byte(d.dimtol);
-    io.byte(d.dimlim);
-    io.byte(d.dimtih);
-    io.byte(d.dimtoh);
-    io.byte(d.dimse1);
-    io.byte(d.dimse2);
+    for (auto* real :
+         {&d.dimscale, &d.dimasz, &d.dimexo, &d.dimdli, &d.dimexe, &d.dimtp, &d.dimtm, &d.dimtxt, &d.dimcen, &d.dimtsz})
+        io.real(*real);
+    for (auto* flag : {&d.dimtol, &d.dimlim, &d.dimtih, &d.dimtoh, &d.dimse1, &d.dimse2})
+        io.byte(*flag);
     io.byte(d.dimtad);
     io.int16(v.limcheck);
     menuRest(io, v.menu);
@@ -187,10 +176,8 @@ template <class Io, class Head, class Image> void transferDrawingVariables(Io& i
     io.int16(v.coords);
     io.int16(image.color);
     io.int16(image.linetype);
-    time(io, v.tdcreate);
-    time(io, v.tdupdate);
-    time(io, v.tdindwg);
-    time(io, v.tdusrtimer);
+    for (auto* moment : {&v.tdcreate, &v.tdupdate, &v.tdindwg, &v.tdusrtimer})
+        time(io, *moment);
     io.int16(v.usrtimer);
     io.int16(aids.fastZoom);
     io.int16(v.skpoly);

@@ -1,6 +1,7 @@
 #include "kit/dwg/legacy/extended_data.h"
 
 #include "kit/db/tables/records.h"
+#include "kit/dwg/legacy/byte_io.h"
 #include "platform/ascii.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "kit/db/res_buf.h"
-#include "kit/dwg/legacy/record_state.h"
+#include "kit/dwg/bits/bytes.h"
+#include "kit/dwg/legacy/table_index.h"
 
 #include <string>
 #include <unordered_map>

@@ -3,7 +3,8 @@
 #include "kit/db/version.h"
 #include "kit/dwg/bits/bytes.h"
 #include "kit/dwg/containers/sentinels.h"
-#include "kit/dwg/legacy/record_state.h"
+#include "kit/dwg/legacy/byte_io.h"
+#include "kit/dwg/legacy/table_index.h"
 
 #include <array>
 #include <optional>

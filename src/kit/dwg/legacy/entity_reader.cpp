@@ -3,7 +3,6 @@
 #include "kit/db/visit.h"
 #include "kit/dwg/legacy/entity_common.h"
 #include "kit/dwg/legacy/extended_data.h"
-#include "kit/dwg/legacy/table_records.h"
 
 namespace zkx::dwg::legacy {
 namespace {

@@ -4,9 +4,10 @@
 #include "kit/dwg/bits/checksums.h"
 #include "kit/dwg/legacy/extended_data.h"
 #include "kit/dwg/legacy/header_image.h"
-#include "kit/dwg/legacy/table_records.h"
 
 #include <fmt/core.h>
+
+#include <unordered_map>
 
 namespace zkx::dwg::legacy {
 namespace {

@@ -3,7 +3,8 @@
 #include "kit/db/database.h"
 #include "kit/dwg/legacy/entity_common.h"
 
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 /// Encodes entity records for a file before R13: those of model space and the sheet, and those of the blocks.
 namespace zkx::dwg::legacy {

@@ -1,7 +1,5 @@
 #include "kit/dwg/legacy/file_layout.h"
 
-#include <fmt/core.h>
-
 namespace zkx::dwg::legacy {
 namespace {
 

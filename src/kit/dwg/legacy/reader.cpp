@@ -7,8 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <unordered_map>
-
 namespace zkx::dwg::legacy {
 namespace {
 

@@ -1,4 +1,3 @@
-#include "kit/db/visit.h"
 #include "kit/dwg/bits/checksums.h"
 #include "kit/dwg/legacy/entity_writer.h"
 #include "kit/dwg/legacy/header_image.h"

@@ -333,7 +333,6 @@ EntityReader::EntityReader(const ReadContext& context, const BlocksByOffset& blo
 {
 }
 
-EntityReader::EntityReader(EntityReader&&) noexcept = default;
 EntityReader::~EntityReader() = default;
 
 void EntityReader::beginSection(bool isBlocks)

@@ -14,7 +14,6 @@ namespace zkx::dwg::legacy {
 class EntityReader {
 public:
     EntityReader(const ReadContext& context, const BlocksByOffset& blocks);
-    EntityReader(EntityReader&&) noexcept;
     ~EntityReader();
 
     /// Closes what the section before left open; the records that follow are of the blocks section or not.

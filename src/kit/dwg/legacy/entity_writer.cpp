@@ -432,7 +432,6 @@ EntityWriter::EntityWriter(const OdDbDatabase& database, OdDwgVersion version, c
 {
 }
 
-EntityWriter::EntityWriter(EntityWriter&&) noexcept = default;
 EntityWriter::~EntityWriter() = default;
 
 void EntityWriter::writeSpaces(Part& part)

@@ -40,7 +40,6 @@ class EntityWriter {
 public:
     /// The database and the tables must outlive the writer.
     EntityWriter(const OdDbDatabase& database, OdDwgVersion version, const TableIndex& tables);
-    EntityWriter(EntityWriter&&) noexcept;
     ~EntityWriter();
 
     /// Model space, then in R12 the current sheet behind its own viewport.

@@ -34,6 +34,12 @@ struct Part {
     }
 };
 
+/// A viewport of R13 or R14, with the handle of the record that keeps its switch.
+struct EarlyViewport {
+    OdDbViewport* viewport;
+    std::uint64_t record;
+};
+
 class EntityReader {
 public:
     explicit EntityReader(RecordDecoder& decoder) : decoder_(decoder), database_(decoder.database())
@@ -65,16 +71,16 @@ public:
     /// R13 and R14 keep a viewport's view and its switch outside of its own fields.
     void completeEarlyViewports()
     {
-        for (const auto& [viewport, recordHandle] : viewports_) {
-            viewport->takeViewFromXData(database_);
-            Record* record = decoder_.index().find(recordHandle);
+        for (const EarlyViewport& early : viewports_) {
+            early.viewport->takeViewFromXData(database_);
+            Record* record = decoder_.index().find(early.record);
             if (!record || record->type != RecordType::ViewportEntityRecord)
                 continue;
-            decoder_.decode(*record, unused(Links()), [&, viewport = viewport](FieldReader& in) {
+            decoder_.decode(*record, unused(Links()), [&](FieldReader& in) {
                 ViewportEntityRecord stored;
                 transferObjectHead(in, unused(OdDbAttachments()));
                 transfer(in, stored);
-                viewport->fields().isOn = stored.isOn;
+                early.viewport->fields().isOn = stored.isOn;
             });
         }
     }
@@ -128,7 +134,7 @@ private:
     void readMembers(OdDbEntity& entity, const Links& links)
     {
         if (entity.kind() == OdDbKind::Viewport && decoder_.context().header.release < Release::R2000)
-            viewports_.emplace_back(&static_cast<OdDbViewport&>(entity), links.viewportRecord);
+            viewports_.push_back({&static_cast<OdDbViewport&>(entity), links.viewportRecord});
         if (links.members.empty() && links.firstMember == 0 && links.endMarker == 0)
             return;
         const bool takesAttributes = OdDbBlockReference::cast(&entity);
@@ -223,7 +229,7 @@ private:
     RecordDecoder& decoder_;
     OdDbDatabase& database_;
     OdDbEntityProperties markerProperties_;
-    std::vector<std::pair<OdDbViewport*, std::uint64_t>> viewports_;
+    std::vector<EarlyViewport> viewports_;
     std::unordered_set<const Block*> remadeBlocks_;
 };
 

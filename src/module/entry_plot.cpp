@@ -46,17 +46,14 @@ void exportSvg(const std::string& fileName, OdDbDatabase& database, const plot::
     replaceFile(fileName, out.document);
 }
 
-void exportDwf(const std::string& fileName, OdDbDatabase& database, std::uint32_t kind,
+void exportDwf(const std::string& fileName, OdDbDatabase& database, plot::DwfOptions options,
                const plot::PlotRequest& request)
 {
-    std::optional<plot::DwfOptions> options = plot::dwfOptionsOfKind(kind);
-    if (!options)
-        throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
-    options->pageName = drawingTextToUtf8(database.findActiveLayout(), database.codePage());
-    options->paperWidth = static_cast<std::uint32_t>(request.width);
-    options->paperHeight = static_cast<std::uint32_t>(request.height);
+    options.pageName = drawingTextToUtf8(database.findActiveLayout(), database.codePage());
+    options.paperWidth = static_cast<std::uint32_t>(request.width);
+    options.paperHeight = static_cast<std::uint32_t>(request.height);
     std::string bytes;
-    const std::unique_ptr<plot::PlotDevice> device = plot::makeDwfDevice(*options, bytes);
+    const std::unique_ptr<plot::PlotDevice> device = plot::makeDwfDevice(options, bytes);
     plot::plotActiveLayout(database, request, *device);
     replaceFile(fileName, bytes);
 }
@@ -72,7 +69,8 @@ int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallba
             throw OdError(OdResult::InvalidInput, "no output area");
         if (format != ZKX_EXPORT_DWF && format != ZKX_EXPORT_SVG)
             throw OdError(OdResult::UnknownFileType, fmt::format("export format {}", format));
-        if (format == ZKX_EXPORT_DWF && !plot::dwfOptionsOfKind(kind))
+        const std::optional<plot::DwfOptions> dwf = plot::dwfOptionsOfKind(kind);
+        if (format == ZKX_EXPORT_DWF && !dwf)
             throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
         const auto bytes = requireDocument(document);
         theApp().host().progressCallback = progress;
@@ -83,7 +81,7 @@ int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallba
         if (format == ZKX_EXPORT_SVG)
             exportSvg(path, *converted.database, request);
         else
-            exportDwf(path, *converted.database, kind, request);
+            exportDwf(path, *converted.database, *dwf, request);
         return 1;
     });
 }

@@ -49,7 +49,6 @@ public:
     }
     void append(std::span<const std::uint8_t> bytes) { append(bytes.data(), bytes.size()); }
     void append(std::string_view text) { append(text.data(), text.size()); }
-    void appendByte(std::uint8_t byte) { *extend(1) = byte; }
 
     /// Bytes that this adds have no particular value.
     void resize(std::size_t size)

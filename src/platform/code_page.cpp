@@ -261,11 +261,6 @@ std::u32string CodePage::toUtf32(std::string_view text) const
     return result;
 }
 
-std::u16string CodePage::toUtf16(std::string_view text) const
-{
-    return utf32ToUtf16(toUtf32(text));
-}
-
 std::string CodePage::toUtf8(std::string_view text) const
 {
     return isAscii(text) ? std::string(text) : utf32ToUtf8(toUtf32(text));

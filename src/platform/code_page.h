@@ -45,7 +45,6 @@ public:
 
     /// Whole texts. These know nothing of escapes (see text_escapes.h); what the page lacks becomes '?'.
     std::u32string toUtf32(std::string_view text) const;
-    std::u16string toUtf16(std::string_view text) const;
     std::string toUtf8(std::string_view text) const;
     std::string fromUtf32(std::u32string_view text) const;
     std::string fromUtf16(std::u16string_view text) const;

@@ -15,8 +15,6 @@ public:
     /// Holds a copy of `bytes`, and stands at their start.
     explicit OdMemoryStream(std::span<const std::uint8_t> bytes) : buffer_(bytes) {}
 
-    static OdSmartPtr<OdMemoryStream> createNew() { return createObject(); }
-
     std::uint64_t length() const override { return buffer_.size(); }
     std::uint64_t tell() const override { return position_; }
     std::uint64_t seek(std::int64_t offset, SeekOrigin origin) override;

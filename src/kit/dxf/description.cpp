@@ -13,7 +13,7 @@ const DescriptionIndex& descriptionIndex()
 {
     static const DescriptionIndex kIndex = [] {
         DescriptionIndex index{};
-        for (const auto family : {curveDescriptions(), polylineDescriptions(), textDescriptions(),
+        for (const auto family : {curveDescriptions(), faceDescriptions(), polylineDescriptions(), textDescriptions(),
                                   dimensionDescriptions(), hatchDescriptions(), frameDescriptions(),
                                   modelerDescriptions(), tableRecordDescriptions(), objectDescriptions()})
             for (const Description& description : family)

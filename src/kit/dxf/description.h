@@ -35,6 +35,7 @@ const Description& descriptionOf(OdDbKind kind);
 std::optional<OdDbKind> kindOfRecord(std::string_view type, const Input& groups);
 
 std::span<const Description> curveDescriptions();
+std::span<const Description> faceDescriptions();
 std::span<const Description> polylineDescriptions();
 std::span<const Description> textDescriptions();
 std::span<const Description> dimensionDescriptions();

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <type_traits>
 
+/// The kinds of field that the descriptions of records hand to Input and Output.
 namespace zkx::dxf {
 
 /// `Subject`, const when it is written and mutable when it is read.
@@ -30,12 +31,5 @@ template <Is<bool> Flag> Bit<Flag> bit(Flag& flag, unsigned mask)
 {
     return {flag, mask};
 }
-
-namespace code {
-inline constexpr int kPosition = 10;
-inline constexpr int kElevation = 38;
-inline constexpr int kThickness = 39;
-inline constexpr int kNormal = 210;
-} // namespace code
 
 } // namespace zkx::dxf

@@ -20,11 +20,17 @@ namespace code {
 inline constexpr int kType = 0;
 inline constexpr int kName = 2;
 inline constexpr int kHandle = 5;
+inline constexpr int kLayer = 8;
 inline constexpr int kVariable = 9;
+inline constexpr int kPosition = 10;
+inline constexpr int kElevation = 38;
+inline constexpr int kThickness = 39;
+inline constexpr int kInPaperSpace = 67;
 inline constexpr int kSubclass = 100;
 inline constexpr int kEmbeddedObject = 101;
 inline constexpr int kBracket = 102;
 inline constexpr int kDimStyleHandle = 105;
+inline constexpr int kNormal = 210;
 inline constexpr int kSoftPointer = 330;
 inline constexpr int kHardOwner = 360;
 inline constexpr int kComment = 999;

@@ -11,11 +11,6 @@ namespace zkx::dxf {
 
 inline constexpr std::string_view kEntityMarker = "AcDbEntity";
 
-namespace code {
-inline constexpr int kLayer = 8;
-inline constexpr int kInPaperSpace = 67;
-} // namespace code
-
 enum class Space { Model, Paper };
 
 /// The groups in front of the first subclass marker.

@@ -4,6 +4,7 @@
 #include "kit/db/sparse.h"
 #include "kit/db/version.h"
 #include "kit/dxf/field.h"
+#include "kit/dxf/group.h"
 #include "kit/dxf/group_writer.h"
 #include "kit/dxf/names.h"
 

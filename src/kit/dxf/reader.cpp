@@ -16,6 +16,9 @@ constexpr std::size_t kBytesPerProgressStep = 16 << 10;
 
 /// Releases after 2010 keep the data of solids in records of this type, in a section of their own.
 constexpr std::string_view kStoredDataType = "ACDSRECORD";
+constexpr int kStoredDataOwnerCode = 320;
+
+constexpr int kBytesCode = 310;
 
 /// Takes a file's records one by one. A record's type says what it is; the section counts only where the type is
 /// unknown, so that a file whose sections are missing or left open loses nothing.
@@ -117,9 +120,9 @@ private:
 
     void readStoredData(const Input& groups)
     {
-        const OdDbObjectId owner = source_.database.getObjectId(groups.get<OdDbHandle>(320));
+        const OdDbObjectId owner = source_.database.getObjectId(groups.get<OdDbHandle>(kStoredDataOwnerCode));
         OdBinaryData data;
-        groups.bytes(310, data);
+        groups.bytes(kBytesCode, data);
         if (auto* entity = owner.openObject<OdDbModelerEntity>(); entity && OdDbAcisData::isBinary(data))
             entity->fields().model.assign(std::move(data));
     }
@@ -129,7 +132,7 @@ private:
     {
         constexpr std::string_view kBitmapStart("\x28\0\0\0", 4);
         OdBinaryData bitmap;
-        groups.bytes(310, bitmap);
+        groups.bytes(kBytesCode, bitmap);
         if (asText(bitmap).starts_with(kBitmapStart))
             source_.database.setThumbnailBitmap(std::move(bitmap));
     }

@@ -72,7 +72,9 @@ OdDwgVersion firstVersionOf(OdDbKind kind)
     case DimStyleRecord:
     case RegAppRecord: return OdDwgVersion::R12;
     case Polyline:
-    case Hatch: return OdDwgVersion::R14;
+    case Hatch:
+    case RasterImage:
+    case Wipeout: return OdDwgVersion::R14;
     default: return OdDwgVersion::R13;
     }
     // clang-format on

@@ -90,6 +90,7 @@ void enterInTable(OdDbSymbolTableRecord& record)
     });
 }
 
+/// Blocks are as old as the format, but their records have had a table only since R13.
 void writeTables(const Output& out, const OdDbDatabase& database)
 {
     forEachRecordClass([&]<class Member>(std::type_identity<Member>) {

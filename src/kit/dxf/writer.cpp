@@ -15,6 +15,9 @@ namespace {
 using enum OdDwgVersion;
 using Block = OdDbBlockTableRecord;
 
+constexpr int kThumbnailSizeCode = 90;
+constexpr int kBytesCode = 310;
+
 /// Before 2000 a viewport's view leads the format's own extended data.
 OdXData withViewData(const OdDbViewport& viewport)
 {
@@ -177,8 +180,8 @@ private:
 
     void writeThumbnail()
     {
-        out_.value(90, database_.thumbnail().bitmap.size());
-        out_.bytes(310, database_.thumbnail().bitmap);
+        out_.value(kThumbnailSizeCode, database_.thumbnail().bitmap.size());
+        out_.bytes(kBytesCode, database_.thumbnail().bitmap);
     }
 
     const OdDbDatabase& database_;

@@ -83,6 +83,21 @@ TEST_F(VersionFit, ASolidHatchBecomesTrianglesThatSpareItsIsland)
     EXPECT_DOUBLE_EQ(area, 96);
 }
 
+TEST_F(VersionFit, ImagesAndWipeoutsAreFramedBeforeR14)
+{
+    const RasterImageFields picture{.origin = {1, 2, 0}, .uPixel = {0.5, 0, 0}, .pixels = {8, 4}};
+    add<OdDbRasterImage>().fields() = picture;
+    add<OdDbWipeout>().fields() = picture;
+
+    EXPECT_EQ(fitTo(R14).size(), 2u);
+    for (OdDbEntity* frame : fitTo(R13)) {
+        const auto& polyline = *OdDb2dPolyline::checkedCast(frame);
+        EXPECT_TRUE(polyline.isClosed());
+        ASSERT_EQ(polyline.vertices().size(), 4u);
+        EXPECT_EQ(polyline.vertices()[2].position, OdGePoint3d(5, 6, 0));
+    }
+}
+
 TEST_F(VersionFit, BeforeR10AMirroredReferenceKeepsItsTransformWithoutANormal)
 {
     auto& reference = add<OdDbBlockReference>();

@@ -1,6 +1,5 @@
 #include "kit/db/entities/curves.h"
 
-#include "kit/db/entities/faces.h"
 #include "kit/db/entities/mline.h"
 #include "kit/dxf/description.h"
 
@@ -142,35 +141,6 @@ void transfer(const auto& io, Is<OdDbXline> auto& xline)
     transferInfiniteLine(io, "AcDbXline", xline.fields());
 }
 
-/// A triangle may leave out its fourth corner.
-void transferCorners(const auto& io, auto& corners, auto transferCorner)
-{
-    for (int corner = 0; corner < std::ssize(corners); ++corner)
-        transferCorner(10 + corner, corners[static_cast<std::size_t>(corner)]);
-    if constexpr (kReads<decltype(io)>)
-        if (!io.has(13))
-            corners[3] = corners[2];
-}
-
-void transfer(const auto& io, Is<OdDbFace> auto& face)
-{
-    io.marker("AcDbFace");
-    transferCorners(io, face.fields().corners, [&](int groupCode, auto& corner) { io.value(groupCode, corner); });
-    if (io.since(R10))
-        io.optional(70, face.fields().invisibleEdges);
-}
-
-template <class Quad>
-    requires Is<Quad, OdDbSolid> || Is<Quad, OdDbTrace>
-void transfer(const auto& io, Quad& quad)
-{
-    auto& f = quad.fields();
-    io.marker("AcDbTrace");
-    transferCorners(io, f.corners, [&](int groupCode, auto& corner) { io.position(groupCode, corner); });
-    io.optional(code::kThickness, f.thickness);
-    io.normal(f.normal);
-}
-
 void transfer(const auto& io, Is<MlineVertex> auto& vertex)
 {
     io.value(11, vertex.position);
@@ -201,8 +171,8 @@ void transfer(const auto& io, Is<OdDbMline> auto& mline)
 }
 
 constexpr auto kDescriptions =
-    describe<OdDbLine, OdDbPoint, OdDbCircle, OdDbArc, OdDbEllipse, OdDbSpline, OdDbRay, OdDbXline, OdDbFace, OdDbSolid,
-             OdDbTrace, OdDbMline>([](const auto& io, auto& entity) { transfer(io, entity); });
+    describe<OdDbLine, OdDbPoint, OdDbCircle, OdDbArc, OdDbEllipse, OdDbSpline, OdDbRay, OdDbXline, OdDbMline>(
+        [](const auto& io, auto& entity) { transfer(io, entity); });
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "kit/files/older/version_fit.h"
 
+#include "kit/dxf/repertoire.h"
 #include "kit/files/older/stand_ins.h"
 #include "kit/shapes/curve_sampling.h"
 
@@ -11,44 +12,6 @@ namespace zkx {
 namespace {
 
 using enum OdDwgVersion;
-
-/// The first release that has the kind.
-OdDwgVersion introduction(OdDbKind kind)
-{
-    using enum OdDbKind;
-    switch (kind) {
-    case Line:
-    case Point:
-    case Circle:
-    case Arc:
-    case Solid:
-    case Trace:
-    case Polyline2d:
-    case Text:
-    case Attribute:
-    case AttributeDefinition:
-    case Shape:
-    case BlockReference:
-    case MInsertBlock: return R2_5;
-    case Face:
-    case RotatedDimension:
-    case AlignedDimension:
-    case Angular2LineDimension:
-    case DiametricDimension:
-    case RadialDimension: return R2_6;
-    case Polyline3d:
-    case PolygonMesh: return R10;
-    case PolyFaceMesh:
-    case Viewport:
-    case Angular3PointDimension:
-    case OrdinateDimension: return R12;
-    case Polyline:
-    case Hatch:
-    case RasterImage:
-    case Wipeout: return R14;
-    default: return R13;
-    }
-}
 
 /// Stand-ins look like the entity that they replace. One that has a colour of its own keeps it.
 StandIns dressedAs(const OdDbEntity& entity, StandIns standIns)
@@ -85,7 +48,7 @@ public:
     /// Changes the entity itself, and answers false; or appends what is to replace it.
     bool fit(OdDbEntity& entity, StandIns& result)
     {
-        const bool isLacking = version_ < introduction(entity.kind());
+        const bool isLacking = version_ < dxf::firstVersionOf(entity.kind());
         const bool isTilted = version_ < R10 && !entity.normal().isEqualTo(kZAxis);
         std::optional<StandIns> standIns;
         if (isLacking)

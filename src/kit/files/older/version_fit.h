@@ -12,8 +12,10 @@ namespace zkx {
 /// The derived geometry must be complete.
 void fitContentToVersion(OdDbDatabase& database, OdDwgVersion version);
 
-/// Before 2000, names have at most 31 bytes, in upper case, of letters, digits, "$", "-" and "_". Names that would
-/// become equal get numbers. This comes last, since settling the database would spell the spaces' names anew.
+/// Before 2000, names have at most 31 bytes, in upper case, of letters, digits, "$", "-" and "_", with "|" between an
+/// external reference's name and its record's and "*" in front of a name that the format makes. Characters beyond
+/// ASCII stay. Names that would become equal get numbers. This comes last, since settling the database would spell
+/// the spaces' names anew.
 void fitNamesToVersion(OdDbDatabase& database, OdDwgVersion version);
 
 } // namespace zkx

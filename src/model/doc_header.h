@@ -13,6 +13,10 @@
 
 namespace zkx {
 
+/// The Windows character set of a code-page index, as the header stores it and a TrueType face takes it: 1 below the
+/// first ANSI page, and that of the last page beyond it.
+std::uint8_t windowsCharacterSetOf(int codePageIndex);
+
 /// The code-page index that a drawing which names none is taken to have: that of the host's ANSI code page.
 std::int16_t codePageIndexFromLocale();
 

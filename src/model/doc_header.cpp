@@ -72,12 +72,6 @@ std::int16_t codePageIndexFromLocale()
     return static_cast<std::int16_t>(ansi.index());
 }
 
-DocHeader::DocHeader()
-{
-    initHatchPatterns();
-    initLinetypes();
-}
-
 void DocHeader::Reset()
 {
     const DocPalette kept = palette;

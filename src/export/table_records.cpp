@@ -3,8 +3,6 @@
 #include "export/doc_values.h"
 #include "export/xdata_writers.h"
 
-#include <algorithm>
-
 namespace zkx {
 namespace {
 
@@ -20,37 +18,6 @@ OdGiLinetype patternOf(const DocLinetype& linetype)
                                   .offset = toKit(dash.offset).asVector(),
                                   .text = OdString(dash.text.view())});
     return pattern;
-}
-
-/// The character set of a TrueType face in a drawing of that code page.
-std::uint8_t characterSetOf(std::int16_t codePageIndex)
-{
-    constexpr std::uint8_t kDefaultSet = 1;
-    constexpr int kFirstAnsiIndex = 28;
-    constexpr std::uint8_t kAnsiSets[] = {
-        238, // 1250, East European
-        204, // 1251, Cyrillic
-        0,   // 1252, Western
-        134, // GB 2312
-        161, // 1253, Greek
-        162, // 1254, Turkish
-        177, // 1255, Hebrew
-        178, // 1256, Arabic
-        186, // 1257, Baltic
-        222, // 874, Thai
-        128, // 932, Shift JIS
-        134, // 936, GB 2312
-        129, // 949, Hangul
-        136, // 950, Big5
-        130, // 1361, Johab
-        0,   // 1200, UTF-16
-        163, // 1258, Vietnamese
-    };
-    static_assert(kFirstAnsiIndex + std::size(kAnsiSets) - 1 == CodePage::kLastIndex);
-
-    if (codePageIndex < kFirstAnsiIndex)
-        return kDefaultSet;
-    return kAnsiSets[std::min<int>(codePageIndex, CodePage::kLastIndex) - kFirstAnsiIndex];
 }
 
 void applyDimensionLines(const DocDimStyle& style, DimensionVariables& variables, const ExportContext& context)
@@ -162,7 +129,7 @@ void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& contex
     record.setFont({.typeface = style.font,
                     .isBold = (style.fontStyle & DocTextStyle::kBold) != 0,
                     .isItalic = (style.fontStyle & DocTextStyle::kItalic) != 0,
-                    .characterSet = characterSetOf(context.database().header().dwgcodepage)});
+                    .characterSet = windowsCharacterSetOf(context.database().header().dwgcodepage)});
     if (style.fontStyle & DocTextStyle::kUnderlined)
         record.fields().isUnderlined = true;
     writeXProperties(style, record, context.database());

@@ -32,11 +32,9 @@ OdResBuf longItem(std::int32_t value)
 }
 
 /// The import leaves out the mark of an added viewport too, but the host may write it.
-bool isReservedApplication(std::string_view name)
+bool isReservedForWriting(std::string_view name)
 {
-    return std::ranges::any_of(xdata_application::kReserved, [&](std::string_view reserved) {
-        return equalsIgnoreCase(name, reserved) && reserved != xdata_application::kAddedViewport;
-    });
+    return xdata_application::isReserved(name) && !equalsIgnoreCase(name, xdata_application::kAddedViewport);
 }
 
 void appendChunks(Items& items, std::string_view bytes)
@@ -91,10 +89,10 @@ void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbData
         return;
 
     OdXData& groups = target.attachments().edit().xData;
-    std::erase_if(groups, [](const OdXDataGroup& group) { return !isReservedApplication(group.application); });
+    std::erase_if(groups, [](const OdXDataGroup& group) { return !isReservedForWriting(group.application); });
     std::unordered_map<std::string_view, std::size_t, HashIgnoreCase, EqualIgnoreCase> places;
     for (const DocXProperty& property : source.properties) {
-        if (isReservedApplication(property.name))
+        if (isReservedForWriting(property.name))
             continue;
         const auto [place, isNew] = places.try_emplace(property.name, groups.size());
         if (isNew) {

@@ -54,38 +54,52 @@ OdDbObjectId arrowBlockOf(const DimensionVariables& variables)
     return variables.dimblk2 ? variables.dimblk2 : variables.dimblk;
 }
 
-DocDimStyle convertRecord(const OdDbDimStyleTableRecord& record, ImportContext& context)
+void readDimensionLines(const DimensionVariables& variables, DocDimStyle& style, ImportContext& context)
 {
-    const DimensionVariables& variables = record.fields();
-    auto style = startRecord<DocDimStyle>(record, context);
-    style.name = context.nameOf(record);
     context.takeName<OdDbBlockTableRecord>(style.arrowBlockName, arrowBlockOf(variables));
-    context.takeName<OdDbTextStyleTableRecord>(style.textStyleName, variables.dimtxsty);
     style.dimscale = variables.dimscale == 0 ? 1 : variables.dimscale;
     style.dimasz = variables.dimasz <= 0 ? 1 : variables.dimasz;
-    style.extensionLinesShown = !(variables.dimse1 && variables.dimse2);
-    style.dimclrt = colorWordFromCmColor(variables.dimclrt);
-    style.dimclre = colorWordFromCmColor(variables.dimclre);
     style.dimclrd = colorWordFromCmColor(variables.dimclrd);
+    style.dimclre = colorWordFromCmColor(variables.dimclre);
+    style.dimexe = variables.dimexe;
+    style.dimexo = variables.dimexo;
+    style.extensionLinesShown = !(variables.dimse1 && variables.dimse2);
+    style.dimsd2 = variables.dimsd2;
+}
+
+void readDimensionText(const DimensionVariables& variables, DocDimStyle& style, ImportContext& context)
+{
+    context.takeName<OdDbTextStyleTableRecord>(style.textStyleName, variables.dimtxsty);
     style.dimtxt = variables.dimtxt;
+    style.dimclrt = colorWordFromCmColor(variables.dimclrt);
     style.dimgap = variables.dimgap;
     style.dimjust = variables.dimjust;
     style.dimtad = variables.dimtad;
     style.dimtih = variables.dimtih;
-    style.dimexe = variables.dimexe;
-    style.dimexo = variables.dimexo;
-    style.dimdec = variables.dimdec;
+}
+
+void readDimensionUnits(const DimensionVariables& variables, DocDimStyle& style)
+{
+    style.dimpost = variables.dimpost;
     style.dimlfac = variables.dimlfac;
-    style.dimsd2 = variables.dimsd2;
     style.dimlunit = variables.dimlunit;
+    style.dimdec = variables.dimdec;
+    style.dimzin = static_cast<std::uint8_t>(variables.dimzin);
     style.dimaunit = variables.dimaunit;
     style.dimadec = variables.dimadec;
+    style.dimazin = variables.dimazin;
     style.dimtol = variables.dimtol;
     style.dimtp = variables.dimtp;
     style.dimtm = variables.dimtm;
-    style.dimzin = static_cast<std::uint8_t>(variables.dimzin);
-    style.dimazin = variables.dimazin;
-    style.dimpost = variables.dimpost;
+}
+
+DocDimStyle convertRecord(const OdDbDimStyleTableRecord& record, ImportContext& context)
+{
+    auto style = startRecord<DocDimStyle>(record, context);
+    style.name = context.nameOf(record);
+    readDimensionLines(record.fields(), style, context);
+    readDimensionText(record.fields(), style, context);
+    readDimensionUnits(record.fields(), style);
     return style;
 }
 

@@ -6,7 +6,6 @@
 #include "model/xdata_applications.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 
 namespace zkx {
@@ -42,12 +41,6 @@ template <class Value> void assignIfPresent(Value& target, const Value* value)
 {
     if (value)
         target = *value;
-}
-
-bool isReservedApplication(std::string_view name)
-{
-    return std::ranges::any_of(xdata_application::kReserved,
-                               [&](std::string_view reserved) { return equalsIgnoreCase(name, reserved); });
 }
 
 /// Under the item's group code, which may be one that no property can have.
@@ -107,7 +100,7 @@ void readForeignXData(const OdDbObject& object, DocNamedObject& target, const Im
 {
     target.clearProperties();
     for (const OdXDataGroup& group : object.xData()) {
-        if (isReservedApplication(group.application))
+        if (xdata_application::isReserved(group.application))
             continue;
         for (const OdResBuf& item : group.items) {
             if (!isEmptyChunk(item))

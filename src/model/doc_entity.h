@@ -32,6 +32,7 @@ struct DocFill {
     PackedPatternLines patternLines;
 
     std::int16_t kindWithoutFlags() const { return static_cast<std::int16_t>(kind & ~(kFromDrawingFlag | kHostFlag)); }
+    bool isFilled() const { return kindWithoutFlags() > kNone; }
 
     void Serialize(ExchangeArchive& archive);
 

@@ -8,19 +8,6 @@
 namespace zkx {
 namespace {
 
-/// The Windows character set of a code-page index.
-std::uint32_t characterSetOf(int codePageIndex)
-{
-    constexpr std::uint32_t kDefaultCharacterSet = 1;
-    constexpr int kFirstWindowsPage = 28;
-    constexpr std::array<std::uint32_t, CodePage::kLastIndex - kFirstWindowsPage + 1> kCharacterSets{
-        238, 204, 0, 134, 161, 162, 177, 178, 186, 222, 128, 134, 129, 136, 130, 0, 163};
-
-    if (codePageIndex < kFirstWindowsPage)
-        return kDefaultCharacterSet;
-    return kCharacterSets[static_cast<std::size_t>(std::min(codePageIndex, CodePage::kLastIndex) - kFirstWindowsPage)];
-}
-
 /// The host may put records of its own before and after the palette. None is stored, and loaded ones are dropped.
 template <class SkipRecord> void skipHostRecords(ExchangeArchive& archive, SkipRecord skipRecord)
 {
@@ -44,6 +31,36 @@ void skipRecordAfterPalette(ExchangeArchive& archive)
 
 } // namespace
 
+std::uint8_t windowsCharacterSetOf(int codePageIndex)
+{
+    constexpr std::uint8_t kDefaultSet = 1;
+    constexpr int kFirstAnsiIndex = 28;
+    constexpr std::uint8_t kAnsiSets[] = {
+        238, // 1250, East European
+        204, // 1251, Cyrillic
+        0,   // 1252, Western
+        134, // GB 2312
+        161, // 1253, Greek
+        162, // 1254, Turkish
+        177, // 1255, Hebrew
+        178, // 1256, Arabic
+        186, // 1257, Baltic
+        222, // 874, Thai
+        128, // 932, Shift JIS
+        134, // 936, GB 2312
+        129, // 949, Hangul
+        136, // 950, Big5
+        130, // 1361, Johab
+        0,   // 1200, UTF-16
+        163, // 1258, Vietnamese
+    };
+    static_assert(kFirstAnsiIndex + std::size(kAnsiSets) - 1 == CodePage::kLastIndex);
+
+    if (codePageIndex < kFirstAnsiIndex)
+        return kDefaultSet;
+    return kAnsiSets[static_cast<std::size_t>(std::min(codePageIndex, CodePage::kLastIndex) - kFirstAnsiIndex)];
+}
+
 std::int16_t codePageIndexFromLocale()
 {
     const CodePage ansi = ansiCodePage();
@@ -53,12 +70,6 @@ std::int16_t codePageIndexFromLocale()
             return index;
     }
     return static_cast<std::int16_t>(ansi.index());
-}
-
-DocHeader::DocHeader()
-{
-    initHatchPatterns();
-    initLinetypes();
 }
 
 void DocHeader::Reset()
@@ -85,7 +96,7 @@ void DocHeader::Serialize(ExchangeArchive& archive)
 
 void DocHeader::serializeCodePage(ExchangeArchive& archive)
 {
-    std::uint32_t characterSet = characterSetOf(codePageIndex);
+    std::uint32_t characterSet = windowsCharacterSetOf(codePageIndex);
     archive.transfer(codePageIndex, characterSet);
     if (archive.isLoading())
         archive.setCodePage(codePageFromIndex(codePageIndex));

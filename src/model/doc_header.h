@@ -13,6 +13,10 @@
 
 namespace zkx {
 
+/// The Windows character set of a code-page index, as the header stores it and a TrueType face takes it: 1 below the
+/// first ANSI page, and that of the last page beyond it.
+std::uint8_t windowsCharacterSetOf(int codePageIndex);
+
 /// The code-page index that a drawing which names none is taken to have: that of the host's ANSI code page.
 std::int16_t codePageIndexFromLocale();
 
@@ -66,20 +70,14 @@ struct DocHeader : DocObject {
     std::uint32_t objectCount = 0; ///< a limit for the progress meter, not the number of records that follow
     Point3d extentsMin;
     Point3d extentsMax;
-    std::vector<DocHatchPattern> hatchPatterns;
-    DocLinetypeTable linetypes;
-
-    DocHeader();
+    std::vector<DocHatchPattern> hatchPatterns = builtInHatchPatterns();
+    DocLinetypeTable linetypes = DocLinetypeTable::builtIn();
 
     /// Leaves the palette.
     void Reset() override;
 
     /// Loading replaces both tables, and tells the archive the code page.
     void Serialize(ExchangeArchive& archive) override;
-
-    /// Put the built-in entries in the place of a table.
-    void initHatchPatterns() { hatchPatterns = builtInHatchPatterns(); }
-    void initLinetypes() { linetypes = DocLinetypeTable::builtIn(); }
 
     /// The lines of the first pattern of that name, in any case, scaled and turned; none for an unknown name.
     PackedPatternLines getHatchPattern(std::string_view name, double scale, double rotation) const;

@@ -15,10 +15,8 @@ inline constexpr std::string_view kExtraParameters = "ZKEXTRAPARAM";  ///< fill,
 inline constexpr std::string_view kTemporaryHatch = "ZK_TEMPHATCH";
 inline constexpr std::string_view kAddedViewport = "ZK_INVISIBLE_NOT_FOR_READ";
 
-/// Those whose data never becomes extended properties.
-inline constexpr std::string_view kReserved[] = {
-    "ACAD",      kHyperlink,      kExtraLinetype,  kExtraParameters, kTemporaryHatch, "ZK_DIMUNBLK",
-    "ZK_HANDLE", "ZK_EXTRASTYLE", "ZK_ZKVIEWPORT", "ZK_TOOLTIP",     kAddedViewport,
-};
+/// Whether the data under `application`, in any case, never becomes extended properties: true for the above, for
+/// "ACAD" and for a few more of the host's own.
+bool isReserved(std::string_view application);
 
 } // namespace zkx::xdata_application

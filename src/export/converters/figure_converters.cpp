@@ -44,7 +44,7 @@ OdArray<HatchEdge> boundaryOf(const DocEllipse& ellipse, const OdGePoint2d& cent
 
 template <class Figure> void fillRoundFigure(const Figure& source, EntityList& list)
 {
-    if (!isFilled(source))
+    if (!source.fill.isFilled())
         return;
     const OdGePoint3d center = toKit(worldToObject(source.extrusion, source.center));
     OdDbHatch& hatch = buildFillHatch(source, list);

@@ -6,11 +6,6 @@
 /// A drawing has no filled figures, so a hatch stands beside each of the host's.
 namespace zkx {
 
-inline bool isFilled(const DocEntity& figure)
-{
-    return figure.fill.kindWithoutFlags() > DocFill::kNone;
-}
-
 /// The hatch of a filled figure, marked so that the import leaves it out again. It lies in the figure's plane, and
 /// has yet to get its elevation and boundary.
 OdDbHatch& buildFillHatch(const DocEntity& figure, EntityList& list);

@@ -82,7 +82,7 @@ void makeLightPolyline(const DocEntity& source, Outline outline, bool isClosed, 
     polyline.fields().vertices.reserve(outline.vertices.size());
     for (const HatchVertex& vertex : outline.vertices)
         polyline.fields().vertices.push_back({vertex.point, vertex.bulge});
-    if (isFilled(source))
+    if (source.fill.isFilled())
         fill(source, withFirstPointRepeated(std::move(outline)), list);
 }
 
@@ -94,7 +94,7 @@ void make3dPolyline(const DocPolyline& source, EntityList& list)
         polyline.appendVertex(toKit(vertex.point));
     if (source.isClosed())
         polyline.makeClosed();
-    if (isFilled(source))
+    if (source.fill.isFilled())
         fill(source, withFirstPointRepeated(straightOutlineOf(source)), list);
 }
 
@@ -107,7 +107,7 @@ void makeSpline(const DocPolyline& source, EntityList& list)
         points.push_back(points.front());
 
     list.make<OdDbSpline>(source).setFitData(std::move(points));
-    if (isFilled(source))
+    if (source.fill.isFilled())
         fill(source, fittedOutlineOf(source), list);
 }
 
@@ -129,7 +129,7 @@ void makeSplineFitPolyline(const DocPolyline& source, EntityList& list)
         polyline.appendVertex(vertex.point, OdDbVertexType::SplineControl);
     for (const HatchVertex& vertex : curve.vertices)
         polyline.appendVertex(vertex.point, OdDbVertexType::SplineFit);
-    if (isFilled(source))
+    if (source.fill.isFilled())
         fill(source, std::move(curve), list);
 }
 

@@ -42,8 +42,7 @@ void thinToVertexLimit(std::vector<DocVertex>& vertices)
 
 void storePolyline(DocPolyline& polyline, ImportContext& context)
 {
-    const bool mayBeSplit =
-        polyline.curveKind == DocPolyline::CurveKind::Segments && polyline.fill.kindWithoutFlags() <= DocFill::kNone;
+    const bool mayBeSplit = polyline.curveKind == DocPolyline::CurveKind::Segments && !polyline.fill.isFilled();
     if (mayBeSplit && polyline.vertices.size() > kMaxDocVertices) {
         storeInPieces(polyline, context);
     } else {

@@ -8,7 +8,7 @@ namespace zkx {
 /// header's current ones where it names none.
 void addDefaultObjects(OdDbDatabase& database);
 
-/// A new layout for the block, as the last tab, under a name that is free.
+/// A new layout of that name for the block, as the last tab. The name is not checked: the caller has found it free.
 OdDbLayout& addLayoutFor(OdDbBlockTableRecord& block, std::string_view name);
 
 /// The first that is free of "Layout1", "Layout2" and so on, counting on from `lastNumber`.

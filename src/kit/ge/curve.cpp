@@ -11,6 +11,23 @@ constexpr double kMaxArcStep = toRadians(45);
 /// Angles that differ by no more than this are the same, but for rounding.
 constexpr double kAngleTolerance = 1e-9;
 
+/// Appends the inner ends of the fewest equal steps from `low` to `high` that are no longer than `step`, and of
+/// `maxSteps` at the most.
+void appendEqualSteps(double low, double high, double step, int maxSteps, std::vector<double>& params)
+{
+    const double wanted = std::ceil((high - low) / step - kAngleTolerance);
+    const int count = wanted < maxSteps ? static_cast<int>(wanted) : maxSteps;
+    for (int i = 1; i < count; ++i)
+        params.push_back(low + (high - low) * i / count);
+}
+
+/// How far the tangent of the ellipse with the radii `a` and `b` turns from one eccentric angle to another.
+double tangentTurn(double a, double b, double from, double to)
+{
+    const OdGeVector2d s{-a * std::sin(from), b * std::cos(from)}, t{-a * std::sin(to), b * std::cos(to)};
+    return std::atan2(s.crossProduct(t), s.dotProduct(t));
+}
+
 } // namespace
 
 template <class Point>
@@ -71,33 +88,31 @@ template <class Point>
 void OdGeEllipArc<Point>::appendInnerParams(double low, double high, double deviation,
                                             std::vector<double>& params) const
 {
-    const auto appendEvenSteps = [&](double step) {
-        const double wanted = std::ceil((high - low) / step - kAngleTolerance);
-        const int count = wanted < this->kMaxSegments ? static_cast<int>(wanted) : this->kMaxSegments;
-        for (int i = 1; i < count; ++i)
-            params.push_back(low + (high - low) * i / count);
-    };
     const double a = std::abs(majorRadius_), b = std::abs(minorRadius_);
     if (deviation > 0) {
         const double radius = std::max({a, b, deviation});
-        return appendEvenSteps(std::min(2 * std::acos(1 - deviation / radius), kMaxArcStep));
+        const double step = std::min(2 * std::acos(1 - deviation / radius), kMaxArcStep);
+        return appendEqualSteps(low, high, step, this->kMaxSegments, params);
     }
-
-    // An ellipse turns fastest at the ends of its long axis: halve those of the even steps that turn too far.
     const std::size_t first = params.size();
-    appendEvenSteps(this->kDefaultTurn);
-    const auto turn = [&](double from, double to) {
-        const OdGeVector2d s{-a * std::sin(from), b * std::cos(from)}, t{-a * std::sin(to), b * std::cos(to)};
-        return std::atan2(s.crossProduct(t), s.dotProduct(t));
-    };
+    appendEqualSteps(low, high, this->kDefaultTurn, this->kMaxSegments, params);
+    if (a != b)
+        halveSharpSteps(low, high, first, params);
+}
+
+/// An ellipse turns fastest at the ends of its long axis, so it is there that equal steps turn too far.
+template <class Point>
+void OdGeEllipArc<Point>::halveSharpSteps(double low, double high, std::size_t first, std::vector<double>& params) const
+{
     constexpr double kFinestStep = toRadians(0.25);
+    const double a = std::abs(majorRadius_), b = std::abs(minorRadius_);
     std::vector<double> pending{high};
     pending.insert(pending.end(), params.rbegin(), params.rend() - first);
     params.resize(first);
     for (double reached = low; !pending.empty();) {
         const double next = pending.back(), middle = reached + (next - reached) / 2;
         const bool maySplit = next - reached > kFinestStep && params.size() + pending.size() < this->kMaxSegments;
-        if (maySplit && a != b && turn(reached, next) > this->kDefaultTurn + 2 * kAngleTolerance) {
+        if (maySplit && tangentTurn(a, b, reached, next) > this->kDefaultTurn + 2 * kAngleTolerance) {
             pending.push_back(middle);
         } else {
             params.push_back(reached = next);

@@ -127,6 +127,10 @@ public:
 private:
     void appendInnerParams(double low, double high, double deviation, std::vector<double>& params) const override;
 
+    /// Halves the steps of the chain from `low` through `params[first]` and those after it to `high` until none turns
+    /// by more than the default turn, down to a finest step and within the bound on segments.
+    void halveSharpSteps(double low, double high, std::size_t first, std::vector<double>& params) const;
+
     Point center_;
     Vector majorAxis_{1, 0};
     Vector minorAxis_{0, 1};

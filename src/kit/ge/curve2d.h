@@ -26,7 +26,6 @@ public:
 
     OdGeEntityType type() const override { return OdGeEntityType::CircArc2d; }
     double radius() const { return majorRadius(); }
-    bool isClockWise() const { return majorAxis().crossProduct(minorAxis()) < 0; }
 };
 
 } // namespace zkx

@@ -2,8 +2,6 @@
 
 #include "kit/ge/triangulator.h"
 
-#include <optional>
-
 namespace zkx {
 
 /// The working state of `triangulate`: a triangulation of half-edges inside one large triangle, kept Delaunay by

@@ -67,7 +67,6 @@ inline constexpr OdGeInterval kFullTurn{-kPi, kPi};
 class OdGeAxialSurface : public OdGeSurface {
 public:
     const OdGePoint3d& origin() const { return origin_; }
-    const OdGeVector3d& axisOfSymmetry() const { return axis_; }
     const OdGeVector3d& refAxis() const { return xAxis_; }
 
 protected:

@@ -111,7 +111,6 @@ public:
 };
 
 using OdGiWorldGeometry = OdGiGeometry;
-using OdGiViewportGeometry = OdGiGeometry;
 
 /// Keeps a model transform pushed for its own lifetime.
 class OdGiModelTransformScope {

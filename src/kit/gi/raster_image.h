@@ -59,6 +59,4 @@ public:
     virtual PaletteColor paletteColor(std::uint32_t index) const = 0;
 };
 
-using OdGiRasterImagePtr = OdSmartPtr<OdGiRasterImage>;
-
 } // namespace zkx

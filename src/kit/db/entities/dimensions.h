@@ -117,11 +117,11 @@ public:
     void setFarChordPoint(const OdGePoint3d& point) { fields().point10 = point; }
 };
 
+/// Gives how far the defining point, point13, lies from `origin`: along x when `usesXAxis`, else along y. Its leader
+/// ends at point14.
 class OdDbOrdinateDimension : public OdDbDimensionClass<OdDbOrdinateDimension, OdDbKind::OrdinateDimension> {
 public:
     OdGePoint3d origin() const { return fields().point10; }
-    OdGePoint3d definingPoint() const { return fields().point13; }
-    OdGePoint3d leaderEndPoint() const { return fields().point14; }
 };
 
 } // namespace zkx

@@ -40,10 +40,6 @@ public:
     {
         return this->toWorld(this->fields_.corners[checkedCorner(corner)]);
     }
-    void setPointAt(std::size_t corner, const OdGePoint3d& point)
-    {
-        this->fields_.corners[checkedCorner(corner)] = this->toPlane(point);
-    }
 };
 
 class OdDbSolid : public OdDbQuadClass<OdDbSolid, OdDbKind::Solid> {};

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "kit/base/entity_color.h"

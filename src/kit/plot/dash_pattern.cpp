@@ -12,11 +12,6 @@ double distance(DevicePoint a, DevicePoint b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-DevicePoint along(DevicePoint a, DevicePoint b, double t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
 } // namespace
 
 double DashPattern::length() const
@@ -71,7 +66,7 @@ std::vector<DeviceChain> cutIntoDashes(std::span<const DevicePoint> chain, const
         double done = 0.0;
         while (segment - done >= left) {
             done += left;
-            nextElement(along(a, b, segment > 0.0 ? done / segment : 0.0));
+            nextElement(lerp(a, b, segment > 0.0 ? done / segment : 0.0));
         }
         left -= segment - done;
         if (pattern.elements[element] > 0.0)

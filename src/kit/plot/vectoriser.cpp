@@ -40,6 +40,21 @@ struct Vector2 {
     double cross(const Vector2& v) const { return x * v.y - y * v.x; }
 };
 
+DevicePoint project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point)
+{
+    const OdGePoint3d p = toDevice * point;
+    return {p.x, p.y};
+}
+
+DeviceContour projectAll(const OdGeMatrix3d& toDevice, std::span<const OdGePoint3d> points)
+{
+    DeviceContour projected;
+    projected.reserve(points.size());
+    for (const OdGePoint3d& point : points)
+        projected.push_back(project(toDevice, point));
+    return projected;
+}
+
 Vector2 projectVector(const OdGeMatrix3d& toDevice, const OdGeVector3d& vector)
 {
     const OdGeVector3d v = toDevice * vector;
@@ -62,6 +77,14 @@ int chordCount(double radius, double sweep)
         return std::max(1, static_cast<int>(std::ceil(sweep / (std::numbers::pi / 4))));
     const double step = std::clamp(2 * std::acos(1.0 - kDeviceDeviation / radius), 1e-3, std::numbers::pi / 8);
     return std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, kMaxArcChords);
+}
+
+/// What a line of text shows, span by span; a raw text has no codes to read.
+std::vector<TextSpan> spansOf(std::string_view text, bool raw, CodePage page)
+{
+    if (raw)
+        return {TextSpan{drawingTextToUtf32(text, page)}};
+    return decodeText(text, page);
 }
 
 } // namespace
@@ -115,12 +138,6 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
             ink.dashes.elements.clear();
     }
     return ink;
-}
-
-DevicePoint Vectoriser::project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point) const
-{
-    const OdGePoint3d p = toDevice * point;
-    return {p.x, p.y};
 }
 
 bool Vectoriser::spend(std::size_t points)
@@ -218,11 +235,7 @@ void Vectoriser::polygon(std::span<const OdGePoint3d> points)
         strokeModel(points, true, *ink);
         return;
     }
-    const OdGeMatrix3d m = toDevice();
-    DeviceContour ring;
-    for (const OdGePoint3d& point : points)
-        ring.push_back(project(m, point));
-    fill({std::move(ring)}, ink->pen.color);
+    fill({projectAll(toDevice(), points)}, ink->pen.color);
 }
 
 void Vectoriser::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
@@ -328,6 +341,11 @@ void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const st
             fill(std::exchange(area, {}), ink->pen.color);
         area.clear();
     };
+    const auto vertexAt = [&](std::int32_t index) -> const OdGePoint3d* {
+        return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
+                   ? &vertices[static_cast<std::size_t>(index)]
+                   : nullptr;
+    };
     for (std::size_t at = 0; at < faceList.size();) {
         const std::int32_t count = faceList[at++];
         const auto corners = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(count)));
@@ -341,11 +359,6 @@ void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const st
             ink->pen.color = hasColor ? palette_.colorOf(OdCmColor::fromIndex(faces.colors[face])) : ownColor;
             ++face;
         }
-        const auto vertexAt = [&](std::int32_t index) -> const OdGePoint3d* {
-            return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
-                       ? &vertices[static_cast<std::size_t>(index)]
-                       : nullptr;
-        };
         DeviceContour ring;
         for (std::size_t k = 0; k < corners; ++k, ++side) {
             const OdGePoint3d* from = vertexAt(indices[k]);
@@ -369,11 +382,8 @@ void Vectoriser::filledArea(std::span<const OdGiContour> contours)
         return;
     const OdGeMatrix3d m = toDevice();
     std::vector<DeviceContour> rings;
-    for (const OdGiContour& contour : contours) {
-        DeviceContour& ring = rings.emplace_back();
-        for (const OdGePoint3d& point : contour)
-            ring.push_back(project(m, point));
-    }
+    for (const OdGiContour& contour : contours)
+        rings.push_back(projectAll(m, contour));
     fill(std::move(rings), ink->pen.color);
 }
 
@@ -383,24 +393,31 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     const auto ink = beginPrimitive();
     if (!ink || text.empty())
         return;
-    const CodePage page = database()->codePage();
-    std::vector<TextSpan> spans;
-    if (raw)
-        spans.push_back({drawingTextToUtf32(text, page)});
-    else
-        spans = decodeText(text, page);
+    const std::vector<TextSpan> spans = spansOf(text, raw, database()->codePage());
     std::u32string shown;
     for (const TextSpan& span : spans)
         shown += span.characters;
     if (shown.empty())
         return;
 
-    const OdGeMatrix3d m = toDevice();
     const OdGeVector3d along = direction.normalOr(kXAxis);
-    const OdGeVector3d up = normal.normalOr(kZAxis).crossProduct(along);
-    const DevicePoint origin = project(m, position);
-    Vector2 a = projectVector(m, along * style.textSize);
-    Vector2 b = projectVector(m, up * style.textSize);
+    const TextFrame frame{position, along, normal.normalOr(kZAxis).crossProduct(along)};
+    std::optional<TextRun> run = textRun(frame, shown, style);
+    if (!run)
+        return;
+    run->color = ink->pen.color;
+    if (spend())
+        device_.text(*run);
+    drawTextRules(frame, spans, style, ink->pen);
+}
+
+std::optional<TextRun> Vectoriser::textRun(const TextFrame& frame, const std::u32string& shown,
+                                           const OdGiTextStyle& style) const
+{
+    const OdGeMatrix3d m = toDevice();
+    const DevicePoint origin = project(m, frame.position);
+    Vector2 a = projectVector(m, frame.along * style.textSize);
+    Vector2 b = projectVector(m, frame.up * style.textSize);
     if (style.backward)
         a = {-a.x, -a.y};
     if (style.upsideDown)
@@ -408,7 +425,7 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     const double height = b.length();
     if (!isFinite(origin) || !isFinite(a) || !isFinite(b) || !(height > 0.0) || !(a.length() > 0.0) ||
         !view_.clip.contains(origin))
-        return;
+        return std::nullopt;
 
     TextRun run;
     run.position = origin;
@@ -420,16 +437,18 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     run.oblique = style.obliquingAngle;
     if (!usesShapeFont(style)) {
         const Typeface face = typefaceOf(style);
-        run.fontFamily = drawingTextToUtf8(face.family, page);
+        run.fontFamily = drawingTextToUtf8(face.family, database()->codePage());
         run.bold = face.bold;
         run.italic = face.italic;
     }
-    run.color = ink->pen.color;
     if (!std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
-        return;
-    if (spend())
-        device_.text(run);
+        return std::nullopt;
+    return run;
+}
 
+void Vectoriser::drawTextRules(const TextFrame& frame, std::span<const TextSpan> spans, const OdGiTextStyle& style,
+                               const Pen& pen)
+{
     if (std::ranges::none_of(spans, [](const TextSpan& span) { return span.underlined || span.overlined; }))
         return;
     const TextMeter meter(style, FontContext::of(database()));
@@ -439,10 +458,10 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
         for (const char32_t character : span.characters)
             width += meter.advance(character);
         const auto rule = [&](double level) {
-            const OdGePoint3d start = position + along * offset * (style.backward ? -1.0 : 1.0) +
-                                      up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
-            const OdGePoint3d end = start + along * width * (style.backward ? -1.0 : 1.0);
-            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false});
+            const OdGePoint3d start = frame.position + frame.along * offset * (style.backward ? -1.0 : 1.0) +
+                                      frame.up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
+            const OdGePoint3d end = start + frame.along * width * (style.backward ? -1.0 : 1.0);
+            strokeModel(std::array{start, end}, false, Ink{pen, {}, false});
         };
         if (span.underlined)
             rule(kUnderline);
@@ -458,9 +477,7 @@ void Vectoriser::rasterImage(const OdGiImagePlacement& image)
     if (!ink)
         return;
     const OdGeMatrix3d m = toDevice();
-    DeviceContour outline;
-    for (const OdGePoint3d& point : image.outline)
-        outline.push_back(project(m, point));
+    const DeviceContour outline = projectAll(m, image.outline);
 
     OdDbSystemServices* services = odSystemServices();
     const OdSmartPtr<OdGiRasterImage> picture =

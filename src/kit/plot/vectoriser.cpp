@@ -79,6 +79,55 @@ int chordCount(double radius, double sweep)
     return std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, kMaxArcChords);
 }
 
+/// A circular arc on the device, counter-clockwise from its start.
+struct RoundArc {
+    double radius = 0.0;
+    double startAngle = 0.0; ///< In (-pi, pi].
+};
+
+/// The arc u cos t + v sin t about its centre, t from 0 to `sweep`, when it is round.
+std::optional<RoundArc> roundArcOf(const Vector2& u, const Vector2& v, double sweep)
+{
+    const double radius = u.length();
+    constexpr double kRoundness = 1e-6;
+    const bool isRound =
+        std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
+    if (!isRound || !(radius > 0.0))
+        return std::nullopt;
+    double start = std::atan2(u.y, u.x);
+    if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
+        start -= sweep;
+    return RoundArc{radius, std::remainder(start, kTwoPi)};
+}
+
+/// The points c + u cos t + v sin t, t from 0 to `sweep`, close enough for the deviation on the device.
+DeviceChain arcPoints(DevicePoint c, const Vector2& u, const Vector2& v, double sweep)
+{
+    const int chords = chordCount(std::max(u.length(), v.length()), sweep);
+    DeviceChain points;
+    points.reserve(static_cast<std::size_t>(chords) + 3);
+    for (int step = 0; step <= chords; ++step) {
+        const double t = sweep * step / chords;
+        points.push_back({c.x + u.x * std::cos(t) + v.x * std::sin(t), c.y + u.y * std::cos(t) + v.y * std::sin(t)});
+    }
+    return points;
+}
+
+/// Calls `visit(corners, isHole)` for each face of a shell's face list, which holds a count and then that many vertex
+/// numbers for each; a count that is not positive makes a hole in the face before. Ends at a face that runs past
+/// the list.
+template <class Visit> void forEachFace(std::span<const std::int32_t> faceList, Visit visit)
+{
+    for (std::size_t at = 0; at < faceList.size();) {
+        const std::int32_t count = faceList[at++];
+        const auto corners = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(count)));
+        if (corners > faceList.size() - at)
+            return;
+        visit(faceList.subspan(at, corners), count <= 0);
+        at += corners;
+    }
+}
+
 /// What a line of text shows, span by span; a raw text has no codes to read.
 std::vector<TextSpan> spansOf(std::string_view text, bool raw, CodePage page)
 {
@@ -269,28 +318,16 @@ void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, 
     if (!isFinite(c) || !isFinite(u) || !isFinite(v))
         return;
 
-    const double radius = u.length();
-    constexpr double kRoundness = 1e-6;
-    const bool isRound =
-        std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
     const bool isFilled = ink->filled && (sweep >= kTwoPi || type != OdGiArcType::Simple);
-    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !isFilled && ink->dashes.elements.empty() &&
-        view_.clip.containsSquare(c, radius)) {
-        double start = std::atan2(u.y, u.x);
-        if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
-            start -= sweep;
+    const bool mayBeArc = type == OdGiArcType::Simple && !isFilled && ink->dashes.elements.empty();
+    if (const auto arc = mayBeArc ? roundArcOf(u, v, sweep) : std::nullopt;
+        arc && view_.clip.containsSquare(c, arc->radius)) {
         if (spend())
-            device_.arc(c, radius, std::remainder(start, kTwoPi), sweep, ink->pen);
+            device_.arc(c, arc->radius, arc->startAngle, sweep, ink->pen);
         return;
     }
 
-    const int chords = chordCount(std::max(radius, v.length()), sweep);
-    DeviceChain points;
-    points.reserve(static_cast<std::size_t>(chords) + 3);
-    for (int step = 0; step <= chords; ++step) {
-        const double t = sweep * step / chords;
-        points.push_back({c.x + u.x * std::cos(t) + v.x * std::sin(t), c.y + u.y * std::cos(t) + v.y * std::sin(t)});
-    }
+    DeviceChain points = arcPoints(c, u, v, sweep);
     const bool isWhole = sweep >= kTwoPi;
     if (type == OdGiArcType::Sector && !isWhole)
         points.push_back(c);
@@ -333,36 +370,26 @@ void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const st
         return;
     const OdGeMatrix3d m = toDevice();
     const Rgb ownColor = ink->pen.color;
-    std::vector<DeviceContour> area;
-    std::size_t side = 0;
-    std::size_t face = 0;
-    const auto flushArea = [&] {
-        if (ink->filled && !area.empty())
-            fill(std::exchange(area, {}), ink->pen.color);
-        area.clear();
-    };
     const auto vertexAt = [&](std::int32_t index) -> const OdGePoint3d* {
         return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
                    ? &vertices[static_cast<std::size_t>(index)]
                    : nullptr;
     };
-    for (std::size_t at = 0; at < faceList.size();) {
-        const std::int32_t count = faceList[at++];
-        const auto corners = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(count)));
-        if (corners > faceList.size() - at)
-            break;
-        const std::span<const std::int32_t> indices = faceList.subspan(at, corners);
-        at += corners;
-        if (count > 0) {
-            flushArea();
+    std::vector<DeviceContour> area; ///< Of a filled face, with its holes.
+    std::size_t face = 0;
+    std::size_t side = 0;
+    forEachFace(faceList, [&](std::span<const std::int32_t> corners, bool isHole) {
+        if (!isHole) {
+            if (!area.empty())
+                fill(std::exchange(area, {}), ink->pen.color);
             const bool hasColor = face < faces.colors.size();
             ink->pen.color = hasColor ? palette_.colorOf(OdCmColor::fromIndex(faces.colors[face])) : ownColor;
             ++face;
         }
         DeviceContour ring;
-        for (std::size_t k = 0; k < corners; ++k, ++side) {
-            const OdGePoint3d* from = vertexAt(indices[k]);
-            const OdGePoint3d* to = vertexAt(indices[(k + 1) % corners]);
+        for (std::size_t k = 0; k < corners.size(); ++k, ++side) {
+            const OdGePoint3d* from = vertexAt(corners[k]);
+            const OdGePoint3d* to = vertexAt(corners[(k + 1) % corners.size()]);
             if (from)
                 ring.push_back(project(m, *from));
             const bool visible = side >= edges.visibility.size() || edges.visibility[side] != OdGiVisibility::Invisible;
@@ -371,8 +398,9 @@ void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const st
         }
         if (ink->filled)
             area.push_back(std::move(ring));
-    }
-    flushArea();
+    });
+    if (!area.empty())
+        fill(std::move(area), ink->pen.color);
 }
 
 void Vectoriser::filledArea(std::span<const OdGiContour> contours)

@@ -40,6 +40,12 @@ struct Vector2 {
     double cross(const Vector2& v) const { return x * v.y - y * v.x; }
 };
 
+/// Whether what lies on the layer is plotted, unless it is frozen.
+bool isPlotted(const OdDbLayerTableRecord& layer)
+{
+    return !layer.isOff() && layer.fields().isPlottable && !equalsIgnoreCase(layer.getName(), kDefinitionPointLayer);
+}
+
 DevicePoint project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point)
 {
     const OdGePoint3d p = toDevice * point;
@@ -161,32 +167,41 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
     if (budget_.pointsLeft == 0)
         return std::nullopt;
     const OdDbLayerTableRecord* layer = currentLayer();
-    if (layer &&
-        (layer->isOff() || !layer->fields().isPlottable || equalsIgnoreCase(layer->getName(), kDefinitionPointLayer)))
+    if (layer && !isPlotted(*layer))
         return std::nullopt;
-    if (!hasShownLayer_ || layer != shownLayer_) {
-        device_.setLayer(layer ? drawingTextToUtf8(layer->getName(), database()->codePage())
-                               : std::string(OdDbLayerTableRecord::kZero));
-        shownLayer_ = layer;
-        hasShownLayer_ = true;
-    }
+    showLayer(layer);
 
     const OdGiSubEntityTraits traits = resolvedTraits();
     Ink ink;
     ink.pen.color = palette_.colorOf(traits.trueColor());
     const double weight = traits.lineWeight() >= 0 ? traits.lineWeight() : kDefaultLineWeight;
     ink.pen.weight = weight / 100 * view_.unitsPerMillimetre;
+    ink.dashes = dashesOf(traits);
     ink.filled = traits.fillType() == OdGiFillType::Filled;
+    return ink;
+}
 
+void Vectoriser::showLayer(const OdDbLayerTableRecord* layer)
+{
+    if (shownLayer_ && *shownLayer_ == layer)
+        return;
+    device_.setLayer(layer ? drawingTextToUtf8(layer->getName(), database()->codePage())
+                           : std::string(OdDbLayerTableRecord::kZero));
+    shownLayer_ = layer;
+}
+
+DashPattern Vectoriser::dashesOf(const OdGiSubEntityTraits& traits) const
+{
+    DashPattern dashes;
     if (const auto* linetype = OdDbObjectId(traits.lineType()).openObject<OdDbLinetypeTableRecord>()) {
         const double units = view_.dashUnits ? *view_.dashUnits * modelToWorld().scale() : toDevice().scale();
         const double scale = traits.lineTypeScale() * database()->header().ltscale * units;
         for (const OdGiLinetypeDash& dash : linetype->getGiLinetype().dashes)
-            ink.dashes.elements.push_back(dash.length * scale);
-        if (ink.dashes.isContinuous(kFinestPattern))
-            ink.dashes.elements.clear();
+            dashes.elements.push_back(dash.length * scale);
+        if (dashes.isContinuous(kFinestPattern))
+            dashes.elements.clear();
     }
-    return ink;
+    return dashes;
 }
 
 bool Vectoriser::spend(std::size_t points)

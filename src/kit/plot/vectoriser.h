@@ -65,6 +65,10 @@ private:
     };
 
     std::optional<Ink> beginPrimitive();
+    /// Tells the device when the layer of what follows changes; null stands for layer 0.
+    void showLayer(const OdDbLayerTableRecord* layer);
+    /// The linetype of the traits on the device; no elements for a line that is drawn continuous.
+    DashPattern dashesOf(const OdGiSubEntityTraits& traits) const;
     OdGeMatrix3d toDevice() const { return view_.worldToDevice * modelToWorld(); }
     /// False, with nothing spent, once the budget has run out.
     bool spend(std::size_t points = 1);
@@ -105,8 +109,8 @@ private:
     const PlotPalette& palette_;
     const PlotView& view_;
     PlotBudget& budget_;
-    const OdDbLayerTableRecord* shownLayer_ = nullptr;
-    bool hasShownLayer_ = false;
+    /// The layer that the device was told of last; nothing before the first primitive.
+    std::optional<const OdDbLayerTableRecord*> shownLayer_;
 };
 
 } // namespace zkx::plot

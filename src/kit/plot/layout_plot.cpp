@@ -82,6 +82,16 @@ struct Plotter {
     PlotBudget budget;
     ClipBox sheet;
 
+    /// A view onto the whole sheet.
+    PlotView wholeSheet(const OdGeMatrix3d& worldToDevice, double unitsPerMillimetre) const
+    {
+        PlotView view;
+        view.worldToDevice = worldToDevice;
+        view.clip = sheet;
+        view.unitsPerMillimetre = unitsPerMillimetre;
+        return view;
+    }
+
     void draw(const OdDbBlockTableRecord& block, const PlotView& view)
     {
         Vectoriser vectoriser(database, device, palette, view, budget);
@@ -102,12 +112,9 @@ void plotModel(Plotter& plotter)
     const std::optional<Extents> extents = extentsOf(database.modelSpace());
     if (!extents)
         return;
-    PlotView view;
-    view.worldToDevice =
-        fitting(projectedBox(*extents, toDisplay), plotter.sheet.max.x, plotter.sheet.max.y, kModelMargin) * toDisplay;
-    view.clip = plotter.sheet;
-    view.unitsPerMillimetre = kScreenUnitsPerMillimetre;
-    plotter.draw(database.modelSpace(), view);
+    const OdGeMatrix3d fitted =
+        fitting(projectedBox(*extents, toDisplay), plotter.sheet.max.x, plotter.sheet.max.y, kModelMargin);
+    plotter.draw(database.modelSpace(), plotter.wholeSheet(fitted * toDisplay, kScreenUnitsPerMillimetre));
 }
 
 /// The rectangle of paper that a layout stands for, in the units of its block.
@@ -183,11 +190,7 @@ bool plotSheet(Plotter& plotter, const OdDbBlockTableRecord& block)
         if (viewport && !isOverall && shown++ < kMaxViewports)
             plotViewport(plotter, *viewport, sheetToDevice, unitsPerMillimetre);
     }
-    PlotView view;
-    view.worldToDevice = sheetToDevice;
-    view.clip = plotter.sheet;
-    view.unitsPerMillimetre = unitsPerMillimetre;
-    plotter.draw(block, view);
+    plotter.draw(block, plotter.wholeSheet(sheetToDevice, unitsPerMillimetre));
     return true;
 }
 

@@ -74,6 +74,12 @@ Box2 projectedBox(const Extents& extents, const OdGeMatrix3d& transform)
     return box;
 }
 
+/// The box of which `a` and `b` are opposite corners, on the device.
+ClipBox boxBetween(const OdGePoint3d& a, const OdGePoint3d& b)
+{
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 /// What one plot shares among its views.
 struct Plotter {
     OdDbDatabase& database;
@@ -149,13 +155,10 @@ void plotViewport(Plotter& plotter, const OdDbViewport& viewport, const OdGeMatr
     const double scale = fields.height / fields.view.height;
     if (!fields.isOn || !(fields.width > 0.0) || !(fields.height > 0.0) || !std::isfinite(scale) || !(scale > 0.0))
         return;
-    const OdGePoint3d corners[] = {
-        sheetToDevice * (fields.center - OdGeVector3d{fields.width / 2, fields.height / 2, 0}),
-        sheetToDevice * (fields.center + OdGeVector3d{fields.width / 2, fields.height / 2, 0})};
+    const OdGeVector3d half{fields.width / 2, fields.height / 2, 0};
     PlotView view;
-    view.clip =
-        plotter.sheet.intersection({{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y)},
-                                    {std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)}});
+    view.clip = plotter.sheet.intersection(
+        boxBetween(sheetToDevice * (fields.center - half), sheetToDevice * (fields.center + half)));
     if (view.clip.isEmpty())
         return;
     if (const auto* outline = fields.isNonRectClipOn ? fields.clipEntity.openObject<OdDbEntity>() : nullptr)

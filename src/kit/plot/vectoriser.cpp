@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zkx::plot {
 namespace {
@@ -27,7 +26,6 @@ constexpr double kDefaultLineWeight = 25.0;
 constexpr int kMaxArcChords = 4096;
 /// Where the rules of underlined and overlined text run, in heights of the text above the baseline.
 constexpr double kUnderline = -0.2, kOverline = 1.2;
-constexpr double kTwoPi = 2 * std::numbers::pi;
 /// The layer of the points that mark what a dimension measures, which plots leave out.
 constexpr std::string_view kDefinitionPointLayer = "Defpoints";
 
@@ -80,8 +78,8 @@ bool isFinite(const Vector2& vector)
 int chordCount(double radius, double sweep)
 {
     if (!(radius > kDeviceDeviation))
-        return std::max(1, static_cast<int>(std::ceil(sweep / (std::numbers::pi / 4))));
-    const double step = std::clamp(2 * std::acos(1.0 - kDeviceDeviation / radius), 1e-3, std::numbers::pi / 8);
+        return std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 4))));
+    const double step = std::clamp(2 * std::acos(1.0 - kDeviceDeviation / radius), 1e-3, kPi / 8);
     return std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, kMaxArcChords);
 }
 
@@ -475,7 +473,7 @@ std::optional<TextRun> Vectoriser::textRun(const TextFrame& frame, const std::u3
     run.text = utf32ToUtf8(shown);
     run.height = height;
     const bool mirrored = a.cross(b) < 0.0;
-    run.rotation = std::atan2(a.y, a.x) + (mirrored ? std::numbers::pi : 0.0);
+    run.rotation = std::atan2(a.y, a.x) + (mirrored ? kPi : 0.0);
     run.widthFactor = style.xScale * a.length() / height * (mirrored ? -1.0 : 1.0);
     run.oblique = style.obliquingAngle;
     if (!usesShapeFont(style)) {

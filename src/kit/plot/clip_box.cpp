@@ -2,28 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zkx::plot {
 namespace {
-
-/// Keeps of a ring what lies on the inner side of one border: x >= bound (or <= bound), by the method of
-/// Sutherland and Hodgman.
-template <class Inside, class Cross> DeviceContour keepInside(const DeviceContour& ring, Inside inside, Cross cross)
-{
-    DeviceContour kept;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const DevicePoint& from = ring[i];
-        const DevicePoint& to = ring[(i + 1) % ring.size()];
-        const bool fromInside = inside(from);
-        const bool toInside = inside(to);
-        if (fromInside)
-            kept.push_back(from);
-        if (fromInside != toInside)
-            kept.push_back(cross(from, to));
-    }
-    return kept;
-}
 
 DevicePoint atX(DevicePoint a, DevicePoint b, double x)
 {
@@ -63,10 +44,7 @@ std::optional<std::pair<DevicePoint, DevicePoint>> ClipBox::clipLine(DevicePoint
         !narrow(-direction.y, point.y - min.y) || !narrow(direction.y, max.y - point.y) || !(from <= to) ||
         !std::isfinite(from) || !std::isfinite(to))
         return std::nullopt;
-    const auto at = [&](double t) {
-        return DevicePoint{std::clamp(point.x + direction.x * t, min.x, max.x),
-                           std::clamp(point.y + direction.y * t, min.y, max.y)};
-    };
+    const auto at = [&](double t) { return clamped({point.x + direction.x * t, point.y + direction.y * t}); };
     return std::pair{at(from), at(to)};
 }
 
@@ -89,8 +67,7 @@ std::vector<DeviceChain> ClipBox::clipChain(std::span<const DevicePoint> chain) 
             current.clear();
             continue;
         }
-        const bool joins = !current.empty() && current.back().x == kept->first.x && current.back().y == kept->first.y;
-        if (!joins) {
+        if (current.empty() || current.back() != kept->first) {
             if (current.size() > 1)
                 parts.push_back(std::move(current));
             current = {kept->first};
@@ -122,7 +99,7 @@ DeviceContour ClipBox::clipRing(std::span<const DevicePoint> ring) const
         kept, [&](DevicePoint p) { return p.y <= max.y; },
         [&](DevicePoint a, DevicePoint b) { return atY(a, b, max.y); });
     for (DevicePoint& point : kept)
-        point = {std::clamp(point.x, min.x, max.x), std::clamp(point.y, min.y, max.y)};
+        point = clamped(point);
     if (kept.size() < 3)
         kept.clear();
     return kept;

@@ -38,11 +38,6 @@ int convexTurn(const DeviceContour& outline)
     return turn;
 }
 
-DevicePoint lerp(DevicePoint a, DevicePoint b, double t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
 /// The fractions along a-b at which it crosses the outline, with 0 and 1, in order.
 std::vector<double> crossings(const DeviceContour& outline, DevicePoint a, DevicePoint b)
 {
@@ -117,29 +112,20 @@ DeviceContour ClipRegion::clipRing(std::span<const DevicePoint> ring) const
     const int turn = outline.size() < 3 ? 0 : convexTurn(outline);
     if (turn == 0 || kept.empty())
         return kept;
-    // Sutherland and Hodgman, one side of the convex outline at a time.
+    // One side of the convex outline at a time.
     for (std::size_t i = 0; i < outline.size() && !kept.empty(); ++i) {
         const DevicePoint p = outline[i];
         const DevicePoint q = outline[(i + 1) % outline.size()];
-        const auto inside = [&](DevicePoint x) { return cross(p, q, x) * turn >= 0.0; };
-        DeviceContour next;
-        for (std::size_t k = 0; k < kept.size(); ++k) {
-            const DevicePoint a = kept[k];
-            const DevicePoint b = kept[(k + 1) % kept.size()];
-            if (inside(a))
-                next.push_back(a);
-            if (inside(a) != inside(b)) {
-                const double t = cross(p, q, a) / (cross(p, q, a) - cross(p, q, b));
-                next.push_back(lerp(a, b, t));
-            }
-        }
-        kept = std::move(next);
+        kept = keepInside(
+            kept, [&](DevicePoint x) { return cross(p, q, x) * turn >= 0.0; },
+            [&](DevicePoint a, DevicePoint b) {
+                return lerp(a, b, cross(p, q, a) / (cross(p, q, a) - cross(p, q, b)));
+            });
     }
     for (DevicePoint& point : kept)
-        point = {std::clamp(point.x, box.min.x, box.max.x), std::clamp(point.y, box.min.y, box.max.y)};
-    const auto same = [](DevicePoint a, DevicePoint b) { return a.x == b.x && a.y == b.y; };
-    kept.erase(std::unique(kept.begin(), kept.end(), same), kept.end());
-    if (kept.size() > 1 && same(kept.front(), kept.back()))
+        point = box.clamped(point);
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    if (kept.size() > 1 && kept.front() == kept.back())
         kept.pop_back();
     if (kept.size() < 3)
         kept.clear();

@@ -12,10 +12,62 @@ double distance(DevicePoint a, DevicePoint b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-DevicePoint along(DevicePoint a, DevicePoint b, double t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
+/// Walks a chain, element by element of a pattern that starts at its first point, and gathers the dashes and dots.
+class DashCutter {
+public:
+    DashCutter(const DashPattern& pattern, DevicePoint start)
+        : elements_(pattern.elements), left_(std::abs(elements_[0]))
+    {
+        if (isDash())
+            current_.push_back(start);
+    }
+
+    /// Goes on along the chain from `from` to `to`.
+    void walk(DevicePoint from, DevicePoint to)
+    {
+        const double segment = distance(from, to);
+        double done = 0.0;
+        while (segment - done >= left_) {
+            done += left_;
+            endElement(lerp(from, to, segment > 0.0 ? done / segment : 0.0));
+        }
+        left_ -= segment - done;
+        if (isDash())
+            current_.push_back(to);
+    }
+
+    std::vector<DeviceChain> finish()
+    {
+        if (current_.size() > 1)
+            pieces_.push_back(std::move(current_));
+        return std::move(pieces_);
+    }
+
+private:
+    bool isDash() const { return elements_[element_] > 0.0; }
+
+    /// The current element ends at `at`, where the next begins.
+    void endElement(DevicePoint at)
+    {
+        if (isDash()) {
+            current_.push_back(at);
+            pieces_.push_back(std::move(current_));
+        } else if (elements_[element_] == 0.0) {
+            pieces_.push_back({at, at});
+        }
+        current_.clear();
+        element_ = (element_ + 1) % elements_.size();
+        left_ = std::abs(elements_[element_]);
+        if (isDash())
+            current_.push_back(at);
+    }
+
+    std::span<const double> elements_;
+    std::size_t element_ = 0;
+    double left_; ///< Of the current element.
+    DeviceChain current_;
+    std::vector<DeviceChain> pieces_;
+};
 
 } // namespace
 
@@ -35,51 +87,18 @@ bool DashPattern::isContinuous(double resolution) const
 std::vector<DeviceChain> cutIntoDashes(std::span<const DevicePoint> chain, const DashPattern& pattern,
                                        std::size_t limit)
 {
-    const auto whole = [&] { return std::vector<DeviceChain>{DeviceChain(chain.begin(), chain.end())}; };
     double chainLength = 0.0;
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)
         chainLength += distance(chain[i], chain[i + 1]);
     const double period = pattern.length();
     if (chain.size() < 2 || pattern.elements.empty() || !(period > 0.0) || !std::isfinite(chainLength) ||
         chainLength / period * static_cast<double>(pattern.elements.size()) > static_cast<double>(limit))
-        return whole();
+        return {DeviceChain(chain.begin(), chain.end())};
 
-    std::vector<DeviceChain> pieces;
-    DeviceChain current;
-    std::size_t element = 0;
-    double left = std::abs(pattern.elements[0]); // of the current element
-    const auto isDrawn = [&] { return pattern.elements[element] >= 0.0; };
-    const auto nextElement = [&](DevicePoint at) {
-        if (pattern.elements[element] > 0.0) {
-            current.push_back(at);
-            pieces.push_back(std::move(current));
-        } else if (pattern.elements[element] == 0.0)
-            pieces.push_back({at, at});
-        current.clear();
-        element = (element + 1) % pattern.elements.size();
-        left = std::abs(pattern.elements[element]);
-        if (isDrawn() && pattern.elements[element] > 0.0)
-            current.push_back(at);
-    };
-    if (pattern.elements[0] > 0.0)
-        current.push_back(chain[0]);
-
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-        const DevicePoint a = chain[i];
-        const DevicePoint b = chain[i + 1];
-        const double segment = distance(a, b);
-        double done = 0.0;
-        while (segment - done >= left) {
-            done += left;
-            nextElement(along(a, b, segment > 0.0 ? done / segment : 0.0));
-        }
-        left -= segment - done;
-        if (pattern.elements[element] > 0.0)
-            current.push_back(b);
-    }
-    if (current.size() > 1)
-        pieces.push_back(std::move(current));
-    return pieces;
+    DashCutter cutter(pattern, chain[0]);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        cutter.walk(chain[i], chain[i + 1]);
+    return cutter.finish();
 }
 
 } // namespace zkx::plot

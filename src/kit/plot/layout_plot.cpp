@@ -74,6 +74,12 @@ Box2 projectedBox(const Extents& extents, const OdGeMatrix3d& transform)
     return box;
 }
 
+/// The box of which `a` and `b` are opposite corners, on the device.
+ClipBox boxBetween(const OdGePoint3d& a, const OdGePoint3d& b)
+{
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 /// What one plot shares among its views.
 struct Plotter {
     OdDbDatabase& database;
@@ -81,6 +87,16 @@ struct Plotter {
     PlotPalette palette;
     PlotBudget budget;
     ClipBox sheet;
+
+    /// A view onto the whole sheet.
+    PlotView wholeSheet(const OdGeMatrix3d& worldToDevice, double unitsPerMillimetre) const
+    {
+        PlotView view;
+        view.worldToDevice = worldToDevice;
+        view.clip = sheet;
+        view.unitsPerMillimetre = unitsPerMillimetre;
+        return view;
+    }
 
     void draw(const OdDbBlockTableRecord& block, const PlotView& view)
     {
@@ -102,12 +118,9 @@ void plotModel(Plotter& plotter)
     const std::optional<Extents> extents = extentsOf(database.modelSpace());
     if (!extents)
         return;
-    PlotView view;
-    view.worldToDevice =
-        fitting(projectedBox(*extents, toDisplay), plotter.sheet.max.x, plotter.sheet.max.y, kModelMargin) * toDisplay;
-    view.clip = plotter.sheet;
-    view.unitsPerMillimetre = kScreenUnitsPerMillimetre;
-    plotter.draw(database.modelSpace(), view);
+    const OdGeMatrix3d fitted =
+        fitting(projectedBox(*extents, toDisplay), plotter.sheet.max.x, plotter.sheet.max.y, kModelMargin);
+    plotter.draw(database.modelSpace(), plotter.wholeSheet(fitted * toDisplay, kScreenUnitsPerMillimetre));
 }
 
 /// The rectangle of paper that a layout stands for, in the units of its block.
@@ -142,13 +155,10 @@ void plotViewport(Plotter& plotter, const OdDbViewport& viewport, const OdGeMatr
     const double scale = fields.height / fields.view.height;
     if (!fields.isOn || !(fields.width > 0.0) || !(fields.height > 0.0) || !std::isfinite(scale) || !(scale > 0.0))
         return;
-    const OdGePoint3d corners[] = {
-        sheetToDevice * (fields.center - OdGeVector3d{fields.width / 2, fields.height / 2, 0}),
-        sheetToDevice * (fields.center + OdGeVector3d{fields.width / 2, fields.height / 2, 0})};
+    const OdGeVector3d half{fields.width / 2, fields.height / 2, 0};
     PlotView view;
-    view.clip =
-        plotter.sheet.intersection({{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y)},
-                                    {std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)}});
+    view.clip = plotter.sheet.intersection(
+        boxBetween(sheetToDevice * (fields.center - half), sheetToDevice * (fields.center + half)));
     if (view.clip.isEmpty())
         return;
     if (const auto* outline = fields.isNonRectClipOn ? fields.clipEntity.openObject<OdDbEntity>() : nullptr)
@@ -183,11 +193,7 @@ bool plotSheet(Plotter& plotter, const OdDbBlockTableRecord& block)
         if (viewport && !isOverall && shown++ < kMaxViewports)
             plotViewport(plotter, *viewport, sheetToDevice, unitsPerMillimetre);
     }
-    PlotView view;
-    view.worldToDevice = sheetToDevice;
-    view.clip = plotter.sheet;
-    view.unitsPerMillimetre = unitsPerMillimetre;
-    plotter.draw(block, view);
+    plotter.draw(block, plotter.wholeSheet(sheetToDevice, unitsPerMillimetre));
     return true;
 }
 

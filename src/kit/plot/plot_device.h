@@ -18,6 +18,8 @@ namespace zkx::plot {
 struct DevicePoint {
     double x = 0.0;
     double y = 0.0;
+
+    friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
 };
 
 struct Rgb {

@@ -21,6 +21,23 @@ std::uint32_t paletteIndex(std::span<const std::uint8_t> row, std::uint32_t colu
     return (byte >> shift) & ((1u << depth) - 1);
 }
 
+/// The colour of the pixel at `column` of a row; the alpha of a palette or of 32 bits is not kept.
+PaletteColor pixelAt(const OdGiRasterImage& image, std::span<const std::uint8_t> row, std::uint32_t column,
+                     std::uint16_t depth)
+{
+    if (hasPalette(depth))
+        return image.paletteColor(paletteIndex(row, column, depth));
+    if (depth == 16) {
+        const unsigned word = row[2 * column] | (row[2 * column + 1] << 8);
+        const auto channel = [&](unsigned shift) {
+            return static_cast<std::uint8_t>(((word >> shift) & 0x1F) * 255 / 31);
+        };
+        return {channel(10), channel(5), channel(0)};
+    }
+    const std::size_t at = std::size_t{column} * (depth / 8);
+    return {row[at + 2], row[at + 1], row[at]};
+}
+
 } // namespace
 
 std::optional<RgbaPixels> rgbaPixelsOf(const OdGiRasterImage& image)
@@ -41,23 +58,10 @@ std::optional<RgbaPixels> rgbaPixelsOf(const OdGiRasterImage& image)
             if (row.size() < rowBytes)
                 return std::nullopt;
             for (std::uint32_t x = 0; x < size.width; ++x) {
-                std::uint8_t red = 0, green = 0, blue = 0;
-                if (hasPalette(depth)) {
-                    const PaletteColor color = image.paletteColor(paletteIndex(row, x, depth));
-                    red = color.red, green = color.green, blue = color.blue;
-                } else if (depth == 16) {
-                    const unsigned word = row[2 * x] | (row[2 * x + 1] << 8);
-                    const auto channel = [&](unsigned shift) {
-                        return static_cast<std::uint8_t>(((word >> shift) & 0x1F) * 255 / 31);
-                    };
-                    red = channel(10), green = channel(5), blue = channel(0);
-                } else {
-                    const std::size_t at = std::size_t{x} * (depth / 8);
-                    blue = row[at], green = row[at + 1], red = row[at + 2];
-                }
-                *out++ = red;
-                *out++ = green;
-                *out++ = blue;
+                const PaletteColor color = pixelAt(image, row, x, depth);
+                *out++ = color.red;
+                *out++ = color.green;
+                *out++ = color.blue;
                 *out++ = kOpaque;
             }
         }

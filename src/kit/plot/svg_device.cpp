@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 
@@ -22,10 +23,15 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 /// the same.
 constexpr std::string_view kFallBackFamily = "'Liberation Sans', Arial, sans-serif";
 
-void appendNumber(std::string& out, double value)
+/// Places after the point of a coordinate, and of a factor of a matrix, which needs more.
+constexpr int kCoordinatePlaces = 2;
+constexpr int kFactorPlaces = 5;
+
+/// The value rounded to `places`, without trailing zeros, a bare point or the sign of a zero.
+void appendNumber(std::string& out, double value, int places = kCoordinatePlaces)
 {
     char digits[32];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 2);
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, places);
     std::string_view text(digits, result.ptr);
     while (text.ends_with('0'))
         text.remove_suffix(1);
@@ -120,11 +126,7 @@ public:
         if (points.empty())
             return;
         openPath(pen);
-        moveTo(points.front());
-        for (const DevicePoint& point : points.subspan(1)) {
-            svg_ += 'L';
-            appendPoint(point);
-        }
+        appendChain(points);
         if (points.size() == 1) {
             svg_ += 'L';
             appendPoint(points.front());
@@ -161,11 +163,7 @@ public:
         for (const DeviceContour& contour : contours) {
             if (contour.empty())
                 continue;
-            moveTo(contour.front());
-            for (const DevicePoint& point : std::span(contour).subspan(1)) {
-                svg_ += 'L';
-                appendPoint(point);
-            }
+            appendChain(contour);
             svg_ += 'Z';
         }
         svg_ += "\"/>\n";
@@ -179,13 +177,9 @@ public:
         const double c = std::cos(run.rotation);
         const double s = std::sin(run.rotation);
         const double t = std::tan(run.oblique);
-        svg_ += "<text transform=\"matrix(";
-        for (const double value : {c * run.widthFactor, -s * run.widthFactor, s - c * t, c + s * t}) {
-            appendNumber4(value);
-            svg_ += ' ';
-        }
-        appendPoint(run.position);
-        svg_ += ")\" font-size=\"";
+        svg_ += "<text transform=\"";
+        appendMatrix({c * run.widthFactor, -s * run.widthFactor, s - c * t, c + s * t}, run.position);
+        svg_ += "\" font-size=\"";
         appendNumber(svg_, run.height / kCapitalHeight);
         svg_ += "\" font-family=\"";
         const std::string family = cssFamily(run.fontFamily);
@@ -216,23 +210,15 @@ public:
         const int number = ++clips_;
         if (!run.clip.empty()) {
             fmt::format_to(std::back_inserter(svg_), "<clipPath id=\"clip{}\"><path d=\"", number);
-            moveTo(run.clip.front());
-            for (const DevicePoint& point : std::span(run.clip).subspan(1)) {
-                svg_ += 'L';
-                appendPoint(point);
-            }
+            appendChain(run.clip);
             fmt::format_to(std::back_inserter(svg_), "Z\"/></clipPath>\n<g clip-path=\"url(#clip{})\">", number);
         }
         // The unit square of the picture, its top left corner first, onto the sheet.
         const DevicePoint across{run.lowerRight.x - run.lowerLeft.x, run.lowerRight.y - run.lowerLeft.y};
         const DevicePoint down{run.lowerLeft.x - run.upperLeft.x, run.lowerLeft.y - run.upperLeft.y};
-        svg_ += "<image width=\"1\" height=\"1\" preserveAspectRatio=\"none\" transform=\"matrix(";
-        for (const double value : {across.x, -across.y, down.x, -down.y}) {
-            appendNumber4(value);
-            svg_ += ' ';
-        }
-        appendPoint(run.upperLeft);
-        svg_ += ")\" xlink:href=\"";
+        svg_ += "<image width=\"1\" height=\"1\" preserveAspectRatio=\"none\" transform=\"";
+        appendMatrix({across.x, -across.y, down.x, -down.y}, run.upperLeft);
+        svg_ += "\" xlink:href=\"";
         appendEscaped(svg_, options_.imageUrl + name);
         svg_ += "\"/>";
         if (!run.clip.empty())
@@ -260,17 +246,26 @@ private:
         appendNumber(svg_, height_ - point.y);
     }
 
-    /// For the factors of a matrix, which need more places than coordinates.
-    void appendNumber4(double value)
+    /// `matrix(a b c d e f)` of a transform attribute: the four factors, then where the origin goes.
+    void appendMatrix(std::initializer_list<double> factors, DevicePoint origin)
     {
-        char digits[32];
-        const auto result = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 5);
-        std::string_view text(digits, result.ptr);
-        while (text.ends_with('0'))
-            text.remove_suffix(1);
-        if (text.ends_with('.'))
-            text.remove_suffix(1);
-        svg_ += text == "-0" || text.empty() ? "0" : text;
+        svg_ += "matrix(";
+        for (const double value : factors) {
+            appendNumber(svg_, value, kFactorPlaces);
+            svg_ += ' ';
+        }
+        appendPoint(origin);
+        svg_ += ')';
+    }
+
+    /// The points as a path's subpath, each after the first a line to it.
+    void appendChain(std::span<const DevicePoint> points)
+    {
+        moveTo(points.front());
+        for (const DevicePoint& point : points.subspan(1)) {
+            svg_ += 'L';
+            appendPoint(point);
+        }
     }
 
     void moveTo(DevicePoint point)

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zkx::plot {
 namespace {
@@ -27,7 +26,6 @@ constexpr double kDefaultLineWeight = 25.0;
 constexpr int kMaxArcChords = 4096;
 /// Where the rules of underlined and overlined text run, in heights of the text above the baseline.
 constexpr double kUnderline = -0.2, kOverline = 1.2;
-constexpr double kTwoPi = 2 * std::numbers::pi;
 /// The layer of the points that mark what a dimension measures, which plots leave out.
 constexpr std::string_view kDefinitionPointLayer = "Defpoints";
 
@@ -39,6 +37,27 @@ struct Vector2 {
     double dot(const Vector2& v) const { return x * v.x + y * v.y; }
     double cross(const Vector2& v) const { return x * v.y - y * v.x; }
 };
+
+/// Whether what lies on the layer is plotted, unless it is frozen.
+bool isPlotted(const OdDbLayerTableRecord& layer)
+{
+    return !layer.isOff() && layer.fields().isPlottable && !equalsIgnoreCase(layer.getName(), kDefinitionPointLayer);
+}
+
+DevicePoint project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point)
+{
+    const OdGePoint3d p = toDevice * point;
+    return {p.x, p.y};
+}
+
+DeviceContour projectAll(const OdGeMatrix3d& toDevice, std::span<const OdGePoint3d> points)
+{
+    DeviceContour projected;
+    projected.reserve(points.size());
+    for (const OdGePoint3d& point : points)
+        projected.push_back(project(toDevice, point));
+    return projected;
+}
 
 Vector2 projectVector(const OdGeMatrix3d& toDevice, const OdGeVector3d& vector)
 {
@@ -59,9 +78,66 @@ bool isFinite(const Vector2& vector)
 int chordCount(double radius, double sweep)
 {
     if (!(radius > kDeviceDeviation))
-        return std::max(1, static_cast<int>(std::ceil(sweep / (std::numbers::pi / 4))));
-    const double step = std::clamp(2 * std::acos(1.0 - kDeviceDeviation / radius), 1e-3, std::numbers::pi / 8);
+        return std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 4))));
+    const double step = std::clamp(2 * std::acos(1.0 - kDeviceDeviation / radius), 1e-3, kPi / 8);
     return std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, kMaxArcChords);
+}
+
+/// A circular arc on the device, counter-clockwise from its start.
+struct RoundArc {
+    double radius = 0.0;
+    double startAngle = 0.0; ///< In (-pi, pi].
+};
+
+/// The arc u cos t + v sin t about its centre, t from 0 to `sweep`, when it is round.
+std::optional<RoundArc> roundArcOf(const Vector2& u, const Vector2& v, double sweep)
+{
+    const double radius = u.length();
+    constexpr double kRoundness = 1e-6;
+    const bool isRound =
+        std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
+    if (!isRound || !(radius > 0.0))
+        return std::nullopt;
+    double start = std::atan2(u.y, u.x);
+    if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
+        start -= sweep;
+    return RoundArc{radius, std::remainder(start, kTwoPi)};
+}
+
+/// The points c + u cos t + v sin t, t from 0 to `sweep`, close enough for the deviation on the device.
+DeviceChain arcPoints(DevicePoint c, const Vector2& u, const Vector2& v, double sweep)
+{
+    const int chords = chordCount(std::max(u.length(), v.length()), sweep);
+    DeviceChain points;
+    points.reserve(static_cast<std::size_t>(chords) + 3);
+    for (int step = 0; step <= chords; ++step) {
+        const double t = sweep * step / chords;
+        points.push_back({c.x + u.x * std::cos(t) + v.x * std::sin(t), c.y + u.y * std::cos(t) + v.y * std::sin(t)});
+    }
+    return points;
+}
+
+/// Calls `visit(corners, isHole)` for each face of a shell's face list, which holds a count and then that many vertex
+/// numbers for each; a count that is not positive makes a hole in the face before. Ends at a face that runs past
+/// the list.
+template <class Visit> void forEachFace(std::span<const std::int32_t> faceList, Visit visit)
+{
+    for (std::size_t at = 0; at < faceList.size();) {
+        const std::int32_t count = faceList[at++];
+        const auto corners = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(count)));
+        if (corners > faceList.size() - at)
+            return;
+        visit(faceList.subspan(at, corners), count <= 0);
+        at += corners;
+    }
+}
+
+/// What a line of text shows, span by span; a raw text has no codes to read.
+std::vector<TextSpan> spansOf(std::string_view text, bool raw, CodePage page)
+{
+    if (raw)
+        return {TextSpan{drawingTextToUtf32(text, page)}};
+    return decodeText(text, page);
 }
 
 } // namespace
@@ -89,38 +165,41 @@ std::optional<Vectoriser::Ink> Vectoriser::beginPrimitive()
     if (budget_.pointsLeft == 0)
         return std::nullopt;
     const OdDbLayerTableRecord* layer = currentLayer();
-    if (layer &&
-        (layer->isOff() || !layer->fields().isPlottable || equalsIgnoreCase(layer->getName(), kDefinitionPointLayer)))
+    if (layer && !isPlotted(*layer))
         return std::nullopt;
-    if (!hasShownLayer_ || layer != shownLayer_) {
-        device_.setLayer(layer ? drawingTextToUtf8(layer->getName(), database()->codePage())
-                               : std::string(OdDbLayerTableRecord::kZero));
-        shownLayer_ = layer;
-        hasShownLayer_ = true;
-    }
+    showLayer(layer);
 
     const OdGiSubEntityTraits traits = resolvedTraits();
     Ink ink;
     ink.pen.color = palette_.colorOf(traits.trueColor());
     const double weight = traits.lineWeight() >= 0 ? traits.lineWeight() : kDefaultLineWeight;
     ink.pen.weight = weight / 100 * view_.unitsPerMillimetre;
+    ink.dashes = dashesOf(traits);
     ink.filled = traits.fillType() == OdGiFillType::Filled;
+    return ink;
+}
 
+void Vectoriser::showLayer(const OdDbLayerTableRecord* layer)
+{
+    if (shownLayer_ && *shownLayer_ == layer)
+        return;
+    device_.setLayer(layer ? drawingTextToUtf8(layer->getName(), database()->codePage())
+                           : std::string(OdDbLayerTableRecord::kZero));
+    shownLayer_ = layer;
+}
+
+DashPattern Vectoriser::dashesOf(const OdGiSubEntityTraits& traits) const
+{
+    DashPattern dashes;
     if (const auto* linetype = OdDbObjectId(traits.lineType()).openObject<OdDbLinetypeTableRecord>()) {
         const double units = view_.dashUnits ? *view_.dashUnits * modelToWorld().scale() : toDevice().scale();
         const double scale = traits.lineTypeScale() * database()->header().ltscale * units;
         for (const OdGiLinetypeDash& dash : linetype->getGiLinetype().dashes)
-            ink.dashes.elements.push_back(dash.length * scale);
-        if (ink.dashes.isContinuous(kFinestPattern))
-            ink.dashes.elements.clear();
+            dashes.elements.push_back(dash.length * scale);
+        if (dashes.isContinuous(kFinestPattern))
+            dashes.elements.clear();
     }
-    return ink;
-}
-
-DevicePoint Vectoriser::project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point) const
-{
-    const OdGePoint3d p = toDevice * point;
-    return {p.x, p.y};
+    return dashes;
 }
 
 bool Vectoriser::spend(std::size_t points)
@@ -218,11 +297,7 @@ void Vectoriser::polygon(std::span<const OdGePoint3d> points)
         strokeModel(points, true, *ink);
         return;
     }
-    const OdGeMatrix3d m = toDevice();
-    DeviceContour ring;
-    for (const OdGePoint3d& point : points)
-        ring.push_back(project(m, point));
-    fill({std::move(ring)}, ink->pen.color);
+    fill({projectAll(toDevice(), points)}, ink->pen.color);
 }
 
 void Vectoriser::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
@@ -256,28 +331,16 @@ void Vectoriser::drawArc(const OdGePoint3d& center, const OdGeVector3d& radial, 
     if (!isFinite(c) || !isFinite(u) || !isFinite(v))
         return;
 
-    const double radius = u.length();
-    constexpr double kRoundness = 1e-6;
-    const bool isRound =
-        std::abs(radius - v.length()) <= kRoundness * radius && std::abs(u.dot(v)) <= kRoundness * radius * radius;
     const bool isFilled = ink->filled && (sweep >= kTwoPi || type != OdGiArcType::Simple);
-    if (isRound && radius > 0.0 && type == OdGiArcType::Simple && !isFilled && ink->dashes.elements.empty() &&
-        view_.clip.containsSquare(c, radius)) {
-        double start = std::atan2(u.y, u.x);
-        if (u.cross(v) < 0.0) // mirrored: the same arc, run the other way
-            start -= sweep;
+    const bool mayBeArc = type == OdGiArcType::Simple && !isFilled && ink->dashes.elements.empty();
+    if (const auto arc = mayBeArc ? roundArcOf(u, v, sweep) : std::nullopt;
+        arc && view_.clip.containsSquare(c, arc->radius)) {
         if (spend())
-            device_.arc(c, radius, std::remainder(start, kTwoPi), sweep, ink->pen);
+            device_.arc(c, arc->radius, arc->startAngle, sweep, ink->pen);
         return;
     }
 
-    const int chords = chordCount(std::max(radius, v.length()), sweep);
-    DeviceChain points;
-    points.reserve(static_cast<std::size_t>(chords) + 3);
-    for (int step = 0; step <= chords; ++step) {
-        const double t = sweep * step / chords;
-        points.push_back({c.x + u.x * std::cos(t) + v.x * std::sin(t), c.y + u.y * std::cos(t) + v.y * std::sin(t)});
-    }
+    DeviceChain points = arcPoints(c, u, v, sweep);
     const bool isWhole = sweep >= kTwoPi;
     if (type == OdGiArcType::Sector && !isWhole)
         points.push_back(c);
@@ -320,36 +383,26 @@ void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const st
         return;
     const OdGeMatrix3d m = toDevice();
     const Rgb ownColor = ink->pen.color;
-    std::vector<DeviceContour> area;
-    std::size_t side = 0;
-    std::size_t face = 0;
-    const auto flushArea = [&] {
-        if (ink->filled && !area.empty())
-            fill(std::exchange(area, {}), ink->pen.color);
-        area.clear();
+    const auto vertexAt = [&](std::int32_t index) -> const OdGePoint3d* {
+        return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
+                   ? &vertices[static_cast<std::size_t>(index)]
+                   : nullptr;
     };
-    for (std::size_t at = 0; at < faceList.size();) {
-        const std::int32_t count = faceList[at++];
-        const auto corners = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(count)));
-        if (corners > faceList.size() - at)
-            break;
-        const std::span<const std::int32_t> indices = faceList.subspan(at, corners);
-        at += corners;
-        if (count > 0) {
-            flushArea();
+    std::vector<DeviceContour> area; ///< Of a filled face, with its holes.
+    std::size_t face = 0;
+    std::size_t side = 0;
+    forEachFace(faceList, [&](std::span<const std::int32_t> corners, bool isHole) {
+        if (!isHole) {
+            if (!area.empty())
+                fill(std::exchange(area, {}), ink->pen.color);
             const bool hasColor = face < faces.colors.size();
             ink->pen.color = hasColor ? palette_.colorOf(OdCmColor::fromIndex(faces.colors[face])) : ownColor;
             ++face;
         }
-        const auto vertexAt = [&](std::int32_t index) -> const OdGePoint3d* {
-            return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
-                       ? &vertices[static_cast<std::size_t>(index)]
-                       : nullptr;
-        };
         DeviceContour ring;
-        for (std::size_t k = 0; k < corners; ++k, ++side) {
-            const OdGePoint3d* from = vertexAt(indices[k]);
-            const OdGePoint3d* to = vertexAt(indices[(k + 1) % corners]);
+        for (std::size_t k = 0; k < corners.size(); ++k, ++side) {
+            const OdGePoint3d* from = vertexAt(corners[k]);
+            const OdGePoint3d* to = vertexAt(corners[(k + 1) % corners.size()]);
             if (from)
                 ring.push_back(project(m, *from));
             const bool visible = side >= edges.visibility.size() || edges.visibility[side] != OdGiVisibility::Invisible;
@@ -358,8 +411,9 @@ void Vectoriser::shell(std::span<const OdGePoint3d> vertices, std::span<const st
         }
         if (ink->filled)
             area.push_back(std::move(ring));
-    }
-    flushArea();
+    });
+    if (!area.empty())
+        fill(std::move(area), ink->pen.color);
 }
 
 void Vectoriser::filledArea(std::span<const OdGiContour> contours)
@@ -369,11 +423,8 @@ void Vectoriser::filledArea(std::span<const OdGiContour> contours)
         return;
     const OdGeMatrix3d m = toDevice();
     std::vector<DeviceContour> rings;
-    for (const OdGiContour& contour : contours) {
-        DeviceContour& ring = rings.emplace_back();
-        for (const OdGePoint3d& point : contour)
-            ring.push_back(project(m, point));
-    }
+    for (const OdGiContour& contour : contours)
+        rings.push_back(projectAll(m, contour));
     fill(std::move(rings), ink->pen.color);
 }
 
@@ -383,24 +434,31 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     const auto ink = beginPrimitive();
     if (!ink || text.empty())
         return;
-    const CodePage page = database()->codePage();
-    std::vector<TextSpan> spans;
-    if (raw)
-        spans.push_back({drawingTextToUtf32(text, page)});
-    else
-        spans = decodeText(text, page);
+    const std::vector<TextSpan> spans = spansOf(text, raw, database()->codePage());
     std::u32string shown;
     for (const TextSpan& span : spans)
         shown += span.characters;
     if (shown.empty())
         return;
 
-    const OdGeMatrix3d m = toDevice();
     const OdGeVector3d along = direction.normalOr(kXAxis);
-    const OdGeVector3d up = normal.normalOr(kZAxis).crossProduct(along);
-    const DevicePoint origin = project(m, position);
-    Vector2 a = projectVector(m, along * style.textSize);
-    Vector2 b = projectVector(m, up * style.textSize);
+    const TextFrame frame{position, along, normal.normalOr(kZAxis).crossProduct(along)};
+    std::optional<TextRun> run = textRun(frame, shown, style);
+    if (!run)
+        return;
+    run->color = ink->pen.color;
+    if (spend())
+        device_.text(*run);
+    drawTextRules(frame, spans, style, ink->pen);
+}
+
+std::optional<TextRun> Vectoriser::textRun(const TextFrame& frame, const std::u32string& shown,
+                                           const OdGiTextStyle& style) const
+{
+    const OdGeMatrix3d m = toDevice();
+    const DevicePoint origin = project(m, frame.position);
+    Vector2 a = projectVector(m, frame.along * style.textSize);
+    Vector2 b = projectVector(m, frame.up * style.textSize);
     if (style.backward)
         a = {-a.x, -a.y};
     if (style.upsideDown)
@@ -408,28 +466,30 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     const double height = b.length();
     if (!isFinite(origin) || !isFinite(a) || !isFinite(b) || !(height > 0.0) || !(a.length() > 0.0) ||
         !view_.clip.contains(origin))
-        return;
+        return std::nullopt;
 
     TextRun run;
     run.position = origin;
     run.text = utf32ToUtf8(shown);
     run.height = height;
     const bool mirrored = a.cross(b) < 0.0;
-    run.rotation = std::atan2(a.y, a.x) + (mirrored ? std::numbers::pi : 0.0);
+    run.rotation = std::atan2(a.y, a.x) + (mirrored ? kPi : 0.0);
     run.widthFactor = style.xScale * a.length() / height * (mirrored ? -1.0 : 1.0);
     run.oblique = style.obliquingAngle;
     if (!usesShapeFont(style)) {
         const Typeface face = typefaceOf(style);
-        run.fontFamily = drawingTextToUtf8(face.family, page);
+        run.fontFamily = drawingTextToUtf8(face.family, database()->codePage());
         run.bold = face.bold;
         run.italic = face.italic;
     }
-    run.color = ink->pen.color;
     if (!std::isfinite(run.widthFactor) || !std::isfinite(run.oblique))
-        return;
-    if (spend())
-        device_.text(run);
+        return std::nullopt;
+    return run;
+}
 
+void Vectoriser::drawTextRules(const TextFrame& frame, std::span<const TextSpan> spans, const OdGiTextStyle& style,
+                               const Pen& pen)
+{
     if (std::ranges::none_of(spans, [](const TextSpan& span) { return span.underlined || span.overlined; }))
         return;
     const TextMeter meter(style, FontContext::of(database()));
@@ -439,10 +499,10 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
         for (const char32_t character : span.characters)
             width += meter.advance(character);
         const auto rule = [&](double level) {
-            const OdGePoint3d start = position + along * offset * (style.backward ? -1.0 : 1.0) +
-                                      up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
-            const OdGePoint3d end = start + along * width * (style.backward ? -1.0 : 1.0);
-            strokeModel(std::array{start, end}, false, Ink{ink->pen, {}, false});
+            const OdGePoint3d start = frame.position + frame.along * offset * (style.backward ? -1.0 : 1.0) +
+                                      frame.up * (level * style.textSize * (style.upsideDown ? -1.0 : 1.0));
+            const OdGePoint3d end = start + frame.along * width * (style.backward ? -1.0 : 1.0);
+            strokeModel(std::array{start, end}, false, Ink{pen, {}, false});
         };
         if (span.underlined)
             rule(kUnderline);
@@ -458,9 +518,7 @@ void Vectoriser::rasterImage(const OdGiImagePlacement& image)
     if (!ink)
         return;
     const OdGeMatrix3d m = toDevice();
-    DeviceContour outline;
-    for (const OdGePoint3d& point : image.outline)
-        outline.push_back(project(m, point));
+    const DeviceContour outline = projectAll(m, image.outline);
 
     OdDbSystemServices* services = odSystemServices();
     const OdSmartPtr<OdGiRasterImage> picture =

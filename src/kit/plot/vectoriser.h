@@ -10,6 +10,10 @@
 #include <string>
 #include <unordered_set>
 
+namespace zkx {
+struct TextSpan;
+}
+
 namespace zkx::plot {
 
 /// How the model or the sheet is shown through one window of the plot.
@@ -53,9 +57,19 @@ private:
 
     bool isFrozen(const OdDbLayerTableRecord& layer) const override;
 
+    /// Where a line of text stands in the model: the left end of its baseline, and unit vectors along and up it.
+    struct TextFrame {
+        OdGePoint3d position;
+        OdGeVector3d along;
+        OdGeVector3d up;
+    };
+
     std::optional<Ink> beginPrimitive();
+    /// Tells the device when the layer of what follows changes; null stands for layer 0.
+    void showLayer(const OdDbLayerTableRecord* layer);
+    /// The linetype of the traits on the device; no elements for a line that is drawn continuous.
+    DashPattern dashesOf(const OdGiSubEntityTraits& traits) const;
     OdGeMatrix3d toDevice() const { return view_.worldToDevice * modelToWorld(); }
-    DevicePoint project(const OdGeMatrix3d& toDevice, const OdGePoint3d& point) const;
     /// False, with nothing spent, once the budget has run out.
     bool spend(std::size_t points = 1);
 
@@ -68,6 +82,12 @@ private:
                  OdGiArcType type);
     void strokeCurve(const OdGeCurve3d& curve);
     void drawLine(const OdGePoint3d& first, const OdGePoint3d& second, bool isRay);
+    /// Nothing for a text that is not finite on the device, or starts outside the clip. Its colour is left to set.
+    std::optional<TextRun> textRun(const TextFrame& frame, const std::u32string& shown,
+                                   const OdGiTextStyle& style) const;
+    /// The underlines and overlines of the spans that have them.
+    void drawTextRules(const TextFrame& frame, std::span<const TextSpan> spans, const OdGiTextStyle& style,
+                       const Pen& pen);
 
     void polyline(std::span<const OdGePoint3d> points, const OdGeVector3d* normal) override;
     void polygon(std::span<const OdGePoint3d> points) override;
@@ -89,8 +109,8 @@ private:
     const PlotPalette& palette_;
     const PlotView& view_;
     PlotBudget& budget_;
-    const OdDbLayerTableRecord* shownLayer_ = nullptr;
-    bool hasShownLayer_ = false;
+    /// The layer that the device was told of last; nothing before the first primitive.
+    std::optional<const OdDbLayerTableRecord*> shownLayer_;
 };
 
 } // namespace zkx::plot

@@ -3,7 +3,6 @@
 #include "kit/shapes/drawing/drawing_walker.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zkx::plot {
 namespace {
@@ -39,7 +38,7 @@ private:
     void polygon(std::span<const OdGePoint3d> points) override { polyline(points, nullptr); }
     void circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal) override
     {
-        circularArc(center, radius, normal, normal.perpVector(), 2 * std::numbers::pi, OdGiArcType::Simple);
+        circularArc(center, radius, normal, normal.perpVector(), kTwoPi, OdGiArcType::Simple);
     }
     void circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
                      const OdGeVector3d& startVector, double sweep, OdGiArcType) override

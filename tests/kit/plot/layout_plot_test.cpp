@@ -51,6 +51,29 @@ protected:
     }
 
     static DevicePoint onSheet(double x, double y) { return {400 + (x - 50) * 7.68, 300 + (y - 25) * 7.68}; }
+
+    /// Makes the sheet current: 200 x 150, which fills 800 x 600 at 4 device units a unit, with its overall
+    /// viewport.
+    OdDbBlockTableRecord& sheet()
+    {
+        database.header().tilemode = false;
+        OdDbBlockTableRecord& paper = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
+        if (auto* layout = paper.getLayoutId().openObject<OdDbLayout>()) {
+            layout->setLIMMIN({0, 0});
+            layout->setLIMMAX({200, 150});
+        }
+        add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &paper);
+        return paper;
+    }
+
+    /// A square loop of a hatch, from (low, low) to (high, high).
+    static HatchLoop square(double low, double high, std::uint32_t type = HatchLoop::kPolyline | HatchLoop::kExternal)
+    {
+        HatchLoop loop{.type = type};
+        for (const OdGePoint2d& corner : {OdGePoint2d{low, low}, {high, low}, {high, high}, {low, high}})
+            loop.vertices.push_back({corner});
+        return loop;
+    }
 };
 
 TEST_F(Plot, FitsTheModelToTheSheetKeepingItsAspect)
@@ -190,15 +213,8 @@ TEST_F(Plot, UnderlinesWhatTheCodesSayBelowItsBaseline)
 TEST_F(Plot, FillsSolidHatchesWithTheirIslands)
 {
     frame();
-    const auto square = [](double low, double high) {
-        HatchLoop loop{.type = HatchLoop::kPolyline | HatchLoop::kExternal};
-        for (const OdGePoint2d& corner : {OdGePoint2d{low, low}, {high, low}, {high, high}, {low, high}})
-            loop.vertices.push_back({corner});
-        return loop;
-    };
     HatchFields hatch;
-    hatch.loops = {square(10, 40), square(20, 30)};
-    hatch.loops[1].type = HatchLoop::kPolyline;
+    hatch.loops = {square(10, 40), square(20, 30, HatchLoop::kPolyline)};
     add<OdDbHatch>(hatch);
     const RecordingDevice device = plot();
     ASSERT_THAT(device.areas, SizeIs(1));
@@ -209,10 +225,7 @@ TEST_F(Plot, FillsAPatternTooFineForTheSheet)
 {
     frame();
     HatchFields hatch;
-    HatchLoop square{.type = HatchLoop::kPolyline | HatchLoop::kExternal};
-    for (const OdGePoint2d& corner : {OdGePoint2d{10, 10}, {20, 10}, {20, 20}, {10, 20}})
-        square.vertices.push_back({corner});
-    hatch.loops = {square};
+    hatch.loops = {square(10, 20)};
     hatch.isSolidFill = false;
     hatch.patternName = "FINE";
     hatch.patternLines = {{.offset = {0, 0.001}}}; // 10,000 lines, 13 to a device unit
@@ -227,21 +240,14 @@ TEST_F(Plot, FillsAPatternTooFineForTheSheet)
 
 TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
 {
-    // A sheet of 200 x 150 fills 800 x 600 at 4 device units a unit.
     OdDbLayerTableRecord& notes = database.layers().getOrAdd("NOTES");
     line(0, 0, 1000, 0);
     line(0, 5, 10, 5).setLayer(notes.objectId());
-    database.header().tilemode = false;
-    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
-    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
-        layout->setLIMMIN({0, 0});
-        layout->setLIMMAX({200, 150});
-    }
-    // The overall viewport, then one of 40 x 20 at (100, 75) that shows the model from (-10, -10) to (30, 10).
-    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
+    // A viewport of 40 x 20 at (100, 75) that shows the model from (-10, -10) to (30, 10).
+    OdDbBlockTableRecord& paper = sheet();
     auto& window = add<OdDbViewport>(
         ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 20, .view = {.center = {10, 0}, .height = 20}},
-        &sheet);
+        &paper);
     window.freezeLayersInViewport(std::array{notes.objectId()});
 
     const RecordingDevice device = plot();
@@ -256,19 +262,13 @@ TEST_F(Plot, ClipsEachViewportOfASheetWithItsOwnViewAndFrozenLayers)
 
 TEST_F(Plot, ClipsAViewportToTheEntityThatOutlinesIt)
 {
-    // A sheet of 200 x 150 at 4 device units a unit; a viewport of 40 x 40 shows the model one to one.
+    // A viewport of 40 x 40 shows the model one to one.
     line(-100, 0, 100, 0);
-    database.header().tilemode = false;
-    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
-    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
-        layout->setLIMMIN({0, 0});
-        layout->setLIMMAX({200, 150});
-    }
-    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
-    const OdDbCircle& round = add<OdDbCircle>(CircleFields{{100, 75, 0}, 10}, &sheet);
+    OdDbBlockTableRecord& paper = sheet();
+    const OdDbCircle& round = add<OdDbCircle>(CircleFields{{100, 75, 0}, 10}, &paper);
     auto& window = add<OdDbViewport>(
         ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 40, .view = {.center = {0, 0}, .height = 40}},
-        &sheet);
+        &paper);
     window.setNonRectClipOn();
     window.setNonRectClipEntityId(round.objectId());
 
@@ -282,20 +282,13 @@ TEST_F(Plot, ClipsAViewportToTheEntityThatOutlinesIt)
 
 TEST_F(Plot, MeasuresTheDashesOfViewportsOnTheSheet)
 {
-    // A sheet of 200 x 150 at 4 device units a unit; the viewport shows the model at half its size.
+    // The viewport shows the model at half its size.
     OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
     dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
     line(0, 0, 12, 0).setLinetype(dashed.objectId());
-    database.header().tilemode = false;
-    OdDbBlockTableRecord& sheet = database.getPaperSpaceId().openObjectChecked<OdDbBlockTableRecord>();
-    if (auto* layout = sheet.getLayoutId().openObject<OdDbLayout>()) {
-        layout->setLIMMIN({0, 0});
-        layout->setLIMMAX({200, 150});
-    }
-    add<OdDbViewport>(ViewportFields{.center = {100, 75, 0}, .width = 200, .height = 150}, &sheet);
     add<OdDbViewport>(
         ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 20, .view = {.center = {6, 0}, .height = 40}},
-        &sheet);
+        &sheet());
     const auto firstDash = [](const RecordingDevice& device) {
         return device.lines.at(0).points.at(1).x - device.lines.at(0).points.at(0).x;
     };

@@ -61,6 +61,7 @@ private:
 
 enum class DimensionEnd { First, Second };
 
+/// The arrowhead that the style gives that end: its own block when DIMSAH asks for separate ones.
 Arrowhead arrowheadOf(const DimensionVariables& style, DimensionEnd end);
 
 /// How far from a line in the direction `tangent` the style puts the middle of a label that is already oriented.

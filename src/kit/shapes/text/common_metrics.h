@@ -8,6 +8,7 @@ namespace zkx {
 
 /// Nothing for a character outside printable ASCII and the signs of the %% codes.
 std::optional<double> commonAdvance(char32_t character);
+/// How far descenders reach below the baseline.
 double commonDescent();
 
 } // namespace zkx

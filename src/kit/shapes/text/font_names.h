@@ -27,6 +27,7 @@ Typeface typefaceOf(const OdGiTextStyle& style);
 /// Whether two styles name the same font, whatever their sizes and big fonts.
 bool hasSameFont(const OdGiTextStyle& a, const OdGiTextStyle& b);
 
+/// Gives `to` the font of `from`, with its weight, slant, character set and pitch; sizes and distortions stay.
 void copyFont(OdGiTextStyle& to, const OdGiTextStyle& from);
 
 } // namespace zkx

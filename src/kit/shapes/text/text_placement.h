@@ -19,6 +19,8 @@ struct TextPlacement {
 /// and a fitted one its width factor, from the distance of its two points.
 TextPlacement placeText(const TextFields& text, std::string_view shown, const OdDbDatabase* database);
 
+/// Sets the contents of a multiline text in its frame, at its height, in its style; a style that runs backward,
+/// upside down or vertically is set upright.
 MTextLayout layOutMText(const MTextFields& text, const OdDbDatabase* database);
 
 /// From the coordinates of a plane whose x axis is as near to `direction` as it can be, to the world.

@@ -72,14 +72,14 @@ TEST_F(ImportTables, LayersKeepTheirStateAndLeaveOutThoseOfReferences)
 
 TEST_F(ImportTables, AFontIsATypefaceOrAShapeFile)
 {
-    for (const char* file : {"txt", "ROMANS.SHX", "isocp.shp", ""})
+    for (const char* file : {"txt", "ROMANS.SHX", "isocp.shp", "", "OpenSans-Regular.TTF"})
         addNamed(database.textStyles(), std::string("S") + file).setFileName(file);
     addNamed(database.textStyles(), "T").setFont({.typeface = "Arial", .isBold = true, .isItalic = true});
 
     const auto styles = open().textStyles;
     const auto font = [](const char* name) { return Field(&DocTextStyle::font, name); };
     EXPECT_THAT(styles, ElementsAre(testing::_, font("txt.shx"), font("ROMANS.SHX"), font("isocp.shp.shx"), font(""),
-                                    font("Arial")));
+                                    font("OpenSans-Regular.TTF"), font("Arial")));
     EXPECT_EQ(styles.back().fontStyle, 6U);
 }
 

@@ -32,11 +32,6 @@ std::string_view stemOf(std::string_view path)
     return name.substr(0, name.rfind('.'));
 }
 
-bool isTrueTypeFile(std::string_view name)
-{
-    return endsWithIgnoreCase(name, ".ttf") || endsWithIgnoreCase(name, ".ttc") || endsWithIgnoreCase(name, ".otf");
-}
-
 /// Some writers put the file's name into the typeface as well.
 bool hasFamily(const OdGiTextStyle& style)
 {
@@ -44,6 +39,11 @@ bool hasFamily(const OdGiTextStyle& style)
 }
 
 } // namespace
+
+bool isTrueTypeFile(std::string_view name)
+{
+    return endsWithIgnoreCase(name, ".ttf") || endsWithIgnoreCase(name, ".ttc") || endsWithIgnoreCase(name, ".otf");
+}
 
 std::string_view bareFileName(std::string_view path)
 {

@@ -18,6 +18,9 @@ struct Typeface {
 /// `path` without its folders, which either kind of slash may separate.
 std::string_view bareFileName(std::string_view path);
 
+/// Whether `name` is that of a TrueType or OpenType font file, by its extension.
+bool isTrueTypeFile(std::string_view name);
+
 /// Whether the style's font is a compiled shape file rather than a TrueType font.
 bool usesShapeFont(const OdGiTextStyle& style);
 

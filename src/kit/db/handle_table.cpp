@@ -28,10 +28,19 @@ void OdDbHandleTable::assign(OdDbStub& stub, OdDbHandle handle)
 }
 
 /// The slot that holds the handle, or else the empty one that is to.
+///
+/// Files number their objects nearly one after the other, and readers look them up in that order. So each aligned run
+/// of sixteen handles keeps its order in a block of slots, two cache lines long, and only the runs are scattered, by a
+/// golden-ratio multiply of the bits above the run: handles that a file picks to collide, such as multiples of the
+/// table's size, spread as well as they would if each handle were hashed alone.
 std::size_t OdDbHandleTable::slotOf(OdDbHandle handle) const
 {
     constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    std::size_t slot = handle.value() * kGoldenRatio >> (64 - std::countr_zero(slots_.size()));
+    constexpr int kRunBits = 4;
+    constexpr std::uint64_t kInRun = (1u << kRunBits) - 1;
+    const int blockBits = std::countr_zero(slots_.size()) - kRunBits;
+    const std::uint64_t block = (handle.value() >> kRunBits) * kGoldenRatio >> (64 - blockBits);
+    std::size_t slot = block << kRunBits | (handle.value() & kInRun);
     while (slots_[slot] && slots_[slot]->handle != handle)
         slot = (slot + 1) & (slots_.size() - 1);
     return slot;

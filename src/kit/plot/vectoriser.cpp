@@ -86,7 +86,7 @@ int chordCount(double radius, double sweep)
 /// A circular arc on the device, counter-clockwise from its start.
 struct RoundArc {
     double radius = 0.0;
-    double startAngle = 0.0; ///< In (-pi, pi].
+    double startAngle = 0.0; ///< Radians, from -pi to pi.
 };
 
 /// The arc u cos t + v sin t about its centre, t from 0 to `sweep`, when it is round.

@@ -55,14 +55,14 @@ private:
         bool filled = false;
     };
 
-    bool isFrozen(const OdDbLayerTableRecord& layer) const override;
-
     /// Where a line of text stands in the model: the left end of its baseline, and unit vectors along and up it.
     struct TextFrame {
         OdGePoint3d position;
         OdGeVector3d along;
         OdGeVector3d up;
     };
+
+    bool isFrozen(const OdDbLayerTableRecord& layer) const override;
 
     std::optional<Ink> beginPrimitive();
     /// Tells the device when the layer of what follows changes; null stands for layer 0.

@@ -3,6 +3,7 @@
 #include "kit/base/registry.h"
 #include "kit/base/system_services.h"
 #include "kit/plot/raster_pixels.h"
+#include "kit/shapes/drawing/entity_drawing.h"
 #include "kit/shapes/text/font_names.h"
 #include "kit/shapes/text/fonts.h"
 #include "kit/shapes/text/percent_codes.h"
@@ -26,8 +27,6 @@ constexpr double kDefaultLineWeight = 25.0;
 constexpr int kMaxArcChords = 4096;
 /// Where the rules of underlined and overlined text run, in heights of the text above the baseline.
 constexpr double kUnderline = -0.2, kOverline = 1.2;
-/// The layer of the points that mark what a dimension measures, which plots leave out.
-constexpr std::string_view kDefinitionPointLayer = "Defpoints";
 
 struct Vector2 {
     double x = 0.0;

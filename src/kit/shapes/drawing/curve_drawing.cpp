@@ -7,9 +7,6 @@
 namespace zkx {
 namespace {
 
-/// The points that mark what a dimension measures lie on this layer, and are always dots.
-constexpr std::string_view kDefinitionPointLayer = "Defpoints";
-
 /// The bits of PDMODE.
 constexpr int kFigureMask = 7, kWithCircle = 32, kWithSquare = 64;
 enum class PointFigure { Dot, Nothing, Plus, Cross, Tick };

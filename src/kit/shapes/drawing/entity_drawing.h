@@ -10,10 +10,15 @@
 #include "kit/db/entities/raster_image.h"
 #include "kit/db/entities/viewport.h"
 
+#include <string_view>
+
 /// How each class of entity draws itself. The traits are expected unfilled and without thickness.
 namespace zkx {
 
 struct HeaderVariables;
+
+/// The layer of the points that mark what a dimension measures: they are drawn as dots, and plots leave them out.
+inline constexpr std::string_view kDefinitionPointLayer = "Defpoints";
 
 /// The header of the draw's database, or that of a new drawing.
 const HeaderVariables& headerOf(OdGiWorldDraw& draw);

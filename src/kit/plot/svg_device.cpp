@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -27,12 +29,17 @@ constexpr std::string_view kFallBackFamily = "'Liberation Sans', Arial, sans-ser
 constexpr int kCoordinatePlaces = 2;
 constexpr int kFactorPlaces = 5;
 
-/// The value rounded to `places`, without trailing zeros, a bare point or the sign of a zero.
+/// Room for any double in fixed notation: a sign, 309 digits, the point and the places.
+constexpr std::size_t kLongestNumber = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kFactorPlaces;
+
+/// The value rounded to `places` (at most `kFactorPlaces`), without trailing zeros, a bare point or the sign of a
+/// zero. A value however large is written whole.
 void appendNumber(std::string& out, double value, int places = kCoordinatePlaces)
 {
-    char digits[32];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, places);
-    std::string_view text(digits, result.ptr);
+    std::array<char, kLongestNumber> digits;
+    const auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, places);
+    std::string_view text(digits.data(), result.ptr);
     while (text.ends_with('0'))
         text.remove_suffix(1);
     if (text.ends_with('.'))

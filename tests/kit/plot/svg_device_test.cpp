@@ -7,6 +7,7 @@
 namespace zkx::plot {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -97,6 +98,23 @@ TEST(SvgDevice, PutsImagesBesideTheDocumentAsPngUnderNamesItMakes)
     EXPECT_THAT(out.document, HasSubstr(R"~(<clipPath id="clip1"><path d="M0 600L100 600L100 500Z"/></clipPath>)~"));
     // The unit square, top left first: across the picture is +x, down it is +y in SVG.
     EXPECT_THAT(out.document, HasSubstr(R"~(transform="matrix(200 0 0 100 0 500)" xlink:href="./my_plan_-1.png")~"));
+}
+
+TEST(SvgDevice, WritesNumbersWholeHoweverLargeTheyAre)
+{
+    // A text style can stretch a text without bound, and a picture can reach far beyond the sheet.
+    const SvgOutput out = plot([](PlotDevice& device) {
+        device.text({.position = {10, 10}, .text = "far", .height = 7, .widthFactor = 1e300});
+        device.image({.lowerLeft = {0, 0},
+                      .lowerRight = {-1e300, 0},
+                      .upperLeft = {0, 1},
+                      .columns = 1,
+                      .rows = 1,
+                      .rgba = {255, 0, 0, 255},
+                      .clip = {{0, 0}, {10, 0}, {0, 1}}});
+    });
+    EXPECT_THAT(out.document, ContainsRegex("<text transform=\"matrix\\(1[0-9]{300} 0 0 1 10 590\\)\""));
+    EXPECT_THAT(out.document, ContainsRegex("<image [^>]* transform=\"matrix\\(-1[0-9]{300} 0 0 1 0 599\\)\""));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ struct ClipBox {
                contains({center.x + halfSide, center.y + halfSide});
     }
     ClipBox intersection(const ClipBox& other) const;
-    /// The point of the box nearest to `point`.
+    /// The point of the box nearest to `point`, which only a box that is not empty has.
     DevicePoint clamped(DevicePoint point) const
     {
         return {std::clamp(point.x, min.x, max.x), std::clamp(point.y, min.y, max.y)};

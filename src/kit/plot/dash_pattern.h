@@ -20,7 +20,8 @@ struct DashPattern {
 inline constexpr std::size_t kMaxDashesPerChain = 20'000;
 
 /// The dashes and dots of `pattern` along `chain`, the pattern starting anew at its first point. A pattern that would
-/// give more than `limit` pieces gives the chain whole.
+/// give more than `limit` pieces, or has no length, gives the chain whole, as does a chain of one point or of a length
+/// that is not finite.
 std::vector<DeviceChain> cutIntoDashes(std::span<const DevicePoint> chain, const DashPattern& pattern,
                                        std::size_t limit = kMaxDashesPerChain);
 

@@ -66,6 +66,14 @@ protected:
         return paper;
     }
 
+    /// A linetype of dashes 2 long with gaps of 1.
+    OdDbObjectId dashes()
+    {
+        OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
+        dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
+        return dashed.objectId();
+    }
+
     /// A square loop of a hatch, from (low, low) to (high, high).
     static HatchLoop square(double low, double high, std::uint32_t type = HatchLoop::kPolyline | HatchLoop::kExternal)
     {
@@ -137,11 +145,10 @@ TEST_F(Plot, ResolvesColoursThroughTheHostsPaletteAndKeepsThemOffTheBackground)
 
 TEST_F(Plot, CutsLinesIntoTheDashesOfTheirLinetypeAtTheirScale)
 {
-    OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
-    dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
-    line(0, 0, 30, 0).setLinetype(dashed.objectId());
+    const OdDbObjectId dashed = dashes();
+    line(0, 0, 30, 0).setLinetype(dashed);
     OdDbLine& fine = line(0, 10, 30, 10);
-    fine.setLinetype(dashed.objectId());
+    fine.setLinetype(dashed);
     fine.setLinetypeScale(1e-6); // far too fine to show
     const RecordingDevice device = plot();
     // 30 units hold 10 periods of 3, at 25.6 device units a unit.
@@ -283,9 +290,8 @@ TEST_F(Plot, ClipsAViewportToTheEntityThatOutlinesIt)
 TEST_F(Plot, MeasuresTheDashesOfViewportsOnTheSheet)
 {
     // The viewport shows the model at half its size.
-    OdDbLinetypeTableRecord& dashed = database.linetypes().getOrAdd("DASHED");
-    dashed.setGiLinetype({3, {{.length = 2}, {.length = -1}}});
-    line(0, 0, 12, 0).setLinetype(dashed.objectId());
+    const OdDbObjectId dashed = dashes();
+    line(0, 0, 12, 0).setLinetype(dashed);
     add<OdDbViewport>(
         ViewportFields{.center = {100, 75, 0}, .width = 40, .height = 20, .view = {.center = {6, 0}, .height = 40}},
         &sheet());

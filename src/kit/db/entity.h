@@ -15,6 +15,7 @@ using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;
 enum class OdDbVisibility : std::uint8_t { Visible = 0, Invisible = 1 };
 enum class OdDbPlotStyleType : std::uint8_t { ByLayer = 0, ByBlock = 1, Default = 2, ById = 3 };
 
+/// The properties that few entities set, kept apart so that the others pay one pointer for them.
 struct OdDbRareProperties {
     OdDbPlotStyleType plotStyleType = OdDbPlotStyleType::ByLayer;
     OdDbObjectId plotStyle;

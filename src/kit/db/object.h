@@ -70,6 +70,7 @@ private:
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;
 
+/// The fields of a class that stores none of its own.
 struct NoFields {};
 
 /// Gives a class its `Fields`: the values as files store them, which is what the codecs walk. A class's own

@@ -16,6 +16,7 @@ struct OdDbClassInfo {
     std::uint32_t dwgVersion = 0, maintenanceVersion = 0;
 };
 
+/// An object that the data of an unknown class names, and how strongly.
 struct ProxyReference {
     enum class Type : std::uint8_t { SoftOwner = 2, HardOwner = 3, SoftPointer = 4, HardPointer = 5 };
 

@@ -36,6 +36,7 @@ private:
     OdDbHostAppProgressMeter& meter_;
 };
 
+/// A TrueType face, as a text style names it.
 struct OdTtfDescriptor {
     std::string typeface;
     std::uint8_t characterSet = 0;

@@ -89,6 +89,7 @@ constexpr bool isEntityKind(OdDbKind kind)
     return kind <= OdDbKind::ProxyEntity;
 }
 
+/// The names of one kind.
 struct OdDbKindNames {
     OdDbKind kind;
     std::string_view className;

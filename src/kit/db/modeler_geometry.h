@@ -9,6 +9,7 @@ namespace zkx {
 
 enum class AcisForm : std::uint8_t { Text = 1, Binary = 2 };
 
+/// The form and the version in which ACIS save data is written.
 struct AcisSaveFormat {
     AcisForm form = AcisForm::Text;
     std::uint32_t version = 400; ///< 0 also means 400

@@ -32,6 +32,7 @@ private:
     double step_;
 };
 
+/// Lines at the positions given, whatever the range.
 class OdGeNonEqualStepHatchStrokes final : public OdGeHatchStrokes {
 public:
     explicit OdGeNonEqualStepHatchStrokes(std::vector<double> ascending) : positions_(std::move(ascending)) {}

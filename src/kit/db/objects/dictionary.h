@@ -52,6 +52,7 @@ struct DictionaryDefaultFields {
     OdDbObjectId defaultId;
 };
 
+/// A dictionary with a default member, such as the plot style that layers fall back on.
 class OdDbDictionaryWithDefault : public OdDbClass<OdDbDictionaryWithDefault, OdDbDictionary,
                                                    OdDbKind::DictionaryWithDefault, DictionaryDefaultFields> {};
 

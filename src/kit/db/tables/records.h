@@ -53,6 +53,7 @@ struct OdGiLinetypeDash {
     OdDbObjectId style;
 };
 
+/// The dashes of a linetype, which repeat along a line every `patternLength`.
 struct OdGiLinetype {
     double patternLength = 0;
     OdArray<OdGiLinetypeDash> dashes;

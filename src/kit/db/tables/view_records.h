@@ -25,6 +25,7 @@ struct AbstractViewFields {
     OdDbUcs ucs;
 };
 
+/// What named views and the tiles of model space's screen share.
 class OdDbAbstractViewTableRecord
     : public OdDbWithFields<OdDbAbstractViewTableRecord, OdDbSymbolTableRecord, AbstractViewFields> {
 public:

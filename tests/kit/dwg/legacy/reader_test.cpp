@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace zkx::dwg::legacy::test {
 namespace {
 
+using dwg::test::fileBytes;
 using dwg::test::first;
 using dwg::test::opened;
 using dwg::test::resultOf;
@@ -307,12 +307,6 @@ TEST(LegacyDamage, RecordsOutsideAnyBlockArePassedOver)
 std::filesystem::path corpus()
 {
     return ZKX_CORPUS;
-}
-
-Bytes fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::map<OdDbKind, int> kindsOf(const OdDbBlockTableRecord& block)

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace zkx::dwg::test {
@@ -37,12 +35,6 @@ std::map<std::string, std::vector<std::string>> entitiesByBlock(const OdDbDataba
     return found;
 }
 
-Bytes contentOf(const std::filesystem::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 TEST(CorpusDrawings, ComeBackWithTheSameEntitiesWhenSavedInTheirOwnReleaseAndTheAuditFindsNothing)
 {
     const std::filesystem::path folder = ZKX_CORPUS "/dwg";
@@ -50,14 +42,14 @@ TEST(CorpusDrawings, ComeBackWithTheSameEntitiesWhenSavedInTheirOwnReleaseAndThe
         GTEST_SKIP() << "no corpus at " << folder;
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".dwg" && isDwg(contentOf(entry.path())))
+        if (entry.path().extension() == ".dwg" && isDwg(fileBytes(entry.path())))
             paths.push_back(entry.path());
     std::ranges::sort(paths);
     ASSERT_FALSE(paths.empty());
 
     for (const std::filesystem::path& path : paths) {
         SCOPED_TRACE(path.filename().string());
-        const OdDbDatabasePtr original = opened(contentOf(path));
+        const OdDbDatabasePtr original = opened(fileBytes(path));
         const OdDwgVersion version = original->originalFileVersion();
         const auto before = entitiesByBlock(*original);
 

@@ -8,6 +8,10 @@
 #include "kit/dwg/reader.h"
 #include "kit/dwg/writer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace zkx::dwg::test {
 
 inline constexpr OdDwgVersion kVersions[] = {OdDwgVersion::R13, OdDwgVersion::R14, OdDwgVersion::R2000,
@@ -65,6 +69,13 @@ template <class Entity> std::vector<Entity*> entitiesOf(const OdDbBlockTableReco
 template <class Entity> Entity& first(const OdDbDatabase& database)
 {
     return *entitiesOf<Entity>(database.modelSpace()).at(0);
+}
+
+/// The whole of a file of the corpus; empty for one that is not there.
+inline Bytes fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// The code that `action` raises.

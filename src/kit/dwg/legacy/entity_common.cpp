@@ -7,76 +7,84 @@ namespace {
 
 constexpr std::size_t kMaxHandleSize = 8;
 
+/// Data behind its 16-bit size.
+template <class Io> void sizedBytes(Io& io, Ref<Io, Bytes> bytes)
+{
+    if constexpr (Io::kReading) {
+        const ByteSpan data = io.take(io.template get<std::uint16_t>());
+        bytes.assign(data.begin(), data.end());
+    } else {
+        io.uint16(bytes.size());
+        io.put(bytes);
+    }
+}
+
+/// A field that the flags say is there.
+template <class Io> void present(Io&, auto& value, auto transfer)
+{
+    if constexpr (Io::kReading)
+        transfer(value.emplace());
+    else
+        transfer(*value);
+}
+
+/// The handle behind the count of its bytes, of which the writer writes those up to the highest that is not 0.
+template <class Io> void transferHandle(Io& io, Ref<Io, OdDbHandle> handle)
+{
+    std::uint8_t size = 0;
+    for (std::uint64_t rest = handle.value(); rest != 0; rest >>= 8)
+        ++size;
+    io.byte(size);
+    if constexpr (Io::kReading)
+        if (size == 0 || size > kMaxHandleSize)
+            throw OdError(OdResult::BadDwg, fmt::format("a handle of {} bytes", size));
+    std::uint64_t value = handle.value();
+    io.bigEndian(value, size);
+    if constexpr (Io::kReading)
+        handle = OdDbHandle(value);
+}
+
+template <class Io> void transferCommonPart(Io& io, OdDwgVersion version, Ref<Io, CommonPart> common)
+{
+    const bool isR12 = version >= OdDwgVersion::R12;
+    io.byte(common.type);
+    io.byte(common.flags);
+    io.skip(sizeof(std::uint16_t)); // the length, which the reader has used and the writer fills in
+    io.uint16(common.layer);
+    io.uint16(common.options);
+    if (isR12 && (common.flags & kHasExtraFlags))
+        io.byte(common.extraFlags);
+    if (common.extraFlags & kHasExtendedData)
+        sizedBytes(io, common.extendedData);
+    if (common.flags & kHasColor)
+        present(io, common.color, [&](auto& color) { io.byte(color); });
+    if (common.flags & kHasLinetype)
+        present(io, common.linetype, [&](auto& linetype) {
+            if (isR12)
+                io.int16(linetype);
+            else
+                io.byte(linetype);
+        });
+    if ((common.flags & kHasElevation) && !isFlatByFlag(common.type, version))
+        io.real(common.elevation);
+    if (common.flags & kHasThickness)
+        io.real(common.thickness);
+    if (version >= OdDwgVersion::R10 && (common.flags & kHasHandle))
+        transferHandle(io, common.handle);
+    if (common.extraFlags & kInPaperSpace)
+        io.int16(common.paperViewport);
+}
+
 } // namespace
 
 void readCommonPart(ByteReader& in, OdDwgVersion version, CommonPart& common)
 {
-    const bool isR12 = version >= OdDwgVersion::R12;
-    in.byte(common.flags);
-    in.skip(sizeof(std::uint16_t)); // the length, which the caller has used
-    in.uint16(common.layer);
-    in.uint16(common.options);
-    if (isR12 && (common.flags & kHasExtraFlags))
-        in.byte(common.extraFlags);
-    if (common.extraFlags & kHasExtendedData) {
-        const ByteSpan data = in.take(in.get<std::uint16_t>());
-        common.extendedData.assign(data.begin(), data.end());
-    }
-    if (common.flags & kHasColor)
-        common.color = in.get<std::uint8_t>();
-    if (common.flags & kHasLinetype)
-        common.linetype = isR12 ? in.get<std::int16_t>() : std::int16_t{in.get<std::uint8_t>()};
-    if ((common.flags & kHasElevation) && !isFlatByFlag(common.type, version))
-        in.real(common.elevation);
-    if (common.flags & kHasThickness)
-        in.real(common.thickness);
-    if (version >= OdDwgVersion::R10 && (common.flags & kHasHandle)) {
-        const auto size = in.get<std::uint8_t>();
-        if (size == 0 || size > kMaxHandleSize)
-            throw OdError(OdResult::BadDwg, fmt::format("a handle of {} bytes", size));
-        std::uint64_t handle = 0;
-        in.bigEndian(handle, size);
-        common.handle = OdDbHandle(handle);
-    }
-    if (common.extraFlags & kInPaperSpace)
-        in.int16(common.paperViewport);
+    transferCommonPart(in, version, common);
 }
 
 void writeCommonPart(ByteWriter& out, OdDwgVersion version, const CommonPart& common)
 {
-    const bool isR12 = version >= OdDwgVersion::R12;
-    out.put(static_cast<std::uint8_t>(common.type));
-    out.put(common.flags);
-    out.put(std::uint16_t{0});
-    out.put(common.layer);
-    out.put(common.options);
-    if (common.flags & kHasExtraFlags)
-        out.put(common.extraFlags);
-    if (common.extraFlags & kHasExtendedData) {
-        out.uint16(common.extendedData.size());
-        out.put(common.extendedData);
-    }
-    if (common.flags & kHasColor)
-        out.put(*common.color);
-    if (common.flags & kHasLinetype) {
-        if (isR12)
-            out.put(*common.linetype);
-        else
-            out.byte(*common.linetype);
-    }
-    if ((common.flags & kHasElevation) && !isFlatByFlag(common.type, version))
-        out.real(common.elevation);
-    if (common.flags & kHasThickness)
-        out.real(common.thickness);
-    if (common.flags & kHasHandle) {
-        std::uint8_t size = 0; // the bytes up to the highest that is not 0
-        for (std::uint64_t rest = common.handle.value(); rest != 0; rest >>= 8)
-            ++size;
-        out.put(size);
-        out.bigEndian(common.handle.value(), size);
-    }
-    if (common.extraFlags & kInPaperSpace)
-        out.put(common.paperViewport);
+    transferCommonPart(out, version, common);
 }
 
 } // namespace zkx::dwg::legacy

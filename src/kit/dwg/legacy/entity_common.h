@@ -45,7 +45,7 @@ inline bool isFlatByFlag(RecordType type, OdDwgVersion version)
                                             type == RecordType::Line3d || type == RecordType::Face);
 }
 
-/// Reads from the flags byte on; `common.type` is set.
+/// Reads the common part, from the type on.
 void readCommonPart(ByteReader& in, OdDwgVersion version, CommonPart& common);
 
 /// Writes type, flags, a length to be filled in, and the rest of the common part.

@@ -31,7 +31,6 @@ public:
             record = record.first(record.size() - kCrcSize);
         ByteReader in(record, at);
         CommonPart common;
-        common.type = static_cast<RecordType>(in.get<std::uint8_t>());
         readCommonPart(in, context_.head.version, common);
         RecordState state{.version = context_.head.version,
                           .tables = context_.tables,

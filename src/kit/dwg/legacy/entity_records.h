@@ -136,11 +136,13 @@ template <class Io> void transfer(Io& io, RecordState& state, Ref<Io, ShapeField
     normal(io, state, 0x10, shape.normal);
 }
 
-/// What TEXT, ATTDEF and ATTRIB share behind their strings; `first` is the bit of the rotation.
+/// What TEXT, ATTDEF and ATTRIB share behind their strings; `first` is the bit of the rotation, and the options
+/// that follow it take the next bits in turn.
 template <class Io> void transferTextOptions(Io& io, RecordState& state, Ref<Io, TextFields> text, unsigned first)
 {
     const bool isAligned =
         text.horizontalMode != OdDbTextHorzMode::Left || text.verticalMode != OdDbTextVertMode::Baseline;
+    thickness(io, state, text.thickness);
     optionalReal(io, state, first, text.rotation, 0);
     optionalReal(io, state, first << 1, text.widthFactor, 1);
     optionalReal(io, state, first << 2, text.oblique, 0);
@@ -151,6 +153,8 @@ template <class Io> void transferTextOptions(Io& io, RecordState& state, Ref<Io,
     if (option(io, state, first << 6, isAligned))
         planar(io, state, text.alignmentPoint);
     normal(io, state, first << 7, text.normal);
+    if (state.since(OdDwgVersion::R12))
+        optionalByte(io, state, first << 8, text.verticalMode);
 }
 
 template <class Io> void transfer(Io& io, RecordState& state, Ref<Io, TextFields> text)
@@ -158,10 +162,7 @@ template <class Io> void transfer(Io& io, RecordState& state, Ref<Io, TextFields
     planar(io, state, text.position);
     io.real(text.height);
     io.text(text.text);
-    thickness(io, state, text.thickness);
     transferTextOptions(io, state, text, 1);
-    if (state.since(OdDwgVersion::R12))
-        optionalByte(io, state, 0x100, text.verticalMode);
 }
 
 /// ATTDEF and ATTRIB; `prompt` is null for an ATTRIB.
@@ -176,10 +177,7 @@ void transferAttribute(Io& io, RecordState& state, Ref<Io, TextFields> text, Ref
         io.text(*prompt);
     io.text(attribute.tag);
     io.byte(attribute.flags);
-    thickness(io, state, text.thickness);
     transferTextOptions(io, state, text, 2);
-    if (state.since(OdDwgVersion::R12))
-        optionalByte(io, state, 0x200, text.verticalMode);
 }
 
 template <class Io>

@@ -20,6 +20,18 @@ struct ReadContext {
     /// A part of R12 stands between its sentinel and the sentinel's complement; damage there is reported.
     void checkSentinels(std::string_view place, std::size_t start, std::size_t size, const Sentinel& sentinel) const;
 
+    /// Whether the file has records of the table, each of `minimumSize` bytes or more. A table that does not fit in
+    /// the file is reported and left out; damaged sentinels are reported, and the table is read as it is.
+    bool hasRecords(Table table, std::size_t minimumSize) const;
+
+    const TablePointer& pointer(Table table) const { return head.tables[static_cast<std::size_t>(table)]; }
+
+    std::size_t recordOffset(Table table, std::size_t index) const;
+
+    /// The record at `index` of a table that has records. Raises OdResult::BadDwg for a record that the end of the
+    /// file cuts short, and OdResult::DwgCrcMismatch for a wrong CRC when CRCs are checked.
+    ByteSpan tableRecord(Table table, std::size_t index) const;
+
     /// The linetype of that number: null for by layer, the record "ByBlock" for by block.
     OdDbObjectId linetypeOf(std::int16_t index) const;
 };

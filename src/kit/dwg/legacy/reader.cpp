@@ -31,8 +31,7 @@ public:
         context_.isChecked = isChecked(context_.head.version) && context_.faults.verifiesChecksums();
         readHeader();
         for (const Table table : kReadingOrder)
-            if (static_cast<std::size_t>(table) < tableCountOfVariables(context_.head.variableCount))
-                readTable(table);
+            readTable(table);
         applyHeader();
         readSections(context_, blocksAt_);
     }
@@ -103,39 +102,24 @@ private:
 
     void readTable(Table table)
     {
-        const TablePointer& pointer = context_.head.tables[static_cast<std::size_t>(table)];
-        const std::string_view name = tableName(table);
-        if (std::size_t{pointer.count} * pointer.recordSize > context_.file.size() ||
-            (pointer.count != 0 && pointer.recordSize <= kNameSize)) {
-            context_.faults.report(name, OdError(OdResult::BadDwg, "the table does not fit in the file"), "Left out");
+        if (!context_.hasRecords(table, kNameSize + 1))
             return;
-        }
-        if (pointer.count == 0)
-            return;
-        context_.checkSentinels(name, pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
-                                kTableSentinels[static_cast<std::size_t>(table)]);
         visitTableClass(table, [&]<class Record>(std::type_identity<Record>) {
-            for (std::size_t index = 0; index < pointer.count; ++index) {
-                const std::size_t offset = pointer.offset + index * pointer.recordSize;
+            for (std::size_t index = 0; index < context_.pointer(table).count; ++index) {
                 OdDbObjectId id;
-                context_.faults.attempt(fmt::format("{} record {}", name, index), "Left out", [&] {
-                    id = readRecord<Record>(table, clipped(context_.file, offset, pointer.recordSize), offset, index);
-                });
+                context_.faults.attempt(fmt::format("{} record {}", tableName(table), index), "Left out",
+                                        [&] { id = readRecord<Record>(table, index); });
                 context_.tables.add(table, id);
             }
         });
     }
 
-    template <class Record> OdDbObjectId readRecord(Table table, ByteSpan bytes, std::size_t offset, std::size_t index)
+    template <class Record> OdDbObjectId readRecord(Table table, std::size_t index)
     {
-        const TablePointer& pointer = context_.head.tables[static_cast<std::size_t>(table)];
-        if (bytes.size() < pointer.recordSize)
-            throw OdError(OdResult::BadDwg, "the record is cut short");
-        if (context_.isChecked)
-            checkRecordCrc(bytes);
+        ByteSpan bytes = context_.tableRecord(table, index);
         if (isChecked(context_.head.version)) // the CRC is no field, checked or not
             bytes = bytes.first(bytes.size() - kCrcSize);
-        ByteReader in(bytes, offset);
+        ByteReader in(bytes, context_.recordOffset(table, index));
         const auto flags = in.get<std::uint8_t>();
         if (flags & kErasedRecord)
             return {};

@@ -8,6 +8,8 @@ namespace zkx {
 class OdDbDatabase;
 }
 
+/// The forms of an entity record's fields that depend on its common part: fields that its options say are there,
+/// points whose z is its elevation, its thickness, and indexes into the tables.
 namespace zkx::dwg::legacy {
 
 /// The part of an entity's record that comes before its own fields: what the reader found there, and what the writer

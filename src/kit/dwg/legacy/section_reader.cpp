@@ -4,6 +4,8 @@
 #include "kit/dwg/legacy/read_context.h"
 #include "kit/dwg/legacy/table_records.h"
 
+#include <fmt/core.h>
+
 #include <unordered_set>
 
 namespace zkx::dwg::legacy {
@@ -36,27 +38,12 @@ private:
     void readViewportSwitches()
     {
         constexpr std::size_t kAddressAt = 1 + kNameSize + sizeof(std::int16_t);
-        const auto table = static_cast<std::size_t>(Table::ViewportEntity);
-        if (table >= tableCountOfVariables(context_.head.variableCount))
+        const std::size_t minimumSize = kAddressAt + sizeof(std::uint32_t) + (context_.isChecked ? kCrcSize : 0);
+        if (!context_.hasRecords(Table::ViewportEntity, minimumSize))
             return;
-        const TablePointer& pointer = context_.head.tables[table];
-        if (pointer.count == 0)
-            return;
-        if (std::size_t{pointer.count} * pointer.recordSize > context_.file.size() ||
-            pointer.recordSize < kAddressAt + sizeof(std::uint32_t) + (context_.isChecked ? kCrcSize : 0)) {
-            context_.faults.report("VX", OdError(OdResult::BadDwg, "the table does not fit in the file"), "Left out");
-            return;
-        }
-        context_.checkSentinels("VX", pointer.offset, std::size_t{pointer.count} * pointer.recordSize,
-                                kTableSentinels[table]);
-        for (std::size_t index = 0; index < pointer.count; ++index) {
-            const std::size_t offset = pointer.offset + index * pointer.recordSize;
+        for (std::size_t index = 0; index < context_.pointer(Table::ViewportEntity).count; ++index) {
             context_.faults.attempt(fmt::format("VX record {}", index), "Left out", [&] {
-                const ByteSpan record = clipped(context_.file, offset, pointer.recordSize);
-                if (record.size() < pointer.recordSize)
-                    throw OdError(OdResult::BadDwg, "the record is cut short");
-                if (context_.isChecked)
-                    checkRecordCrc(record);
+                const ByteSpan record = context_.tableRecord(Table::ViewportEntity, index);
                 if (record[0] & kErasedRecord)
                     return;
                 const auto address = load<std::uint32_t>(record.data() + kAddressAt);

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace zkx::dwg::legacy::test {
 namespace {
 
+using dwg::test::fileBytes;
 using dwg::test::first;
 using dwg::test::opened;
 using dwg::test::resultOf;
@@ -108,6 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
                  OdCmColor::kByLayer}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A LINE of R12 from (0, 0, 0) to (1, 1, 1) whose extra flags say that `items` of extended data follow.
+Bytes lineWithExtendedData(const Bytes& items)
+{
+    constexpr std::uint8_t kExtraFlagsFlag = 0x40, kExtendedDataFlag = 0x02;
+    Bytes rest{kExtendedDataFlag};
+    put(rest, static_cast<std::uint16_t>(items.size()));
+    append(rest, items);
+    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
+    return entityRecord(kLine, kExtraFlagsFlag, 0, 0, rest);
+}
+
 /// Items of one byte's code, led by the application's index; a file without an APPID table has "ACAD" at 0.
 TEST(LegacyExtendedData, IsReadItemByItem)
 {
@@ -117,11 +128,7 @@ TEST(LegacyExtendedData, IsReadItemByItem)
     put(items, 1.5);
     items.push_back(2);
     items.push_back(1);
-    Bytes rest{0x02};
-    put(rest, static_cast<std::uint16_t>(items.size()));
-    append(rest, items);
-    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
-    const OdDbDatabasePtr database = opened(legacyFile(kR12, entityRecord(kLine, 0x40, 0, 0, rest)));
+    const OdDbDatabasePtr database = opened(legacyFile(kR12, lineWithExtendedData(items)));
     const OdXData expected{
         {"ACAD", {{1000, OdString("abc")}, {1070, std::int64_t{7}}, {1040, 1.5}, {1002, OdString("}")}}}};
     EXPECT_EQ(first<OdDbLine>(*database).xData(), expected);
@@ -133,11 +140,7 @@ class CountingLog : public OdDbAuditInfo {};
 TEST(LegacyExtendedData, OfAnUnknownApplicationIsLeftOut)
 {
     Bytes items{1, 3, 0, 0, 3, 'a', 'b', 'c'};
-    Bytes rest{0x02};
-    put(rest, static_cast<std::uint16_t>(items.size()));
-    append(rest, items);
-    append(rest, lineFields({0, 0, 0}, {1, 1, 1}));
-    const Bytes file = legacyFile(kR12, entityRecord(kLine, 0x40, 0, 0, rest));
+    const Bytes file = legacyFile(kR12, lineWithExtendedData(items));
     EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::BadDwg);
 
     CountingLog log;
@@ -307,12 +310,6 @@ TEST(LegacyDamage, RecordsOutsideAnyBlockArePassedOver)
 std::filesystem::path corpus()
 {
     return ZKX_CORPUS;
-}
-
-Bytes fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::map<OdDbKind, int> kindsOf(const OdDbBlockTableRecord& block)

@@ -38,6 +38,7 @@ std::span<const Description> curveDescriptions();
 std::span<const Description> faceDescriptions();
 std::span<const Description> polylineDescriptions();
 std::span<const Description> textDescriptions();
+std::span<const Description> insertDescriptions();
 std::span<const Description> dimensionDescriptions();
 std::span<const Description> hatchDescriptions();
 std::span<const Description> frameDescriptions();

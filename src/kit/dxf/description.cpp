@@ -15,8 +15,8 @@ const DescriptionIndex& descriptionIndex()
         DescriptionIndex index{};
         for (const auto family :
              {curveDescriptions(), faceDescriptions(), polylineDescriptions(), textDescriptions(), insertDescriptions(),
-              dimensionDescriptions(), hatchDescriptions(), frameDescriptions(), modelerDescriptions(),
-              tableRecordDescriptions(), objectDescriptions()})
+              dimensionDescriptions(), annotationDescriptions(), hatchDescriptions(), frameDescriptions(),
+              modelerDescriptions(), tableRecordDescriptions(), objectDescriptions()})
             for (const Description& description : family)
                 index[static_cast<std::size_t>(description.kind)] = &description;
         return index;

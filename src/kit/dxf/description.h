@@ -40,6 +40,7 @@ std::span<const Description> polylineDescriptions();
 std::span<const Description> textDescriptions();
 std::span<const Description> insertDescriptions();
 std::span<const Description> dimensionDescriptions();
+std::span<const Description> annotationDescriptions();
 std::span<const Description> hatchDescriptions();
 std::span<const Description> frameDescriptions();
 std::span<const Description> modelerDescriptions();

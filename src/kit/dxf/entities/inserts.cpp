@@ -36,8 +36,8 @@ void transfer(const auto& io, Is<OdDbMInsertBlock> auto& grid)
     io.normal(grid.OdDbBlockReference::fields().normal);
 }
 
-constexpr auto kDescriptions = describe<OdDbBlockReference, OdDbMInsertBlock>(
-    [](const auto& io, auto& entity) { transfer(io, entity); });
+constexpr auto kDescriptions =
+    describe<OdDbBlockReference, OdDbMInsertBlock>([](const auto& io, auto& entity) { transfer(io, entity); });
 
 } // namespace
 

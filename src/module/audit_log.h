@@ -3,7 +3,6 @@
 #include "kit/base/stream.h"
 #include "kit/db/audit_info.h"
 
-#include <string>
 #include <string_view>
 
 namespace zkx {

@@ -3,7 +3,6 @@
 #include "platform/byte_buffer.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "kit/base/handle.h"
 
+#include "platform/ascii.h"
+
 #include <fmt/core.h>
 
 namespace zkx {
@@ -8,13 +10,10 @@ OdDbHandle OdDbHandle::fromString(std::string_view text)
 {
     std::uint64_t value = 0;
     for (const char c : text) {
-        const int lower = c | 0x20;
-        if (c >= '0' && c <= '9')
-            value = value << 4 | static_cast<unsigned>(c - '0');
-        else if (lower >= 'a' && lower <= 'f')
-            value = value << 4 | static_cast<unsigned>(lower - 'a' + 10);
-        else
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
             break;
+        value = value << 4 | static_cast<unsigned>(digit);
     }
     return OdDbHandle(value);
 }

@@ -13,9 +13,10 @@ const DescriptionIndex& descriptionIndex()
 {
     static const DescriptionIndex kIndex = [] {
         DescriptionIndex index{};
-        for (const auto family : {curveDescriptions(), faceDescriptions(), polylineDescriptions(), textDescriptions(),
-                                  dimensionDescriptions(), hatchDescriptions(), frameDescriptions(),
-                                  modelerDescriptions(), tableRecordDescriptions(), objectDescriptions()})
+        for (const auto family :
+             {curveDescriptions(), faceDescriptions(), polylineDescriptions(), textDescriptions(), insertDescriptions(),
+              dimensionDescriptions(), annotationDescriptions(), hatchDescriptions(), frameDescriptions(),
+              modelerDescriptions(), tableRecordDescriptions(), objectDescriptions()})
             for (const Description& description : family)
                 index[static_cast<std::size_t>(description.kind)] = &description;
         return index;

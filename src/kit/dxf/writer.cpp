@@ -6,7 +6,6 @@
 #include "kit/dxf/entities/polylines.h"
 #include "kit/dxf/header.h"
 #include "kit/dxf/proxies.h"
-#include "kit/dxf/repertoire.h"
 #include "kit/dxf/tables.h"
 
 namespace zkx::dxf {

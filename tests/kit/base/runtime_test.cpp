@@ -72,6 +72,7 @@ TEST(Handle, HasSixtyFourBits)
 {
     EXPECT_EQ(OdDbHandle::fromString("00fedcba9876543210").toString(), "FEDCBA9876543210");
     EXPECT_TRUE(OdDbHandle::fromString("").isNull());
+    EXPECT_EQ(OdDbHandle::fromString("2aF;7").value(), 0x2AFu); // the digits end at the first other character
 }
 
 TEST(Color, ATrueColourHasTheNearestIndexAsItsStandIn)

@@ -1,4 +1,3 @@
-#include "kit/db/entities/block_reference.h"
 #include "kit/db/entities/text.h"
 #include "kit/dxf/description.h"
 #include "kit/ge/matrix.h"
@@ -126,51 +125,14 @@ void transfer(const auto& io, Is<OdDbShape> auto& shape)
     io.normal(f.normal);
 }
 
-void transferInsert(const auto& io, std::string_view marker, auto& reference)
-{
-    auto& f = reference.OdDbBlockReference::fields();
-    io.marker(marker);
-    if (!reference.attributes().empty())
-        io.constant(66, true);
-    io.name(2, Named::Block, f.block);
-    io.position(10, f.position);
-    io.optional(41, f.scale.x, 1);
-    io.optional(42, f.scale.y, 1);
-    io.optional(43, f.scale.z, 1);
-    io.optionalAngle(50, f.rotation);
-}
-
-void transfer(const auto& io, Is<OdDbBlockReference> auto& reference)
-{
-    transferInsert(io, "AcDbBlockReference", reference);
-    io.normal(reference.fields().normal);
-}
-
-void transfer(const auto& io, Is<OdDbMInsertBlock> auto& grid)
-{
-    auto& f = grid.fields();
-    transferInsert(io, "AcDbMInsertBlock", grid);
-    io.value(70, f.columns);
-    io.value(71, f.rows);
-    io.value(44, f.columnSpacing);
-    io.value(45, f.rowSpacing);
-    io.normal(grid.OdDbBlockReference::fields().normal);
-}
-
-constexpr auto kDescriptions =
-    describe<OdDbText, OdDbAttribute, OdDbAttributeDefinition, OdDbMText, OdDbShape, OdDbBlockReference,
-             OdDbMInsertBlock>([](const auto& io, auto& entity) { transfer(io, entity); });
+constexpr auto kDescriptions = describe<OdDbText, OdDbAttribute, OdDbAttributeDefinition, OdDbMText, OdDbShape>(
+    [](const auto& io, auto& entity) { transfer(io, entity); });
 
 } // namespace
 
 std::span<const Description> textDescriptions()
 {
     return kDescriptions;
-}
-
-OdDbKind kindOfInsert(const Input& groups)
-{
-    return groups.get(70, 1) > 1 || groups.get(71, 1) > 1 ? OdDbKind::MInsertBlock : OdDbKind::BlockReference;
 }
 
 } // namespace zkx::dxf

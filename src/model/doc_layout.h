@@ -45,6 +45,8 @@ struct DocNamedPointsList {
     void Serialize(ExchangeArchive& archive);
 };
 
+/// How a layout is plotted: the name of its page setup, the window of the drawing that it plots, and the scale. The
+/// reserved fields and the device buffer are the host's, carried and not interpreted.
 struct DocPrinterSettings : DocTyped<DocPrinterSettings, DocType::None, DocObject> {
     std::array<std::uint16_t, 2> reservedCodes{8, 1};
     std::string name = "Zelkor Printer Drawing"; ///< of the page setup

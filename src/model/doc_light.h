@@ -29,6 +29,7 @@ struct DocLight : DocTyped<DocLight, DocType::None, DocObject> {
     void Serialize(ExchangeArchive& archive) override;
 };
 
+/// The scene's current light and its others. The import writes the defaults, and the export reads past them.
 struct DocLightList : DocObject {
     DocLight current;
     std::vector<DocLight> lights;

@@ -50,6 +50,7 @@ struct DocAttribDef : DocTyped<DocAttribDef, DocType::AttribDef, DocText> {
     void Serialize(ExchangeArchive& archive) override;
 };
 
+/// A text style: its font, and the fixed height, width factor and generation flags of the texts that use it.
 struct DocTextStyle : DocTyped<DocTextStyle, DocType::TextStyle, DocEntity> {
     static constexpr std::uint32_t kBold = 2;
     static constexpr std::uint32_t kItalic = 4;

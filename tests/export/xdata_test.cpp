@@ -24,13 +24,14 @@ TEST(ExportXData, GroupsStandInAFixedOrder)
         line.hyperlinkDescription = "x\r\n" + std::string(598, 'y');
         line.lineWidth = 0.5;
         line.linetypeCode = 5;
-        for (const char* name : {"Foo", "PE_URL", "FOO"})
+        for (const char* name : {"Foo", "PE_URL", "ZK_INVISIBLE_NOT_FOR_READ", "FOO"})
             line.addProperty(name, {PropertyKind::Text, name});
     })});
 
     const auto byLayer = integer(1071, static_cast<std::int32_t>(0xC3000000));
     const OdXData expected = {
         {"Foo", {text("Foo"), text("FOO")}},
+        {"ZK_INVISIBLE_NOT_FOR_READ", {text("ZK_INVISIBLE_NOT_FOR_READ")}},
         {"PE_URL",
          {text("a.dwg"),
           {1002, "{"},

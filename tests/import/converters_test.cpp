@@ -118,6 +118,7 @@ TEST_F(Converters, ForeignDataBecomesPropertiesAndTheModulesOwnDoesNot)
 {
     auto& circle = add<OdDbCircle>();
     circle.setXData({"ZK_HANDLE", {textItem("x")}});
+    circle.setXData({"zk_invisible_not_for_read", {textItem("x")}});
     circle.setXData({"OTHER",
                      {textItem("{", xdata::kBrace),
                       textItem(std::string(3000, 't')),

@@ -154,5 +154,95 @@ TEST_F(VersionFit, NamesBecomePlainAndStayDistinct)
     EXPECT_EQ(line.xData("ACAD")->front().getString(), "A_B_1");
 }
 
+TEST_F(VersionFit, AnImageOrAWipeoutBeforeR14IsItsFrame)
+{
+    const RasterImageFields placement{
+        .origin = {1, 2, 0}, .uPixel = {0.5, 0, 0}, .vPixel = {0, 0.25, 0}, .pixels = {8, 4}};
+    add<OdDbRasterImage>().fields() = placement;
+    add<OdDbWipeout>().fields() = placement;
+
+    const auto entities = fitTo(R13);
+    ASSERT_EQ(entities.size(), 2u);
+    for (OdDbEntity* entity : entities) {
+        const auto& frame = *OdDb2dPolyline::checkedCast(entity);
+        EXPECT_TRUE(frame.isClosed());
+        std::vector<OdGePoint3d> corners;
+        for (const OdDb2dVertex& vertex : frame.vertices())
+            corners.push_back(vertex.position);
+        EXPECT_THAT(corners, ElementsAre(OdGePoint3d{1, 2, 0}, OdGePoint3d{5, 2, 0}, OdGePoint3d{5, 3, 0},
+                                         OdGePoint3d{1, 3, 0}));
+    }
+}
+
+TEST_F(VersionFit, ANonPlanarSplineBecomesA3dPolylineFromEndToEnd)
+{
+    auto& spline = add<OdDbSpline>();
+    spline.setFitData({{0, 0, 0}, {1, 1, 1}, {2, 0, 3}});
+
+    const auto& polyline = *OdDb3dPolyline::checkedCast(fitTo(R12).at(0));
+    ASSERT_GE(polyline.vertices().size(), 3u);
+    EXPECT_TRUE(polyline.vertices().front().position.isEqualTo({0, 0, 0}, {1e-9}));
+    EXPECT_TRUE(polyline.vertices().back().position.isEqualTo({2, 0, 3}, {1e-9}));
+}
+
+TEST_F(VersionFit, BeforeR10AGridMeshIsFacesThatCloseWhereTheMeshDoes)
+{
+    auto& mesh = add<OdDbPolygonMesh>();
+    PolygonMeshFields& fields = mesh.fields();
+    fields.mSize = 3;
+    fields.nSize = 2;
+    fields.flags = PolygonMeshFields::kClosed;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            fields.vertices.emplace_back().position = {double(column), double(row), double(row * row)};
+
+    const auto entities = fitTo(R9);
+    ASSERT_EQ(entities.size(), 3u);
+    const auto& closing = OdDbFace::checkedCast(entities[2])->fields().corners;
+    EXPECT_THAT(closing,
+                ElementsAre(OdGePoint3d{0, 2, 4}, OdGePoint3d{1, 2, 4}, OdGePoint3d{1, 0, 0}, OdGePoint3d{0, 0, 0}));
+}
+
+TEST_F(VersionFit, BeforeR10WhatLiesInATiltedPlaneIsDrawnWithLines)
+{
+    const OdGeVector3d tilted = OdGeVector3d{0, 3, 4} / 5;
+    auto& circle = add<OdDbCircle>();
+    circle.fields() = {.radius = 2, .normal = tilted};
+    circle.setCenter({1, 1, 1});
+    auto& spatial = add<OdDb3dPolyline>();
+    for (const OdGePoint3d& point : {OdGePoint3d{0, 0, 0}, OdGePoint3d{1, 0, 2}, OdGePoint3d{1, 1, 2}})
+        spatial.appendVertex(point);
+    spatial.makeClosed();
+
+    const auto entities = fitTo(R9);
+    ASSERT_GT(entities.size(), 3u + 8u);
+    for (std::size_t i = 0; i + 3 < entities.size(); ++i) {
+        const auto& chord = *OdDbLine::checkedCast(entities[i]);
+        for (const OdGePoint3d& end : {chord.startPoint(), chord.endPoint()}) {
+            EXPECT_NEAR(end.distanceTo({1, 1, 1}), 2, 1e-9);
+            EXPECT_NEAR((end - OdGePoint3d{1, 1, 1}).dotProduct(tilted), 0, 1e-9);
+        }
+    }
+    const auto lineOf = [&](std::size_t i) {
+        return OdDbLine::checkedCast(entities[entities.size() - 3 + i])->fields();
+    };
+    EXPECT_EQ(lineOf(0).end, (OdGePoint3d{1, 0, 2}));
+    EXPECT_EQ(lineOf(2).start, (OdGePoint3d{1, 1, 2}));
+    EXPECT_EQ(lineOf(2).end, (OdGePoint3d{0, 0, 0}));
+}
+
+TEST_F(VersionFit, BeforeR10ATextSeenFromBehindBecomesBackwardInThePlan)
+{
+    auto& text = add<OdDbText>();
+    text.fields() = {.position = {1, 2, 3}, .rotation = 0, .normal = -kZAxis, .text = "a"};
+
+    fitTo(R9);
+    EXPECT_EQ(text.normal(), kZAxis);
+    EXPECT_TRUE(text.isBackward());
+    // Seen from below, the plane's x axis runs along the world's -x; a backward text runs back along it.
+    EXPECT_TRUE(text.fields().position.isEqualTo({-1, 2, -3}));
+    EXPECT_NEAR(text.fields().rotation, 0, 1e-12);
+}
+
 } // namespace
 } // namespace zkx

@@ -244,5 +244,48 @@ TEST_F(VersionFit, BeforeR10ATextSeenFromBehindBecomesBackwardInThePlan)
     EXPECT_NEAR(text.fields().rotation, 0, 1e-12);
 }
 
+TEST_F(VersionFit, BeforeR10ATiltedArcSolidOrPolylineIsLinesAlongItsOutline)
+{
+    // In the plane of the normal +x, the plane's x runs along the world's y, its y along z and its elevation along x.
+    auto& arc = add<OdDbArc>();
+    arc.fields() = {{.center = {0, 0, 2}, .radius = 1, .normal = kXAxis}, 0, kHalfPi};
+    auto& solid = add<OdDbSolid>();
+    solid.fields() = {{{{0, 0, 3}, {1, 0, 3}, {0, 1, 3}, {1, 1, 3}}}, 0, kXAxis};
+    auto& polyline = add<OdDb2dPolyline>();
+    polyline.setNormal(kXAxis);
+    polyline.appendVertex({0, 0}).bulge = 1;
+    polyline.appendVertex({2, 0});
+
+    std::vector<LineFields> arcChords, edges, halfCircle;
+    for (OdDbEntity* entity : fitTo(R9)) {
+        const LineFields& line = OdDbLine::checkedCast(entity)->fields();
+        EXPECT_EQ(line.start.x, line.end.x);
+        (line.start.x == 2 ? arcChords : line.start.x == 3 ? edges : halfCircle).push_back(line);
+    }
+    ASSERT_GT(arcChords.size(), 1u);
+    EXPECT_TRUE(arcChords.front().start.isEqualTo({2, 1, 0}));
+    EXPECT_TRUE(arcChords.back().end.isEqualTo({2, 0, 1}));
+    for (const LineFields& chord : arcChords)
+        EXPECT_NEAR(OdGeVector2d(chord.end.y, chord.end.z).length(), 1, 1e-9);
+
+    ASSERT_EQ(edges.size(), 4u);
+    const OdGePoint3d around[] = {{3, 0, 0}, {3, 1, 0}, {3, 1, 1}, {3, 0, 1}}; // corners 0, 1, 3 and 2
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(edges[i].start.isEqualTo(around[i])) << i;
+        EXPECT_TRUE(edges[i].end.isEqualTo(around[(i + 1) % 4])) << i;
+    }
+
+    // The bulge of 1 is a half circle about (0, 1, 0), through z = -1 on its way.
+    ASSERT_GT(halfCircle.size(), 1u);
+    EXPECT_TRUE(halfCircle.front().start.isEqualTo({0, 0, 0}));
+    EXPECT_TRUE(halfCircle.back().end.isEqualTo({0, 2, 0}));
+    double lowest = 0;
+    for (const LineFields& chord : halfCircle) {
+        EXPECT_NEAR(chord.end.distanceTo({0, 1, 0}), 1, 1e-9);
+        lowest = std::min(lowest, chord.end.z);
+    }
+    EXPECT_LT(lowest, -0.9);
+}
+
 } // namespace
 } // namespace zkx

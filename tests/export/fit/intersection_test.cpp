@@ -1,4 +1,5 @@
 #include "export/fit/curve_intersector.h"
+#include "export/fit/curve_pair_solver.h"
 #include "export/fit/fit_matrix.h"
 #include "export/fit/line_crossing.h"
 #include "export/fit/offset_curve.h"
@@ -380,6 +381,69 @@ TEST(CornerRounding, TheGeneralSearchHalvesARadiusThatDoesNotFitTwiceAtMost)
     EXPECT_NEAR(halved->cut.b, 0.4, 1e-9);
     EXPECT_EQ(corner.roundCorner(0.5, 0.5, 50).status(), Status::NoResult);
     EXPECT_EQ(corner.roundCorner(0.5, 1.5, 1).status(), Status::Unsupported);
+}
+
+/// (t^2, t^3) moved to a place, over [-1, 1]: it stands still at t = 0 and leaves along +x.
+class Cusp final : public FitCurve {
+public:
+    explicit Cusp(const Vector3& at) : at_(at) {}
+    CurvePtr clone() const override { return std::make_unique<Cusp>(*this); }
+    double startParam() const override { return -1; }
+    double endParam() const override { return 1; }
+    double period() const override { return 0; }
+    Result<Vector3> pointAt(double t) const override { return at_ + Vector3{t * t, t * t * t, 0}; }
+    Result<PointAndDerivative> pointAndDerivativeAt(double t) const override
+    {
+        return PointAndDerivative{*pointAt(t), {2 * t, 3 * t * t, 0}};
+    }
+    Result<Derivatives> derivativesAt(double t) const override
+    {
+        return Derivatives{*pointAt(t), {2 * t, 3 * t * t, 0}, {2, 6 * t, 0}};
+    }
+
+private:
+    Vector3 at_;
+};
+
+TEST(CurveIntersection, WhereACurveStandsStillItMeetsWhatPassesThroughThatPoint)
+{
+    const Cusp atOrigin({0, 0, 0});
+    const auto frame = atOrigin.frameAt(0, kZAxis);
+    ASSERT_TRUE(frame);
+    expectNear(frame->tangent, {1, 0, 0}, 0);
+    EXPECT_EQ(frame->speed, 0);
+    EXPECT_EQ(frame->curvature, kInfinite);
+
+    const LineCurve upright({0, -1, 0}, {0, 2, 0});
+    const auto onLine = localIntersection(atOrigin, upright, {0, 0.9}, 1e-9);
+    ASSERT_TRUE(onLine);
+    EXPECT_NEAR(onLine->b, 0.5, 1e-12);
+    const auto swapped = localIntersection(upright, atOrigin, {0.1, 0}, 1e-9);
+    ASSERT_TRUE(swapped);
+    EXPECT_NEAR(swapped->a, 0.5, 1e-12);
+
+    const ArcCurve circle({}, {2, 0, 0}, {0, 2, 0}, -kPi, kPi);
+    const auto onCircle = localIntersection(Cusp({0, 2, 0}), circle, {0, 0}, 1e-9);
+    ASSERT_TRUE(onCircle);
+    EXPECT_NEAR(onCircle->b, kPi / 2, 1e-12);
+    EXPECT_EQ(localIntersection(atOrigin, circle, {0, 0}, 1e-9).status(), Status::NoResult) << "at the centre";
+    EXPECT_EQ(localIntersection(atOrigin, Cusp({0, 0, 0}), {0, 0}, 1e-9).status(), Status::NoResult);
+}
+
+TEST(CurveIntersection, AGeneralCurveFindsWhereItCrossesItself)
+{
+    const auto figureEight = NurbsCurve::fromParts(
+        test::clampedKnots(3, 6, 3), {{-2, -1, 0}, {0, 0, 0}, {2, 1, 0}, {2, -1, 0}, {0, 0, 0}, {-2, 1, 0}});
+    ASSERT_TRUE(figureEight);
+    const test::PointsOnly general(*figureEight);
+    DoubleArray crossings;
+    ASSERT_EQ(general.selfIntersections(crossings, 1e-9), Status::Ok);
+    ASSERT_EQ(crossings.count(), 2);
+    expectNear(*general.pointAt(crossings[0]), *general.pointAt(crossings[1]), 1e-7);
+
+    DoubleArray none;
+    ASSERT_EQ(test::PointsOnly(parabola()).selfIntersections(none, 1e-9), Status::Ok);
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace

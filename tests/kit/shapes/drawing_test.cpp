@@ -233,10 +233,11 @@ TEST_F(Drawing, EveryOtherKindAlsoDrawsWhereTheTransformTakesIt)
                   HatchSplineEdge{.degree = 2, .knots = {0, 0, 0, 1, 1, 1}, .controlPoints = {{4, 0}, {5, 3}, {0, 4}}},
                   HatchLineEdge{{0, 4}, {0, 0}}}};
     const HatchLoop island{.type = HatchLoop::kPolyline, .vertices = {{{1, 1}, 0.5}, {{2, 1}}, {{2, 2}}}};
+    const HatchLoop hole{.edges = {HatchArcEdge{{3, 1}, 0.4, 0, kTwoPi, false}}};
     const OdHatchPattern pattern{{.angle = 0.5, .base = {0.2, 0.1}, .offset = {-0.3, 0.6}, .dashes = {0.4, -0.2}}};
     const HatchFields hatch{.elevation = 1,
                             .normal = tilted,
-                            .loops = {edges, island},
+                            .loops = {edges, island, hole},
                             .patternName = "DASHES",
                             .isSolidFill = false,
                             .patternLines = pattern,
@@ -305,6 +306,7 @@ TEST_F(Drawing, AMovedAnnotationDrawsWhereItWasTaken)
 {
     const OdGeMatrix3d move = OdGeMatrix3d::translation({3, -2, 1}) * OdGeMatrix3d::rotation(0.7);
     expectDrawnWhereMoved(add<OdDbLeader>(LeaderFields{.vertices = {{0, 0, 0}, {2, 1, 0}, {4, 1, 0}}}), move);
+    expectDrawnWhereMoved(add<OdDbTolerance>(ToleranceFields{.location = {1, 2, 0}, .text = "{\\Fgdt;j}%%v0.1"}), move);
 
     auto& dimension = add<OdDbAlignedDimension>(DimensionFields{});
     dimension.setXLine1Point({0, 0, 0});

@@ -287,5 +287,69 @@ TEST_F(VersionFit, BeforeR10ATiltedArcSolidOrPolylineIsLinesAlongItsOutline)
     EXPECT_LT(lowest, -0.9);
 }
 
+TEST_F(VersionFit, EveryTableAndTheMultilineStylesGetPlainNames)
+{
+    OdDbBlockTableRecord& block = db.blocks().getOrAdd("Door 1");
+    db.textStyles().getOrAdd("my style");
+    db.linetypes().getOrAdd("dash.dot");
+    db.regApps().getOrAdd("my app");
+    const auto style = OdDbMlineStyle::createObject();
+    style->fields().name = "two walls";
+    const OdDbObjectId styleId = db.namedDictionary(root_key::kMlineStyles).setAt("two walls", style);
+    auto& line = add<OdDbLine>();
+    line.setXData({"my app", {{1000, "kept"}}});
+
+    fitNamesToVersion(db, R12);
+    EXPECT_EQ(block.getName(), "DOOR_1");
+    EXPECT_TRUE(db.textStyles().getAt("MY_STYLE"));
+    EXPECT_TRUE(db.linetypes().getAt("DASH_DOT"));
+    EXPECT_TRUE(db.regApps().getAt("MY_APP"));
+    EXPECT_EQ(db.namedDictionary(root_key::kMlineStyles).getAt("TWO_WALLS"), styleId);
+    EXPECT_EQ(style->fields().name, "TWO_WALLS");
+    ASSERT_TRUE(line.xData("MY_APP"));
+    EXPECT_EQ(line.xData("MY_APP")->front().getString(), "kept");
+}
+
+TEST_F(VersionFit, R12KeepsTwelveDashesOfALinetypeAndTheLengthOfThoseKept)
+{
+    OdGiLinetype& pattern = db.linetypes().getOrAdd("MANY").fields().pattern;
+    for (int i = 0; i < 14; ++i)
+        pattern.dashes.push_back({.length = i % 2 == 0 ? 1.0 + i : -0.5});
+    pattern.patternLength = 7 * 0.5 + (1 + 3 + 5 + 7 + 9 + 11 + 13);
+
+    fitTo(R12);
+    EXPECT_EQ(pattern.dashes.size(), 12u);
+    EXPECT_DOUBLE_EQ(pattern.patternLength, 6 * 0.5 + (1 + 3 + 5 + 7 + 9 + 11));
+}
+
+TEST_F(VersionFit, BeforeR10ATiltedLineOrPointLosesItsNormalAndADimensionIsExploded)
+{
+    const OdGeVector3d tilted = OdGeVector3d{0, 3, 4} / 5;
+    auto& line = add<OdDbLine>();
+    line.fields() = {{1, 2, 3}, {4, 5, 6}, 2, tilted};
+    auto& point = add<OdDbPoint>();
+    point.fields() = {{1, 2, 3}, 0, tilted};
+    auto& dimension = add<OdDbAlignedDimension>();
+    dimension.setNormal(tilted);
+    dimension.setXLine1Point({0, 0, 0});
+    dimension.setXLine2Point({0, 4, -3});
+    dimension.setDimLinePoint({2, 4, -3});
+
+    const auto entities = fitTo(R9);
+    EXPECT_EQ(line.normal(), kZAxis);
+    EXPECT_EQ(line.endPoint(), (OdGePoint3d{4, 5, 6}));
+    EXPECT_EQ(point.normal(), kZAxis);
+    ASSERT_GT(entities.size(), 3u);
+    for (std::size_t i = 2; i < entities.size(); ++i)
+        EXPECT_FALSE(OdDbDimension::cast(entities[i])) << entities[i]->isA()->name();
+}
+
+TEST_F(VersionFit, BeforeR10AReferenceInATiltedPlaneIsRefused)
+{
+    auto& reference = add<OdDbBlockReference>();
+    reference.fields() = {.block = db.blocks().getOrAdd("B").objectId(), .normal = OdGeVector3d{0, 3, 4} / 5};
+    EXPECT_EQ(test::errorOf([&] { fitTo(R9); }), OdResult::NotRepresentable);
+}
+
 } // namespace
 } // namespace zkx

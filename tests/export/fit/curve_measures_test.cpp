@@ -255,5 +255,47 @@ TEST(PlanarBoxes, OverlapAcrossAGapBelowTheResolutionAndNeverWhenEmpty)
     EXPECT_FALSE(PlanarBox().overlaps(box));
 }
 
+/// The unit circle once round for each 2 of its parameter, over [0, 2].
+class TurnEveryTwo final : public FitCurve {
+public:
+    CurvePtr clone() const override { return std::make_unique<TurnEveryTwo>(*this); }
+    double startParam() const override { return 0; }
+    double endParam() const override { return 2; }
+    double period() const override { return 2; }
+    Result<Vector3> pointAt(double t) const override
+    {
+        return Vector3{std::cos(std::numbers::pi * t), std::sin(std::numbers::pi * t), 0};
+    }
+};
+
+TEST(CurveParameters, AreBroughtIntoTheRangeOrRefused)
+{
+    const TurnEveryTwo periodic;
+    const LineCurve segment({0, 0, 0}, {1, 0, 0});
+    const struct {
+        const FitCurve& curve;
+        double t;
+        std::optional<double> expected;
+    } cases[] = {
+        {periodic, 2.0000000001, 2}, {periodic, 5, 1},     {periodic, -3, 1},
+        {periodic, 1999, 1},         {periodic, 3000, {}}, {segment, -1e-10, 0},
+        {segment, 1 + 1e-10, 1},     {segment, -1e-8, {}}, {segment, 0.25, 0.25},
+    };
+    for (const auto& c : cases) {
+        const auto t = c.curve.normalizeParam(c.t);
+        ASSERT_EQ(t.has_value(), c.expected.has_value()) << c.t;
+        if (t) {
+            EXPECT_NEAR(*t, *c.expected, 1e-9) << c.t;
+        }
+    }
+
+    EXPECT_FALSE(LineCurve({0, 0, 0}, {2e-9, 0, 0}).isClosed());
+    EXPECT_TRUE(LineCurve({0, 0, 0}, {5e-10, 0, 0}).isClosed());
+    const auto params = periodic.sampleParams();
+    ASSERT_TRUE(params);
+    EXPECT_THAT(std::vector<double>(params->begin(), params->end()),
+                testing::Pointwise(testing::DoubleNear(1e-15), std::vector<double>{0, 0.5, 1, 1.5, 2}));
+}
+
 } // namespace
 } // namespace zkx::fit

@@ -297,5 +297,16 @@ TEST(CurveParameters, AreBroughtIntoTheRangeOrRefused)
                 testing::Pointwise(testing::DoubleNear(1e-15), std::vector<double>{0, 0.5, 1, 1.5, 2}));
 }
 
+TEST(ArcLength, AGeneralCurveIsMeasuredOverTheRangeAsked)
+{
+    const PointsOnly general(parabola());
+    const auto byLength = general.makeArcLengthCurve(0.5, 1);
+    ASSERT_TRUE(byLength) << static_cast<int>(byLength.status());
+    const FitCurve& arc = **byLength;
+    EXPECT_NEAR(arc.endParam() - arc.startParam(), parabolaLengthTo(1) - parabolaLengthTo(0.5), 1e-6);
+    expectNear(*arc.startPoint(), {0.5, 0.25, 0}, 1e-9);
+    expectNear(*arc.endPoint(), {1, 1, 0}, 1e-9);
+}
+
 } // namespace
 } // namespace zkx::fit

@@ -215,5 +215,62 @@ TEST(Storing, RefusesTooManyVerticesBeforeWritingAnything)
     EXPECT_EQ(archive.position(), 0U);
 }
 
+DocNamedPoints namedPoints(std::string name, std::uint32_t value, const Point3d& first, const Point3d& second)
+{
+    return {std::move(name), value, first, second};
+}
+
+TEST(DocViewport, CarriesItsNamedPointsBeforeTheColourWord)
+{
+    DocViewport viewport;
+    viewport.namedPoints.items = {namedPoints("A", 7, {1, 2, 3}, {4, 5, 6}), namedPoints("BC", 9, {}, {-1, 0, 1})};
+    viewport.viewColor = makeIndexColor(5);
+    const Bytes bytes = stored(viewport);
+    const std::size_t records = (2 + 4 + 48) + (3 + 4 + 48);
+    ASSERT_EQ(bytes.size(), stored(DocViewport()).size() + records);
+    const std::size_t list = bytes.size() - 4 - records - 4;
+    EXPECT_EQ(valueAt<std::uint32_t>(bytes, list), 2U);
+    EXPECT_EQ(bytes[list + 4], 1);
+    EXPECT_EQ(bytes[list + 5], 'A');
+    EXPECT_EQ(valueAt<std::uint32_t>(bytes, list + 6), 7U);
+    EXPECT_THAT(valueAt<Point3d>(bytes, list + 10), isNear(1, 2, 3));
+    EXPECT_THAT(valueAt<Point3d>(bytes, bytes.size() - 28), isNear(-1, 0, 1));
+
+    const DocViewport loaded = reloaded(viewport);
+    ASSERT_EQ(loaded.namedPoints.items.size(), 2U);
+    EXPECT_EQ(loaded.namedPoints.items[1].name, "BC");
+    EXPECT_EQ(loaded.namedPoints.items[1].value, 9U);
+    EXPECT_THAT(loaded.namedPoints.items[0].second, isNear(4, 5, 6));
+    EXPECT_EQ(loaded.viewColor, viewport.viewColor);
+}
+
+TEST(DocLayout, WritesNoNamedPointsAndReadsPastThoseItIsGiven)
+{
+    DocLayout layout;
+    layout.name = "Sheet";
+    layout.viewColor = makeIndexColor(3);
+    Bytes bytes = stored(layout);
+    ASSERT_EQ(valueAt<std::uint32_t>(bytes, bytes.size() - 8), 0U);
+
+    // The same layout as a stream that holds two named points.
+    const Bytes colour(bytes.end() - 4, bytes.end());
+    bytes.resize(bytes.size() - 8);
+    const Bytes points{2, 0, 0, 0, 1, 'P', 4, 0, 0, 0};
+    bytes.insert(bytes.end(), points.begin(), points.end());
+    bytes.insert(bytes.end(), 48, 0x11);
+    bytes.insert(bytes.end(), {2, 'Q', 'R', 0, 0, 0, 0});
+    bytes.insert(bytes.end(), 48, 0x22);
+    bytes.insert(bytes.end(), colour.begin(), colour.end());
+
+    ExchangeArchive archive(bytes);
+    archive.skip(4);
+    DocLayout loaded;
+    loaded.Serialize(archive);
+    EXPECT_EQ(archive.remaining(), 0U);
+    EXPECT_EQ(loaded.name, "Sheet");
+    EXPECT_EQ(loaded.viewColor, layout.viewColor);
+    EXPECT_EQ(stored(loaded), stored(layout));
+}
+
 } // namespace
 } // namespace zkx

@@ -1,5 +1,7 @@
 #include "export/fit/curve_intersector.h"
+#include "export/fit/curve_pair_solver.h"
 #include "export/fit/fit_matrix.h"
+#include "export/fit/line_crossing.h"
 #include "export/fit/offset_curve.h"
 #include "tests/export/fit/curves.h"
 
@@ -254,6 +256,194 @@ TEST(Arrays, RingIndicesWrapAndRemovalsStayInside)
     EXPECT_EQ(sorted.insertUnique(2 + 1e-12, 1e-9), 1);
     EXPECT_EQ(sorted.insertUnique(3, 1e-9), 2);
     EXPECT_THAT(values(sorted), testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST(CurveIntersection, CrossingSegmentsMeetOnlyWithinBothRanges)
+{
+    const LineCurve along({0, 0, 0}, {4, 0, 0});
+    const struct {
+        LineCurve other;
+        std::vector<double> onAlong;
+        std::vector<double> onOther;
+    } cases[] = {
+        {LineCurve({1, -1, 0}, {0, 2, 0}), {0.25}, {0.5}},
+        {LineCurve({3, 3, 0}, {-2, -6, 0}), {0.5}, {0.5}},
+        {LineCurve({5, -1, 0}, {0, 2, 0}), {}, {}}, // beyond the end of the first
+        {LineCurve({1, 1, 0}, {0, 2, 0}), {}, {}},  // beyond the start of the second
+    };
+    for (const auto& c : cases) {
+        DoubleArray a, b;
+        ASSERT_EQ(intersectCurves(along, c.other, a, b, 1e-9), Status::Ok);
+        EXPECT_THAT(values(a), testing::Pointwise(DoubleNear(1e-12), c.onAlong));
+        EXPECT_THAT(values(b), testing::Pointwise(DoubleNear(1e-12), c.onOther));
+    }
+}
+
+TEST(CurveIntersection, CirclesOfUnequalRadiiAndAnEllipseKeepTheCallersOrder)
+{
+    // Radii 2 and 1, centres 2 apart: they meet where x = 7/4.
+    const ArcCurve large({}, {2, 0, 0}, {0, 2, 0}, -kPi, kPi);
+    const ArcCurve small({2, 0, 0}, {1, 0, 0}, {0, 1, 0}, -kPi, kPi);
+    const double onLarge = std::acos(7.0 / 8), onSmall = kPi - std::acos(1.0 / 4);
+    DoubleArray a, b;
+    ASSERT_EQ(intersectCurves(large, small, a, b, 1e-9), Status::Ok);
+    EXPECT_THAT(values(a), UnorderedElementsAre(DoubleNear(onLarge, 1e-12), DoubleNear(-onLarge, 1e-12)));
+    EXPECT_THAT(values(b), UnorderedElementsAre(DoubleNear(onSmall, 1e-12), DoubleNear(-onSmall, 1e-12)));
+
+    // An ellipse of half axes 3 and 1 about the origin meets the unit circle about (3, 0) where it crosses x = 2.5.
+    const ArcCurve ellipse({}, {3, 0, 0}, {0, 1, 0}, -kPi, kPi);
+    const ArcCurve circle({3, 0, 0}, {1, 0, 0}, {0, 1, 0}, -kPi, kPi);
+    DoubleArray onEllipse, onCircle;
+    ASSERT_EQ(intersectCurves(ellipse, circle, onEllipse, onCircle, 1e-9), Status::Ok);
+    ASSERT_FALSE(onEllipse.empty());
+    for (int i = 0; i < onEllipse.count(); ++i)
+        expectNear(*ellipse.pointAt(onEllipse[i]), *circle.pointAt(onCircle[i]), 1e-7);
+}
+
+TEST(CurveIntersection, TheCrossingsOnAnotherCurveGiveTheirExtremesAndCount)
+{
+    // The line through the origin with slope 1/2 crosses y = x^2 at its parameters 0 and 1/2.
+    const NurbsCurve spline = parabola();
+    const test::PointsOnly general(spline);
+    const LineCurve line({0, 0, 0}, {1, 0.5, 0}, -1, 1);
+    for (const FitCurve* curve : {static_cast<const FitCurve*>(&spline), static_cast<const FitCurve*>(&general)}) {
+        ParamExtremes counted;
+        ASSERT_EQ(curve->intersectionsWith(line, ZeroParam::Counts, counted), Status::Ok);
+        EXPECT_NEAR(counted.minPositive, 0, 1e-12);
+        EXPECT_NEAR(counted.maxPositive, 0.5, 1e-12);
+        EXPECT_NEAR(counted.maxNonPositive, 0, 1e-12);
+        EXPECT_NEAR(counted.minNonPositive, 0, 1e-12);
+
+        ParamExtremes skipped;
+        ASSERT_EQ(curve->intersectionsWith(line, ZeroParam::Skipped, skipped), Status::Ok);
+        EXPECT_NEAR(skipped.minPositive, 0.5, 1e-12);
+        EXPECT_EQ(skipped.maxNonPositive, -kInfinite);
+    }
+
+    int count = 1;
+    ASSERT_EQ(spline.addCrossingCount(line, count), Status::Ok);
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(spline.addCrossingCount(invertedParabola(), count), Status::Ok);
+    EXPECT_EQ(count, 5);
+    ASSERT_EQ(spline.addCrossingCount(LineCurve({0, 2, 0}, {1, 0, 0}), count), Status::Ok);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(spline.addCrossingCount(LineCurve({0, 2, 0}, {0, 0, 0}), count), Status::ZeroLength);
+}
+
+TEST(LineCrossing, TellsWhereAPathOfPointsCrossesTheLine)
+{
+    // The line through the origin along (2, 0): its parameter is x / 2.
+    const struct {
+        Vector3 from, to;
+        std::optional<double> lineT;
+        double weight = 0;
+    } cases[] = {
+        {{1, -1, 0}, {3, 1, 0}, 1, 0.5},      {{0, -1, 0}, {0, 3, 0}, 0, 0.75}, {{4, 3, 0}, {6, -1, 0}, 2.75, 0.25},
+        {{1, 1, 0}, {2, 3, 0}, std::nullopt}, {{1, 1, 0}, {3, 0, 0}, 1.5, 0}, // ends on the line
+    };
+    for (const auto& c : cases) {
+        LineCrossingTest test(LineCurve({0, 0, 0}, {2, 0, 0}));
+        ASSERT_EQ(test.status(), Status::Ok);
+        EXPECT_FALSE(test.crossingAt(c.from)) << "the first point has nothing before it";
+        const auto crossing = test.crossingAt(c.to);
+        ASSERT_EQ(crossing.has_value(), c.lineT.has_value()) << c.to.x;
+        if (crossing) {
+            EXPECT_DOUBLE_EQ(crossing->lineT, *c.lineT);
+            EXPECT_DOUBLE_EQ(crossing->weight, c.weight);
+        }
+    }
+    EXPECT_EQ(LineCrossingTest(LineCurve({1, 1, 0}, {0, 0, 0})).status(), Status::ZeroLength);
+}
+
+TEST(CornerRounding, WhereTheTangentsAgreeTheCurvaturesGiveTheSide)
+{
+    const LineCurve in({0, 0, 0}, {1, 0, 0});
+    // Three arcs that start at (1, 0): on to the left, on to the right, and back to the left of the way in.
+    const ArcCurve left({1, 1, 0}, {0, -1, 0}, {1, 0, 0}, 0, 1);
+    const ArcCurve right({1, -1, 0}, {0, 1, 0}, {1, 0, 0}, 0, 1);
+    const ArcCurve back({1, 1, 0}, {0, -1, 0}, {-1, 0, 0}, 0, 1);
+    EXPECT_EQ(*cornerSide(in, left, {1, 0}), Side::Left);
+    EXPECT_EQ(*cornerSide(in, right, {1, 0}), Side::Right);
+    EXPECT_EQ(*cornerSide(in, back, {1, 0}), Side::Left);
+    EXPECT_EQ(*cornerSide(in, LineCurve({1, 0, 0}, {0, -1, 0}), {1, 0}), Side::Right);
+}
+
+TEST(CornerRounding, TheGeneralSearchHalvesARadiusThatDoesNotFitTwiceAtMost)
+{
+    const NurbsCurve in = *NurbsCurve::fromParts(test::clampedKnots(1, 2), {{0, 0, 0}, {10, 0, 0}});
+    const NurbsCurve out = *NurbsCurve::fromParts(test::clampedKnots(1, 2), {{10, 0, 0}, {10, 10, 0}});
+    const CurveIntersector corner(in, out);
+    // Half of each leg, 5, may be used: 16 fits once halved twice, 50 does not.
+    const auto halved = corner.roundCorner(0.5, 0.5, 16);
+    ASSERT_TRUE(halved);
+    EXPECT_EQ(halved->radius, 4);
+    EXPECT_NEAR(halved->cut.a, 0.6, 1e-9);
+    EXPECT_NEAR(halved->cut.b, 0.4, 1e-9);
+    EXPECT_EQ(corner.roundCorner(0.5, 0.5, 50).status(), Status::NoResult);
+    EXPECT_EQ(corner.roundCorner(0.5, 1.5, 1).status(), Status::Unsupported);
+}
+
+/// (t^2, t^3) moved to a place, over [-1, 1]: it stands still at t = 0 and leaves along +x.
+class Cusp final : public FitCurve {
+public:
+    explicit Cusp(const Vector3& at) : at_(at) {}
+    CurvePtr clone() const override { return std::make_unique<Cusp>(*this); }
+    double startParam() const override { return -1; }
+    double endParam() const override { return 1; }
+    double period() const override { return 0; }
+    Result<Vector3> pointAt(double t) const override { return at_ + Vector3{t * t, t * t * t, 0}; }
+    Result<PointAndDerivative> pointAndDerivativeAt(double t) const override
+    {
+        return PointAndDerivative{*pointAt(t), {2 * t, 3 * t * t, 0}};
+    }
+    Result<Derivatives> derivativesAt(double t) const override
+    {
+        return Derivatives{*pointAt(t), {2 * t, 3 * t * t, 0}, {2, 6 * t, 0}};
+    }
+
+private:
+    Vector3 at_;
+};
+
+TEST(CurveIntersection, WhereACurveStandsStillItMeetsWhatPassesThroughThatPoint)
+{
+    const Cusp atOrigin({0, 0, 0});
+    const auto frame = atOrigin.frameAt(0, kZAxis);
+    ASSERT_TRUE(frame);
+    expectNear(frame->tangent, {1, 0, 0}, 0);
+    EXPECT_EQ(frame->speed, 0);
+    EXPECT_EQ(frame->curvature, kInfinite);
+
+    const LineCurve upright({0, -1, 0}, {0, 2, 0});
+    const auto onLine = localIntersection(atOrigin, upright, {0, 0.9}, 1e-9);
+    ASSERT_TRUE(onLine);
+    EXPECT_NEAR(onLine->b, 0.5, 1e-12);
+    const auto swapped = localIntersection(upright, atOrigin, {0.1, 0}, 1e-9);
+    ASSERT_TRUE(swapped);
+    EXPECT_NEAR(swapped->a, 0.5, 1e-12);
+
+    const ArcCurve circle({}, {2, 0, 0}, {0, 2, 0}, -kPi, kPi);
+    const auto onCircle = localIntersection(Cusp({0, 2, 0}), circle, {0, 0}, 1e-9);
+    ASSERT_TRUE(onCircle);
+    EXPECT_NEAR(onCircle->b, kPi / 2, 1e-12);
+    EXPECT_EQ(localIntersection(atOrigin, circle, {0, 0}, 1e-9).status(), Status::NoResult) << "at the centre";
+    EXPECT_EQ(localIntersection(atOrigin, Cusp({0, 0, 0}), {0, 0}, 1e-9).status(), Status::NoResult);
+}
+
+TEST(CurveIntersection, AGeneralCurveFindsWhereItCrossesItself)
+{
+    const auto figureEight = NurbsCurve::fromParts(
+        test::clampedKnots(3, 6, 3), {{-2, -1, 0}, {0, 0, 0}, {2, 1, 0}, {2, -1, 0}, {0, 0, 0}, {-2, 1, 0}});
+    ASSERT_TRUE(figureEight);
+    const test::PointsOnly general(*figureEight);
+    DoubleArray crossings;
+    ASSERT_EQ(general.selfIntersections(crossings, 1e-9), Status::Ok);
+    ASSERT_EQ(crossings.count(), 2);
+    expectNear(*general.pointAt(crossings[0]), *general.pointAt(crossings[1]), 1e-7);
+
+    DoubleArray none;
+    ASSERT_EQ(test::PointsOnly(parabola()).selfIntersections(none, 1e-9), Status::Ok);
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace

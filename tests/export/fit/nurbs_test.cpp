@@ -214,5 +214,41 @@ TEST(GeneralCurves, DefaultSamplingIsBoundedAndSaysWhenItStoppedShort)
     EXPECT_LE(many.takePoints().size(), 4096u);
 }
 
+TEST(NurbsCurves, BreakWhereTheyPassThroughACornerOfTheirControlPolygon)
+{
+    // Polylines through three points: a corner at t = 1, or a straight run through the middle.
+    NurbsCurve corner = *NurbsCurve::fromParts(clampedKnots(1, 3, 2), {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    const NurbsCurve straight = *NurbsCurve::fromParts(clampedKnots(1, 3, 2), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    EXPECT_EQ(*corner.nextBreakAfter(0), 1);
+    EXPECT_EQ(corner.nextBreakAfter(1).status(), Status::NoResult);
+    const auto none = straight.nextBreakAfter(0);
+    EXPECT_EQ(none.status(), Status::NoResult);
+    EXPECT_EQ(*none, 2);
+    // A cubic passes through no control point inside.
+    EXPECT_EQ(wavyCubic().nextBreakAfter(0).status(), Status::NoResult);
+
+    int count = 0;
+    const auto piece = corner.splitAtNextBreak(count);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ((*piece)->endParam(), 1);
+    expectNear(*(*piece)->endPoint(), {1, 0, 0}, 1e-15);
+    EXPECT_EQ(corner.startParam(), 1);
+    EXPECT_EQ(corner.splitAtNextBreak(count).status(), Status::NoResult);
+    EXPECT_EQ(count, 2);
+}
+
+TEST(NurbsCurves, TrimKeepsARangeOfMoreThanTheResolution)
+{
+    NurbsCurve curve = parabola();
+    EXPECT_EQ(curve.trim(0.2, 0.2000005), Status::Unsupported);
+    ASSERT_EQ(curve.trim(0.2, 0.3), Status::Ok);
+    EXPECT_EQ(curve.setStart(0.4), Status::Unsupported);
+    EXPECT_EQ(curve.setEnd(0.1), Status::Unsupported);
+    ASSERT_EQ(curve.setEnd(0.9), Status::Ok);
+    expectNear(*curve.startPoint(), {0.2, 0.04, 0}, 1e-12);
+    expectNear(*curve.endPoint(), {0.9, 0.81, 0}, 1e-12);
+}
+
 } // namespace
 } // namespace zkx::fit

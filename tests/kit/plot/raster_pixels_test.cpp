@@ -79,5 +79,18 @@ TEST(RgbaPixels, RefusesAnUnknownDepthARowTooShortAndAColourThePaletteLacks)
     EXPECT_FALSE(rgbaPixelsOf(RowImage(1, 8, {7})));
 }
 
+TEST(RgbaPixels, SmallDepthsRunOnAcrossBytesAndSizesOutOfBoundsHaveNoPixels)
+{
+    // Ten pixels of one bit: the ninth and tenth are the high bits of the second byte.
+    const auto pixels = rgbaPixelsOf(RowImage(10, 1, {0b1000'0001, 0b0100'0000}));
+    ASSERT_TRUE(pixels);
+    const auto isGreen = [&](std::size_t x) { return pixels->bytes[4 * x + 1] == 255; };
+    for (std::size_t x = 0; x < 10; ++x)
+        EXPECT_EQ(isGreen(x), x == 0 || x == 7 || x == 9) << x;
+
+    EXPECT_FALSE(rgbaPixelsOf(RowImage(0, 24, {})));
+    EXPECT_FALSE(rgbaPixelsOf(RowImage(static_cast<std::uint32_t>(kMaxImagePixels + 1), 1, {})));
+}
+
 } // namespace
 } // namespace zkx::plot

@@ -1,10 +1,33 @@
+#include "kit/shapes/derived_geometry.h"
 #include "tests/kit/shapes/drawing_fixture.h"
 
 namespace zkx {
 namespace {
 
 using namespace ::testing;
-using Drawing = DrawingFixture;
+
+class Drawing : public DrawingFixture {
+protected:
+    /// Each point that the entity draws is drawn, moved, by the entity moved.
+    void expectDrawnWhereMoved(const OdDbEntity& entity, const OdGeMatrix3d& transform)
+    {
+        SCOPED_TRACE(entity.isA()->name());
+        const OdDbEntityPtr moved = entity.clone();
+        ASSERT_EQ(moved->transformBy(transform), OdResult::Ok);
+        expectMoved(draw(entity), draw(*moved), transform);
+    }
+
+    static void expectMoved(const std::vector<Recorder::Primitive>& before,
+                            const std::vector<Recorder::Primitive>& after, const OdGeMatrix3d& transform)
+    {
+        ASSERT_THAT(after, AllOf(Not(IsEmpty()), SizeIs(before.size())));
+        for (std::size_t i = 0; i < before.size(); ++i)
+            for (const OdGePoint3d& point : before[i].points) {
+                const OdGePoint3d expected = transform * point;
+                EXPECT_THAT(after[i].points, Contains(IsAt(expected.x, expected.y, expected.z))) << before[i].kind;
+            }
+    }
+};
 
 auto Draws(const char* kind, auto... points)
 {
@@ -32,21 +55,9 @@ TEST_F(Drawing, TransformedEntitiesDrawWhereTheTransformTakesTheirDrawing)
     };
     const OdGeMatrix3d turn =
         OdGeMatrix3d::translation({5, 6, 7}) * OdGeMatrix3d::rotation(2, OdGeVector3d{2, -1, 2} / 3);
-    for (const OdGeMatrix3d& transform : {turn * OdGeMatrix3d::scaling(2, 2, 2), OdGeMatrix3d::scaling(-1, 1, 1)}) {
-        for (const OdDbEntity* entity : entities) {
-            SCOPED_TRACE(entity->isA()->name());
-            const OdDbEntityPtr moved = entity->clone();
-            ASSERT_EQ(moved->transformBy(transform), OdResult::Ok);
-            const auto before = draw(*entity);
-            const auto after = draw(*moved);
-            ASSERT_THAT(after, AllOf(Not(IsEmpty()), SizeIs(before.size())));
-            for (std::size_t i = 0; i < before.size(); ++i)
-                for (const OdGePoint3d& point : before[i].points) {
-                    const OdGePoint3d expected = transform * point;
-                    EXPECT_THAT(after[i].points, Contains(IsAt(expected.x, expected.y, expected.z)));
-                }
-        }
-    }
+    for (const OdGeMatrix3d& transform : {turn * OdGeMatrix3d::scaling(2, 2, 2), OdGeMatrix3d::scaling(-1, 1, 1)})
+        for (const OdDbEntity* entity : entities)
+            expectDrawnWhereMoved(*entity, transform);
 }
 
 TEST_F(Drawing, AnEllipseStaysExactUnderUnequalScales)
@@ -193,6 +204,167 @@ TEST_F(ProxyGraphics, DamageCostsOnlyTheDamagedCommand)
     EXPECT_THAT(replay(), ElementsAre(Draws("circle", IsAt(10, 0))));
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_THAT(replay(size), IsEmpty());
+}
+
+TEST_F(Drawing, EveryOtherKindAlsoDrawsWhereTheTransformTakesIt)
+{
+    OdDbBlockTableRecord& block = database.blocks().getOrAdd("B");
+    add<OdDbCircle>(CircleFields{{1, 0, 0}, 0.5}, &block);
+    const OdGeVector3d tilted = OdGeVector3d{2, -1, 2} / 3;
+
+    auto& polyline2d = add<OdDb2dPolyline>(Polyline2dFields{.elevation = 1, .normal = tilted});
+    polyline2d.appendVertex({0, 0}).bulge = 0.4;
+    polyline2d.appendVertex({3, 1}).startWidth = 0.5;
+    polyline2d.appendVertex({2, 4});
+    auto& polyline3d = add<OdDb3dPolyline>(Polyline3dFields{});
+    for (const OdGePoint3d& point : {OdGePoint3d{0, 0, 0}, OdGePoint3d{1, 2, 3}, OdGePoint3d{4, 0, -1}})
+        polyline3d.appendVertex(point);
+    auto& mesh = add<OdDbPolyFaceMesh>(PolyFaceMeshFields{});
+    for (const OdGePoint3d& point : {OdGePoint3d{0, 0, 0}, OdGePoint3d{2, 0, 1}, OdGePoint3d{0, 2, 2}})
+        mesh.appendVertex(point);
+    mesh.appendFaceRecord().corners = {1, 2, 3, 0};
+    auto& grid = add<OdDbMInsertBlock>(MInsertFields{2, 3, 4, 5});
+    static_cast<OdDbBlockReference&>(grid).fields() = BlockReferenceFields{block.objectId(), {1, 2, 0}, {1, 2, 1}, 0.5};
+
+    const auto style = OdDbMlineStyle::createObject();
+    style->fields().flags = MlineStyleFields::kFill | MlineStyleFields::kEndRoundCap;
+    const HatchLoop edges{
+        .edges = {HatchLineEdge{{0, 0}, {4, 0}},
+                  HatchSplineEdge{.degree = 2, .knots = {0, 0, 0, 1, 1, 1}, .controlPoints = {{4, 0}, {5, 3}, {0, 4}}},
+                  HatchLineEdge{{0, 4}, {0, 0}}}};
+    const HatchLoop island{.type = HatchLoop::kPolyline, .vertices = {{{1, 1}, 0.5}, {{2, 1}}, {{2, 2}}}};
+    const HatchLoop hole{.edges = {HatchArcEdge{{3, 1}, 0.4, 0, kTwoPi, false}}};
+    const OdHatchPattern pattern{{.angle = 0.5, .base = {0.2, 0.1}, .offset = {-0.3, 0.6}, .dashes = {0.4, -0.2}}};
+    const HatchFields hatch{.elevation = 1,
+                            .normal = tilted,
+                            .loops = {edges, island, hole},
+                            .patternName = "DASHES",
+                            .isSolidFill = false,
+                            .patternLines = pattern,
+                            .seedPoints = {{1, 3}}};
+
+    const OdDbEntity* const entities[] = {
+        &add<OdDbHatch>(hatch),
+        &add<OdDbMline>(MlineFields{.style = database.addOdDbObject(style),
+                                    .vertices = {{{0, 0, 0}, kXAxis, kYAxis, {{{1, 0, 2, 3}}, {{-1, 0}}}},
+                                                 {{9, 0, 0}, kXAxis, kYAxis, {{{1, 0}}, {{-1, 0}}}}}}),
+        &add<OdDbLine>(LineFields{{1, 2, 3}, {4, 6, 5}, 2, tilted}),
+        &add<OdDbPoint>(PointFields{{1, 2, 3}, 1.5, tilted}),
+        &add<OdDbCircle>(CircleFields{{1, 2, 3}, 2, 1, tilted}),
+        &add<OdDbFace>(FaceFields{{{{0, 0, 0}, {2, 0, 1}, {2, 2, 2}, {0, 2, 1}}}, 0b0100}),
+        &add<OdDbTrace>(SolidFields{{{{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {2, 2, 1}}}, 0, tilted}),
+        &polyline2d,
+        &polyline3d,
+        &mesh,
+        &grid,
+        &add<OdDbRasterImage>(
+            RasterImageFields{.origin = {1, 1, 0}, .uPixel = {0.5, 0, 0}, .vPixel = {0, 0.25, 0}, .pixels = {8, 4}}),
+    };
+    const OdGeMatrix3d turn = OdGeMatrix3d::translation({5, 6, 7}) * OdGeMatrix3d::rotation(2, tilted);
+    for (const OdGeMatrix3d& transform : {turn * OdGeMatrix3d::scaling(3, 3, 3), OdGeMatrix3d::scaling(1, -1, 1)})
+        for (const OdDbEntity* entity : entities)
+            expectDrawnWhereMoved(*entity, transform);
+}
+
+TEST_F(Drawing, UnequalScalesStretchWhatCanStretchAndKeepTheAreaOfWhatCannot)
+{
+    const OdGeMatrix3d stretch = OdGeMatrix3d::scaling(2, 1, 3);
+
+    auto& circle = add<OdDbCircle>(CircleFields{{1, 1, 0}, 1, 4});
+    ASSERT_EQ(circle.transformBy(OdGeMatrix3d::scaling(1, 4, 1)), OdResult::Ok);
+    EXPECT_EQ(circle.radius(), 2); // an ellipse of half axes 1 and 4 has the area of a circle of radius 2
+    EXPECT_THAT(circle.center(), IsAt(1, 4, 0));
+    EXPECT_EQ(circle.fields().thickness, 4);
+
+    auto& line = add<OdDbLine>(LineFields{{1, 1, 1}, {2, 3, 4}, 1.5});
+    ASSERT_EQ(line.transformBy(stretch), OdResult::Ok);
+    EXPECT_THAT(line.fields(), AllOf(Field(&LineFields::start, IsAt(2, 1, 3)), Field(&LineFields::end, IsAt(4, 3, 12)),
+                                     Field(&LineFields::thickness, 4.5)));
+
+    // Along the baseline the width grows; across it, the height.
+    auto& along = add<OdDbText>(TextFields{.height = 1, .text = "a"});
+    auto& upright = add<OdDbText>(TextFields{.height = 1, .rotation = kHalfPi, .text = "a"});
+    ASSERT_EQ(along.transformBy(stretch), OdResult::Ok);
+    ASSERT_EQ(upright.transformBy(stretch), OdResult::Ok);
+    EXPECT_EQ(along.fields().height, 1);
+    EXPECT_DOUBLE_EQ(along.fields().widthFactor, 2);
+    EXPECT_DOUBLE_EQ(upright.fields().height, 2);
+    EXPECT_DOUBLE_EQ(upright.fields().widthFactor, 0.5);
+    EXPECT_DOUBLE_EQ(upright.fields().rotation, kHalfPi);
+
+    // A grid's spacings follow its own axes, which here are turned a quarter.
+    auto& grid = add<OdDbMInsertBlock>(MInsertFields{2, 2, 10, 20});
+    static_cast<OdDbBlockReference&>(grid).fields() = BlockReferenceFields{{}, {}, {1, 1, 1}, kHalfPi};
+    ASSERT_EQ(grid.transformBy(stretch), OdResult::Ok);
+    EXPECT_DOUBLE_EQ(grid.columnSpacing(), 10);
+    EXPECT_DOUBLE_EQ(grid.rowSpacing(), 40);
+    EXPECT_DOUBLE_EQ(grid.scaleFactors().y, 2);
+}
+
+// Arrowheads and texts keep the size that their style gives them, so annotations are only moved here.
+TEST_F(Drawing, AMovedAnnotationDrawsWhereItWasTaken)
+{
+    const OdGeMatrix3d move = OdGeMatrix3d::translation({3, -2, 1}) * OdGeMatrix3d::rotation(0.7);
+    expectDrawnWhereMoved(add<OdDbLeader>(LeaderFields{.vertices = {{0, 0, 0}, {2, 1, 0}, {4, 1, 0}}}), move);
+    expectDrawnWhereMoved(add<OdDbTolerance>(ToleranceFields{.location = {1, 2, 0}, .text = "{\\Fgdt;j}%%v0.1"}), move);
+
+    auto& dimension = add<OdDbAlignedDimension>(DimensionFields{});
+    dimension.setXLine1Point({0, 0, 0});
+    dimension.setXLine2Point({10, 0, 0});
+    dimension.setDimLinePoint({10, 5, 0});
+    completeDerivedGeometry(database);
+    const auto before = draw(dimension);
+
+    // A dimension draws its picture anew.
+    ASSERT_EQ(dimension.transformBy(move), OdResult::Ok);
+    EXPECT_TRUE(dimension.dimBlockId().isNull());
+    completeDerivedGeometry(database);
+    expectMoved(before, draw(dimension), move);
+}
+
+TEST_F(Drawing, KindsThatDrawNoPictureOfTheirOwnMoveTheirFields)
+{
+    const OdGeMatrix3d move =
+        OdGeMatrix3d::translation({1, 2, 3}) * OdGeMatrix3d::rotation(kHalfPi) * OdGeMatrix3d::scaling(2, 2, 2);
+
+    auto& ray = add<OdDbRay>(InfiniteLineFields{{1, 0, 0}, kXAxis});
+    ASSERT_EQ(ray.transformBy(move), OdResult::Ok);
+    EXPECT_THAT(ray.fields().basePoint, IsAt(1, 4, 3));
+    EXPECT_THAT(toPoint3d(ray.fields().direction), IsAt(0, 1, 0)) << "a direction stays of unit length";
+
+    auto& shape = add<OdDbShape>(ShapeFields{.position = {1, 0, 0}, .size = 1, .rotation = 0.3, .widthFactor = 0.5});
+    ASSERT_EQ(shape.transformBy(move), OdResult::Ok);
+    EXPECT_THAT(shape.fields().position, IsAt(1, 4, 3));
+    EXPECT_DOUBLE_EQ(shape.fields().size, 2);
+    EXPECT_DOUBLE_EQ(shape.fields().rotation, 0.3 + kHalfPi);
+    EXPECT_DOUBLE_EQ(shape.fields().widthFactor, 0.5);
+
+    auto& polyline = add<OdDb2dPolyline>(Polyline2dFields{});
+    OdDb2dVertex& vertex = polyline.appendVertex({1, 0});
+    vertex.flags = OdDbVertex::kHasTangent;
+    vertex.tangent = 0.2;
+    ASSERT_EQ(polyline.transformBy(move), OdResult::Ok);
+    EXPECT_DOUBLE_EQ(polyline.vertices()[0].tangent, 0.2 + kHalfPi);
+    EXPECT_DOUBLE_EQ(polyline.elevation(), 3);
+
+    auto& frame = add<OdDbOle2Frame>(Ole2FrameFields{.upperLeft = {0, 1, 0}, .lowerRight = {2, 0, 0}});
+    ASSERT_EQ(frame.transformBy(move), OdResult::Ok);
+    EXPECT_THAT(frame.fields().upperLeft, IsAt(-1, 2, 3));
+    EXPECT_THAT(frame.fields().lowerRight, IsAt(1, 6, 3));
+
+    // A viewport's frame stays upright on the sheet.
+    auto& viewport = add<OdDbViewport>(ViewportFields{.center = {1, 1, 0}, .width = 2, .height = 1});
+    ASSERT_EQ(viewport.transformBy(OdGeMatrix3d::scaling(2, 3, 1)), OdResult::Ok);
+    EXPECT_THAT(viewport.centerPoint(), IsAt(2, 3, 0));
+    EXPECT_EQ(viewport.width(), 4);
+    EXPECT_EQ(viewport.height(), 3);
+
+    // What only its modeler could move is refused, unless it stays where it is.
+    for (OdDbEntity* entity : {static_cast<OdDbEntity*>(&add<OdDb3dSolid>(ModelerFields{})),
+                               static_cast<OdDbEntity*>(&add<OdDbProxyEntity>(ProxyEntityFields{}))}) {
+        EXPECT_EQ(entity->transformBy(move), OdResult::NotApplicable) << entity->isA()->name();
+        EXPECT_EQ(entity->transformBy(OdGeMatrix3d()), OdResult::Ok) << entity->isA()->name();
+    }
 }
 
 } // namespace

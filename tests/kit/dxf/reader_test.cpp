@@ -87,6 +87,7 @@ TEST(DxfReader, KeepsTheRepeatedCodesOfAHatchApart)
     EXPECT_DOUBLE_EQ(ellipse.startParam, std::atan(2.0));
     EXPECT_DOUBLE_EQ(ellipse.endParam, kTwoPi);
     EXPECT_EQ(std::get<HatchSplineEdge>(hatch.loops[1].edges[1]).controlPoints.size(), 2u);
+    EXPECT_THAT(std::get<HatchSplineEdge>(hatch.loops[1].edges[1]).fitPoints, ElementsAre(OdGePoint2d{9, 9}));
     EXPECT_THAT(hatch.patternLines.at(0).dashes, ElementsAre(1, -1));
     EXPECT_THAT(hatch.seedPoints, ElementsAre(OdGePoint2d{8, 8}));
 }

@@ -92,6 +92,19 @@ TEST(DxfReader, KeepsTheRepeatedCodesOfAHatchApart)
     EXPECT_THAT(hatch.seedPoints, ElementsAre(OdGePoint2d{8, 8}));
 }
 
+TEST(DxfReader, TakesAnAttributesTextFromItsOwnPart)
+{
+    const auto database = readEntities("0|ATTDEF|100|AcDbEntity|8|0|100|AcDbText|10|1|20|2|40|3|1|v|72|1|11|4|21|5|"
+                                       "100|AcDbAttributeDefinition|3|Note|2|T|70|0|74|2|71|2|72|0|11|0|21|0|"
+                                       "101|Embedded Object|10|9|20|9|40|7|");
+    const auto& definition = entityAt<OdDbAttributeDefinition>(*database);
+    EXPECT_FALSE(definition.isBackward());
+    EXPECT_EQ(definition.horizontalMode(), OdDbTextHorzMode::Center);
+    EXPECT_EQ(definition.verticalMode(), OdDbTextVertMode::Middle);
+    EXPECT_EQ(definition.alignmentPoint(), (OdGePoint3d{4, 5, 0}));
+    EXPECT_EQ(definition.OdDbText::fields().height, 3);
+}
+
 TEST(DxfReader, MendsWhatSloppyWritersLeaveOutOrTurnRound)
 {
     const auto database = readEntities("0|SOLID|12|1|22|2|0|TEXT|10|3|20|4|72|1|0|MTEXT|50|90|1|end|3|a^|3|Jb|"

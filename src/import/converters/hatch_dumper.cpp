@@ -42,9 +42,10 @@ double deviationOf(const HatchEllipseEdge& ellipse)
 
 double deviationOf(const HatchSplineEdge& spline)
 {
+    const auto& points = spline.controlPoints.empty() ? spline.fitPoints : spline.controlPoints;
     double reach = 0;
-    for (const OdGePoint2d& point : spline.controlPoints)
-        reach = std::max(reach, point.distanceTo(spline.controlPoints.front()));
+    for (const OdGePoint2d& point : points)
+        reach = std::max(reach, point.distanceTo(points.front()));
     return curveDeviation(spline.knots.empty() ? 1 : spline.knots.back() - spline.knots.front(), reach / 2);
 }
 

@@ -167,7 +167,8 @@ std::vector<OdGePoint2d> sampleHatchEdge(const HatchEdge& edge, double deviation
                            deviation);
                    },
                    [&](const HatchEllipseEdge& arc) { return sampleConic(arc, deviation); },
-                   [&](const HatchSplineEdge& spline) {
+                   [&](HatchSplineEdge spline) {
+                       fitSpline(spline);
                        const auto curve = nurbsOf(spline);
                        return curve ? sample(*curve, deviation)
                                     : Points(spline.controlPoints.begin(), spline.controlPoints.end());

@@ -34,6 +34,10 @@ void complete(OdDbSpline& spline, const OdDbDatabase&)
 void complete(OdDbHatch& hatch, const OdDbDatabase& database)
 {
     HatchFields& fields = hatch.fields();
+    for (HatchLoop& loop : fields.loops)
+        for (HatchEdge& edge : loop.edges)
+            if (auto* spline = std::get_if<HatchSplineEdge>(&edge))
+                fitSpline(*spline);
     if (!std::exchange(fields.isPatternStale, false))
         return;
     // The lines that a file gave are all that is known of a pattern that the manager lacks.

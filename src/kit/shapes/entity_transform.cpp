@@ -1,6 +1,7 @@
 #include "kit/shapes/entity_transform.h"
 
 #include "kit/db/visit.h"
+#include "kit/shapes/spline_fitting.h"
 
 namespace zkx {
 namespace {
@@ -307,7 +308,10 @@ private:
                                               plane.vector(arc.majorAxis.perpVector() * arc.radiusRatio));
                                   turn(arc.startParam, arc.endParam, -shift, arc.isCounterClockwise);
                               },
-                              [&](HatchSplineEdge& spline) { std::ranges::for_each(spline.controlPoints, movePoint); }},
+                              [&](HatchSplineEdge& spline) {
+                                  fitSpline(spline);
+                                  std::ranges::for_each(spline.controlPoints, movePoint);
+                              }},
                    edge);
     }
 

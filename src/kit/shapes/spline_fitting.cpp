@@ -112,4 +112,25 @@ void fitSpline(SplineFields& spline)
     setClampedKnots(spline, params);
 }
 
+void fitSpline(HatchSplineEdge& edge)
+{
+    if (!edge.controlPoints.empty() || edge.fitPoints.empty())
+        return;
+    SplineFields spline;
+    for (const OdGePoint2d& point : edge.fitPoints)
+        spline.fitPoints.push_back({point.x, point.y, 0.0});
+    spline.startTangent = {edge.startTangent.x, edge.startTangent.y, 0.0};
+    spline.endTangent = {edge.endTangent.x, edge.endTangent.y, 0.0};
+    fitSpline(spline);
+
+    edge.degree = spline.degree;
+    edge.isRational = edge.isPeriodic = false;
+    edge.weights.clear();
+    edge.knots = spline.knots;
+    for (const OdGePoint3d& point : spline.controlPoints)
+        edge.controlPoints.push_back({point.x, point.y});
+    edge.fitPoints.clear();
+    edge.startTangent = edge.endTangent = {};
+}
+
 } // namespace zkx

@@ -87,8 +87,22 @@ TEST(DxfReader, KeepsTheRepeatedCodesOfAHatchApart)
     EXPECT_DOUBLE_EQ(ellipse.startParam, std::atan(2.0));
     EXPECT_DOUBLE_EQ(ellipse.endParam, kTwoPi);
     EXPECT_EQ(std::get<HatchSplineEdge>(hatch.loops[1].edges[1]).controlPoints.size(), 2u);
+    EXPECT_THAT(std::get<HatchSplineEdge>(hatch.loops[1].edges[1]).fitPoints, ElementsAre(OdGePoint2d{9, 9}));
     EXPECT_THAT(hatch.patternLines.at(0).dashes, ElementsAre(1, -1));
     EXPECT_THAT(hatch.seedPoints, ElementsAre(OdGePoint2d{8, 8}));
+}
+
+TEST(DxfReader, TakesAnAttributesTextFromItsOwnPart)
+{
+    const auto database = readEntities("0|ATTDEF|100|AcDbEntity|8|0|100|AcDbText|10|1|20|2|40|3|1|v|72|1|11|4|21|5|"
+                                       "100|AcDbAttributeDefinition|3|Note|2|T|70|0|74|2|71|2|72|0|11|0|21|0|"
+                                       "101|Embedded Object|10|9|20|9|40|7|");
+    const auto& definition = entityAt<OdDbAttributeDefinition>(*database);
+    EXPECT_FALSE(definition.isBackward());
+    EXPECT_EQ(definition.horizontalMode(), OdDbTextHorzMode::Center);
+    EXPECT_EQ(definition.verticalMode(), OdDbTextVertMode::Middle);
+    EXPECT_EQ(definition.alignmentPoint(), (OdGePoint3d{4, 5, 0}));
+    EXPECT_EQ(definition.OdDbText::fields().height, 3);
 }
 
 TEST(DxfReader, MendsWhatSloppyWritersLeaveOutOrTurnRound)

@@ -43,6 +43,27 @@ TEST_F(DerivedGeometry, ClosedSplineIsSmoothAtItsSeam)
     EXPECT_NEAR(curve.evalPoint(std::sqrt(0.5)).distanceTo({}), 0.9723, 1e-4);
 }
 
+TEST_F(DerivedGeometry, HatchSplineEdgeOfFitPointsAloneGetsACurveThroughThem)
+{
+    HatchSplineEdge edge;
+    edge.fitPoints = {{0, 0}, {3, 4}, {6, 0}};
+    const std::vector<OdGePoint2d> samples = sampleHatchEdge(edge, 0.01);
+    ASSERT_GT(samples.size(), 3u);
+    EXPECT_THAT(toPoint3d(samples.front()), IsAt(0, 0));
+    EXPECT_THAT(toPoint3d(samples.back()), IsAt(6, 0));
+    const auto highest = std::ranges::max(samples, {}, &OdGePoint2d::y);
+    EXPECT_NEAR(highest.y, 4, 0.01);
+
+    HatchLoop loop;
+    loop.edges = {edge, HatchLineEdge{{6, 0}, {0, 0}}};
+    auto& hatch = add<OdDbHatch>(HatchFields{.loops = {loop}});
+    completeDerivedGeometry(database);
+    const auto& fitted = std::get<HatchSplineEdge>(hatch.fields().loops[0].edges[0]);
+    EXPECT_THAT(fitted.knots, ElementsAre(0, 0, 0, 0, 5, 10, 10, 10, 10));
+    EXPECT_EQ(fitted.controlPoints.size(), 5u);
+    EXPECT_TRUE(fitted.fitPoints.empty());
+}
+
 TEST_F(DerivedGeometry, PatternLinesAreScaledAndTurned)
 {
     database.appServices().patternManager().appendPattern("NET", {{kHalfPi, {1, 0}, {0, 2}, {1, -0.5}}});

@@ -35,6 +35,9 @@ struct HatchSplineEdge {
     OdArray<double> knots;
     OdArray<OdGePoint2d> controlPoints;
     OdArray<double> weights; ///< empty unless rational
+    /// Newer files may add the points that the curve was fitted through; some writers give only these.
+    OdArray<OdGePoint2d> fitPoints;
+    OdGeVector2d startTangent, endTangent; ///< zero: none given
 };
 
 using HatchEdge = std::variant<HatchLineEdge, HatchArcEdge, HatchEllipseEdge, HatchSplineEdge>;

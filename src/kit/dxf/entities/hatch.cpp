@@ -48,6 +48,16 @@ void transferControlPoints(const Output& out, const HatchSplineEdge& edge)
     }
 }
 
+/// The versions written here have no fit points in an edge: the control points are made through them first.
+void transferFitPoints(const Input& in, HatchSplineEdge& edge)
+{
+    in.values(11, edge.fitPoints);
+    in.value(12, edge.startTangent);
+    in.value(13, edge.endTangent);
+}
+
+void transferFitPoints(const Output&, const HatchSplineEdge&) {}
+
 void transfer(const auto& io, Is<HatchLineEdge> auto& edge)
 {
     io.value(10, edge.start);
@@ -82,6 +92,7 @@ void transfer(const auto& io, Is<HatchSplineEdge> auto& edge)
     io.constant(96, edge.controlPoints.size());
     io.values(40, edge.knots);
     transferControlPoints(io, edge);
+    transferFitPoints(io, edge);
 }
 
 /// Files number the kinds of edge from 1, in the order of the variant.

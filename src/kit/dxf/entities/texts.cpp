@@ -56,16 +56,27 @@ void transferTag(const auto& io, auto& attribute)
     transferVerticalMode(io, 74, attribute);
 }
 
+/// Files from 2018 on end the attribute's part with groups of the codes of the text's, which mean something else.
+Input textPart(const Input& in)
+{
+    return in.subclass(kTextMarker);
+}
+
+const Output& textPart(const Output& out)
+{
+    return out;
+}
+
 void transfer(const auto& io, Is<OdDbAttribute> auto& attribute)
 {
-    transferTextBody(io, attribute);
+    transferTextBody(textPart(io), attribute);
     io.marker("AcDbAttribute");
     transferTag(io, attribute);
 }
 
 void transfer(const auto& io, Is<OdDbAttributeDefinition> auto& definition)
 {
-    transferTextBody(io, definition);
+    transferTextBody(textPart(io), definition);
     io.marker("AcDbAttributeDefinition");
     io.value(3, definition.fields().prompt);
     transferTag(io, definition);

@@ -6,12 +6,15 @@
 
 namespace zkx {
 
+/// The numbers are the host's save types.
 enum class OdDbFileType : std::int16_t { Dwg = 0, Dxf = 1, BinaryDxf = 2 };
 
 struct OdDbWriteOptions {
     OdDbFileType type = OdDbFileType::Dwg;
     OdDwgVersion version = OdDwgVersion::R2000;
+    /// Stores the database's preview bitmap, in a DWG from R13 on and in a DXF from 2000 on.
     bool savePreview = false;
+    /// The significant digits of a real in a text DXF. From 16 on, every real reads back exactly.
     int dxfDigits = 16;
 };
 

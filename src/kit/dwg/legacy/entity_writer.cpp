@@ -133,7 +133,7 @@ public:
         common.flags &= static_cast<std::uint8_t>(~kHasHandle);
         common.extraFlags &= static_cast<std::uint8_t>(~kHasExtendedData);
         common.extendedData.clear();
-        if (!(common.extraFlags))
+        if (common.extraFlags == 0)
             common.flags &= static_cast<std::uint8_t>(~kHasExtraFlags);
         if (part.layer)
             common.layer = static_cast<std::uint16_t>(tables_.indexOf(Table::Layer, part.layer, 0));

@@ -17,19 +17,6 @@ using Block = OdDbBlockTableRecord;
 constexpr int kThumbnailSizeCode = 90;
 constexpr int kBytesCode = 310;
 
-/// Before 2000 a viewport's view leads the format's own extended data.
-OdXData withViewData(const OdDbViewport& viewport)
-{
-    OdXData data{{OdString(xdata::kFormatApplication), viewport.viewAsXData()}};
-    for (const OdXDataGroup& group : viewport.xData()) {
-        if (equalsIgnoreCase(group.application, xdata::kFormatApplication))
-            std::ranges::copy(group.items, std::back_inserter(data.front().items));
-        else
-            data.push_back(group);
-    }
-    return data;
-}
-
 class DrawingWriter {
 public:
     DrawingWriter(const OdDbDatabase& database, const Target& target)
@@ -130,7 +117,7 @@ private:
         writeProperties(out_, entity, space);
         writeOwnGroups(entity, kind);
         if (kind == OdDbKind::Viewport && out_.before(R2000))
-            writeExtendedData(out_, withViewData(static_cast<const OdDbViewport&>(entity)));
+            writeExtendedData(out_, static_cast<const OdDbViewport&>(entity).xDataWithView());
         else
             writeExtendedData(out_, entity.xData());
     }

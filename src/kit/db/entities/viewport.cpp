@@ -4,6 +4,7 @@
 #include "kit/db/xdata_section.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zkx {
 namespace {
@@ -145,6 +146,18 @@ OdArray<OdResBuf> OdDbViewport::viewAsXData() const
         items.push_back({xdata::kLayerName, OdString(symbolName(layer))});
     items.insert(items.end(), 2, {xdata::kBrace, "}"});
     return items;
+}
+
+OdXData OdDbViewport::xDataWithView() const
+{
+    OdXData data{{OdString(xdata::kFormatApplication), viewAsXData()}};
+    for (const OdXDataGroup& group : xData()) {
+        if (equalsIgnoreCase(group.application, xdata::kFormatApplication))
+            std::ranges::copy(group.items, std::back_inserter(data.front().items));
+        else
+            data.push_back(group);
+    }
+    return data;
 }
 
 void OdDbViewport::takeViewFromXData(const OdDbDatabase& database)

@@ -63,6 +63,9 @@ public:
     /// Before 2000, files keep the view in the extended data "MVIEW". `viewAsXData` gives the items that go in front
     /// of the format's own group; `takeViewFromXData` reads and removes them, once the layers are known.
     OdArray<OdResBuf> viewAsXData() const;
+    /// The viewport's extended data as a file before 2000 keeps it: the format's own group first, the view leading its
+    /// items, the groups of other applications after it in their order.
+    OdXData xDataWithView() const;
     void takeViewFromXData(const OdDbDatabase& database);
 };
 

@@ -402,14 +402,7 @@ public:
     {
         if (!(common.extraFlags & kInPaperSpace))
             return; // a viewport belongs on the sheet
-        OdXData data{{OdString(xdata::kFormatApplication), viewport.viewAsXData()}};
-        for (const OdXDataGroup& group : viewport.xData()) {
-            if (equalsIgnoreCase(group.application, xdata::kFormatApplication))
-                std::ranges::copy(group.items, std::back_inserter(data.front().items));
-            else
-                data.push_back(group);
-        }
-        setExtendedData(common, data);
+        setExtendedData(common, viewport.xDataWithView());
         std::int16_t number = static_cast<std::int16_t>(sheetViewports_.size() + 1);
         const std::uint32_t address = record(part, RecordType::Viewport, common, [&](auto& io, auto& state) {
             transfer(io, state, viewport.fields(), number);

@@ -19,14 +19,7 @@ bool hasLayoutOf(const FileHeader& header, const ProxyFields& proxy)
 OdDbAttachments attachmentsWithView(const OdDbViewport& viewport)
 {
     OdDbAttachments attachments = viewport.attachments().get();
-    OdXDataGroup group{OdString(xdata::kFormatApplication), viewport.viewAsXData()};
-    if (const auto* others = viewport.xData(xdata::kFormatApplication)) {
-        group.items.insert(group.items.end(), others->begin(), others->end());
-        std::erase_if(attachments.xData, [](const OdXDataGroup& each) {
-            return equalsIgnoreCase(each.application, xdata::kFormatApplication);
-        });
-    }
-    attachments.xData.insert(attachments.xData.begin(), std::move(group));
+    attachments.xData = viewport.xDataWithView();
     return attachments;
 }
 

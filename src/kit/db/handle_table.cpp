@@ -1,6 +1,9 @@
 #include "kit/db/handle_table.h"
 
 #include <bit>
+#include <chrono>
+#include <exception>
+#include <random>
 #include <utility>
 
 namespace zkx {
@@ -30,20 +33,38 @@ void OdDbHandleTable::assign(OdDbStub& stub, OdDbHandle handle)
 /// The slot that holds the handle, or else the empty one that is to.
 ///
 /// Files number their objects nearly one after the other, and readers look them up in that order. So each aligned run
-/// of sixteen handles keeps its order in a block of slots, two cache lines long, and only the runs are scattered, by a
-/// golden-ratio multiply of the bits above the run: handles that a file picks to collide, such as multiples of the
-/// table's size, spread as well as they would if each handle were hashed alone.
+/// of sixteen handles keeps its order in a block of slots, two cache lines long, and only the runs are scattered, by
+/// a mix of all the bits above the run with a seed of this table's own: handles that a file picks to collide cannot
+/// be chosen against a hash that the file's writer does not know.
 std::size_t OdDbHandleTable::slotOf(OdDbHandle handle) const
 {
-    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
     constexpr int kRunBits = 4;
     constexpr std::uint64_t kInRun = (1u << kRunBits) - 1;
     const int blockBits = std::countr_zero(slots_.size()) - kRunBits;
-    const std::uint64_t block = (handle.value() >> kRunBits) * kGoldenRatio >> (64 - blockBits);
+    const std::uint64_t block = mix((handle.value() >> kRunBits) ^ seed_) >> (64 - blockBits);
     std::size_t slot = block << kRunBits | (handle.value() & kInRun);
     while (slots_[slot] && slots_[slot]->handle != handle)
         slot = (slot + 1) & (slots_.size() - 1);
     return slot;
+}
+
+/// A bijection of 64 bits in which each bit of the result depends on every bit of `value`.
+std::uint64_t OdDbHandleTable::mix(std::uint64_t value)
+{
+    value = (value ^ (value >> 33)) * 0xFF51AFD7ED558CCD;
+    value = (value ^ (value >> 33)) * 0xC4CEB9FE1A85EC53;
+    return value ^ (value >> 33);
+}
+
+std::uint64_t OdDbHandleTable::freshSeed()
+{
+    try {
+        std::random_device source;
+        return std::uint64_t{source()} << 32 | source();
+    } catch (const std::exception&) {
+        // With no source of randomness, the clock still keeps a file from knowing the seed beforehand.
+        return mix(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
 }
 
 void OdDbHandleTable::grow()

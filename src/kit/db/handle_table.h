@@ -25,9 +25,12 @@ public:
 private:
     std::size_t slotOf(OdDbHandle handle) const;
     void grow();
+    static std::uint64_t mix(std::uint64_t value);
+    static std::uint64_t freshSeed();
 
     std::deque<OdDbStub> stubs_;
     std::vector<OdDbStub*> slots_ = std::vector<OdDbStub*>(256);
+    std::uint64_t seed_ = freshSeed();
 };
 
 } // namespace zkx

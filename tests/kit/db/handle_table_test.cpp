@@ -40,16 +40,23 @@ std::uint64_t randomHandle(std::uint64_t i)
     return z ^ (z >> 31);
 }
 
-INSTANTIATE_TEST_SUITE_P(HandleTable, HandleTablePatterns,
-                         testing::Values(Pattern{"Consecutive", [](std::uint64_t i) { return i + 1; }},
-                                         Pattern{"Descending", [](std::uint64_t i) { return kCount - i; }},
-                                         Pattern{"RunsWithGaps",
-                                                 [](std::uint64_t i) { return i / 5 * 37 + i % 5 + 0x20; }},
-                                         Pattern{"MultiplesOfSixteen", [](std::uint64_t i) { return (i + 1) * 16; }},
-                                         Pattern{"MultiplesOfAMillion", [](std::uint64_t i) { return (i + 1) << 20; }},
-                                         Pattern{"HighBitsOnly", [](std::uint64_t i) { return (i + 1) << 44; }},
-                                         Pattern{"Random", randomHandle}),
-                         [](const testing::TestParamInfo<Pattern>& info) { return info.param.name; });
+/// Its multiples times the golden ratio lie close to whole numbers, so a golden-ratio hash would give them all one
+/// place.
+constexpr std::uint64_t kFibonacci45 = 1'134'903'170;
+
+INSTANTIATE_TEST_SUITE_P(
+    HandleTable, HandleTablePatterns,
+    testing::Values(Pattern{"Consecutive", [](std::uint64_t i) { return i + 1; }},
+                    Pattern{"Descending", [](std::uint64_t i) { return kCount - i; }},
+                    Pattern{"RunsWithGaps", [](std::uint64_t i) { return i / 5 * 37 + i % 5 + 0x20; }},
+                    Pattern{"MultiplesOfSixteen", [](std::uint64_t i) { return (i + 1) * 16; }},
+                    Pattern{"MultiplesOfAMillion", [](std::uint64_t i) { return (i + 1) << 20; }},
+                    Pattern{"HighBitsOnly", [](std::uint64_t i) { return (i + 1) << 44; }},
+                    Pattern{"FibonacciSteps", [](std::uint64_t i) { return (i + 1) * kFibonacci45 << 4; }},
+                    Pattern{"RunsAtFibonacciSteps",
+                            [](std::uint64_t i) { return (i / 16 + 1) * kFibonacci45 << 4 | i % 16; }},
+                    Pattern{"Random", randomHandle}),
+    [](const testing::TestParamInfo<Pattern>& info) { return info.param.name; });
 
 TEST(HandleTable, FindsAStubByTheHandleAssignedAfterwards)
 {

@@ -128,6 +128,8 @@ std::string_view GroupReader::takeLine()
 
 std::optional<int> GroupReader::takeCodeLine()
 {
+    if (const std::optional<int> groupCode = takePlainCodeLine())
+        return groupCode;
     bool reported = false;
     while (!rest_.empty()) {
         const std::string_view line = takeLine();
@@ -139,6 +141,32 @@ std::optional<int> GroupReader::takeCodeLine()
         }
     }
     return std::nullopt;
+}
+
+/// Nearly every code line is a few blanks and digits before its end, and is read here as it is scanned, with no search
+/// for its end first. Null, with nothing taken, for any other line: that is left to the general way.
+std::optional<int> GroupReader::takePlainCodeLine()
+{
+    constexpr std::ptrdiff_t kMostDigits = 4;
+    if (lineEnd_ != '\n')
+        return std::nullopt;
+    const char* at = rest_.data();
+    const char* const end = at + rest_.size();
+    while (at != end && (*at == ' ' || *at == '\t'))
+        ++at;
+    const char* const digits = at;
+    int value = 0;
+    for (; at != end && at - digits < kMostDigits && *at >= '0' && *at <= '9'; ++at)
+        value = value * 10 + (*at - '0');
+    if (at == digits || value > code::kLast)
+        return std::nullopt;
+    while (at != end && *at == '\r')
+        ++at;
+    if (at == end || *at != '\n')
+        return std::nullopt;
+    rest_.remove_prefix(static_cast<std::size_t>(at + 1 - rest_.data()));
+    ++line_;
+    return value;
 }
 
 bool GroupReader::nextBinary(Group& group)

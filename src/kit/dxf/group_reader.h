@@ -34,6 +34,7 @@ private:
     bool nextText(Group& group);
     std::string_view takeLine();
     std::optional<int> takeCodeLine();
+    std::optional<int> takePlainCodeLine();
 
     bool nextBinary(Group& group);
     bool takeBinaryCode(Group& group);

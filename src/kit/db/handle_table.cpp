@@ -69,7 +69,7 @@ std::uint64_t OdDbHandleTable::freshSeed()
 
 void OdDbHandleTable::grow()
 {
-    slots_ = std::vector<OdDbStub*>(slots_.size() * 4);
+    slots_ = std::vector<OdDbStub*>(slots_.size() * 2);
     for (OdDbStub& stub : stubs_)
         if (!stub.handle.isNull())
             slots_[slotOf(stub.handle)] = &stub;

@@ -34,9 +34,19 @@ char* putTextCode(char* at, int groupCode)
     return at;
 }
 
-/// The shortest decimal that reads back as `value`, as std::to_chars writes it without an exponent, when that has at
-/// most six decimals and the value is below 1e9; else null. Most reals of drawings were typed or snapped, and this
-/// is several times as fast as the general way.
+/// `value` rounded to a whole number as std::nearbyint rounds it, for |value| below 2^52, without a call: adding 2^52
+/// leaves no bits below the point, and taking it away again is exact.
+double roundedToWhole(double value)
+{
+    constexpr double kNoFraction = 0x1p52;
+    return value >= 0 ? (value + kNoFraction) - kNoFraction : (value - kNoFraction) + kNoFraction;
+}
+
+/// The shortest decimal that reads back as `value`, as std::to_chars writes it without an exponent but always with a
+/// point, when that has at most six decimals and the value is below 1e9; else null. Most reals of drawings were typed
+/// or snapped, and this is several times as fast as the general way. It fills `kShortDecimalRoom` bytes, the number
+/// first.
+constexpr std::size_t kShortDecimalRoom = 32;
 char* putShortDecimal(char* at, double value)
 {
     constexpr int kDecimals = 6;
@@ -44,43 +54,46 @@ char* putShortDecimal(char* at, double value)
     constexpr double kLargest = 1e9; // so that a step of the sixth decimal exceeds a step of the double
     if (!(std::abs(value) < kLargest) || (value == 0 && std::signbit(value)))
         return nullptr;
-    const double scaled = std::nearbyint(value * kScale);
+    const double scaled = roundedToWhole(value * kScale);
     if (scaled / kScale != value) // both exact and the division rounded once: the decimal reads back as this
         return nullptr;
 
     // Only one decimal of six places reads back as the value, so the shorter ones are it without its trailing zeros.
-    auto units = static_cast<std::int64_t>(std::abs(scaled));
+    auto units = static_cast<std::uint64_t>(std::abs(scaled));
     int decimals = kDecimals;
     for (; decimals > 0 && units % 10 == 0; --decimals)
         units /= 10;
-    if (value < 0)
-        *at++ = '-';
-    char digits[24];
-    char* const digitsEnd = std::to_chars(digits, std::end(digits), units).ptr;
-    const auto length = static_cast<int>(digitsEnd - digits);
-    if (length <= decimals) {
-        at = std::fill_n(at, 2, '0');
-        at[-1] = '.';
-        at = std::fill_n(at, decimals - length, '0');
-        return std::copy(digits, digitsEnd, at);
-    }
-    at = std::copy(digits, digitsEnd - decimals, at);
+
+    // Written from its end into a scratch whose copy, of a fixed size, needs no call.
+    char text[2 * kShortDecimalRoom]{};
+    char* first = text + kShortDecimalRoom;
     if (decimals == 0)
-        return at;
-    *at++ = '.';
-    return std::copy(digitsEnd - decimals, digitsEnd, at);
+        *--first = '0';
+    for (int decimal = 0; decimal < decimals; ++decimal, units /= 10)
+        *--first = static_cast<char>('0' + units % 10);
+    *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (value < 0)
+        *--first = '-';
+    std::memcpy(at, first, kShortDecimalRoom);
+    return at + (text + kShortDecimalRoom - first);
 }
 
 /// Without an exponent where that is reasonable, and always with a point: some readers know no other form.
 char* putTextReal(char* at, double value, int digits)
 {
+    static_assert(kShortDecimalRoom <= kLongestNumber);
     char* const limit = at + kLongestNumber;
     const double size = std::abs(value);
     const bool isModerate = size == 0 || (size >= 1e-5 && size < 1e15);
+    if (digits >= GroupWriter::kAllDigits && isModerate)
+        if (char* const end = putShortDecimal(at, value))
+            return end;
     const auto shape = isModerate ? std::chars_format::fixed : std::chars_format::scientific;
-    char* const shortDecimal = digits >= GroupWriter::kAllDigits && isModerate ? putShortDecimal(at, value) : nullptr;
-    char* const end = shortDecimal ? shortDecimal
-                      : digits < GroupWriter::kAllDigits
+    char* const end = digits < GroupWriter::kAllDigits
                           ? std::to_chars(at, limit, value, std::chars_format::general, std::max(digits, 1)).ptr
                           : std::to_chars(at, limit, value, shape).ptr;
     char* const mark = std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; });

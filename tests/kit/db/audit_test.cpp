@@ -114,6 +114,22 @@ TEST_F(Audit, WhatNothingOwnsIsErased)
     EXPECT_TRUE(listed.isValid());
 }
 
+TEST_F(Audit, WhatNothingOwnsIsErasedWhenEveryEntityIsListedOnceOrTwice)
+{
+    OdDbBlockTableRecord& first = block("FIRST");
+    OdDbLine& twice = add<OdDbLine>(first);
+    block("SECOND").appendEntity(&twice);
+    const OdDbObjectId ring = db.addAsRead(OdDbXrecord::createObject(), OdDbHandle(7), db.referTo(OdDbHandle(7)));
+    settleDatabase(db);
+    EXPECT_TRUE(ring.isErased());
+    EXPECT_TRUE(twice.objectId().isValid());
+
+    const OdDbObjectId stray = db.addOdDbObject(OdDbLine::createObject(), first.objectId());
+    settleDatabase(db);
+    EXPECT_TRUE(stray.isErased()) << "the entity listed twice counts once";
+    EXPECT_TRUE(twice.objectId().isValid());
+}
+
 TEST_F(Audit, BeforeWritingEveryHandleIsUniqueAndEveryApplicationRegistered)
 {
     auto& model = block("*Model_Space");

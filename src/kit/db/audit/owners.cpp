@@ -41,10 +41,16 @@ void claimMembers(const OdDbObject& owner)
     }
 }
 
-void claimEntities(const OdDbBlockTableRecord& block, OdDbAuditInfo* info)
+/// Answers how many entities without an owner it gave one, and whether the block is in its table.
+std::size_t claimEntities(const OdDbBlockTableRecord& block, OdDbAuditInfo* info)
 {
+    std::size_t claimed = 0;
+    const auto claimEntity = [&](OdDbEntity& entity, OdDbObjectId owner) {
+        claimed += entity.ownerId().isNull() && !entity.isErased() ? 1 : 0;
+        entity.setOwnerId(owner);
+    };
     for (OdDbEntity& entity : block.entities()) {
-        entity.setOwnerId(block.objectId());
+        claimEntity(entity, block.objectId());
         auto* reference = OdDbBlockReference::cast(&entity);
         if (!reference)
             continue;
@@ -54,8 +60,9 @@ void claimEntities(const OdDbBlockTableRecord& block, OdDbAuditInfo* info)
             continue;
         }
         for (const auto& attribute : reference->attributes())
-            attribute->setOwnerId(entity.objectId());
+            claimEntity(*attribute, entity.objectId());
     }
+    return claimed;
 }
 
 bool isOwned(const OdDbObject& object, OdDbObjectId root)
@@ -77,23 +84,42 @@ bool isOwned(const OdDbObject& object, OdDbObjectId root)
 
 void settleOwners(OdDbDatabase& database, OdDbAuditInfo* info)
 {
-    database.forEachObject([](OdDbObject& object) {
-        if (isEntity(object))
+    // Entities lose their owners here, so that those that no block lists are found without one below.
+    std::size_t entityCount = 0;
+    std::vector<OdDbObject*> others;
+    database.forEachObject([&](OdDbObject& object) {
+        if (isEntity(object)) {
             object.setOwnerId({});
+            ++entityCount;
+        } else {
+            others.push_back(&object);
+        }
         claimMembers(object);
     });
-    for (const OdDbBlockTableRecord& block : database.blocks().records())
-        claimEntities(block, info);
+    std::size_t claimedCount = 0;
+    bool areBlocksInTable = true;
+    for (const OdDbBlockTableRecord& block : database.blocks().records()) {
+        claimedCount += claimEntities(block, info);
+        areBlocksInTable &= block.isInTable();
+    }
 
     OdDbDictionary& root = database.rootDictionary();
     root.setOwnerId({});
-    database.forEachObject([&](OdDbObject& object) {
+    const auto eraseUnowned = [&](OdDbObject& object) {
         if (isOwned(object, root.objectId()))
             return;
         if (isEntity(object))
             reportFault(info, object, "owner", "is missing", "Erased");
         object.erase();
-    });
+    };
+    // When blocks in their table claimed every entity, each has a live owner, and only the other objects can lack one.
+    if (claimedCount == entityCount && areBlocksInTable) {
+        for (OdDbObject* object : others)
+            if (!object->isErased())
+                eraseUnowned(*object);
+    } else {
+        database.forEachObject(eraseUnowned);
+    }
 }
 
 } // namespace zkx

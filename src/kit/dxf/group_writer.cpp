@@ -3,6 +3,7 @@
 #include "platform/ascii.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -23,7 +24,7 @@ template <class Number> char* putBinary(char* at, Number value)
 }
 
 /// Right-aligned in three columns.
-char* putTextCode(char* at, int groupCode)
+char* formatTextCode(char* at, int groupCode)
 {
     if (groupCode < 100)
         *at++ = ' ';
@@ -32,6 +33,26 @@ char* putTextCode(char* at, int groupCode)
     at = std::to_chars(at, at + kLongestCode, groupCode).ptr;
     *at++ = '\n';
     return at;
+}
+
+/// The line of each code that the format defines, made once: eight bytes, the last of them its length.
+constexpr std::size_t kCodeLineSize = 8;
+const auto kCodeLines = [] {
+    std::array<std::array<char, kCodeLineSize>, code::kLast + 1> lines{};
+    for (int groupCode = 0; groupCode <= code::kLast; ++groupCode) {
+        auto& line = lines[static_cast<std::size_t>(groupCode)];
+        line.back() = static_cast<char>(formatTextCode(line.data(), groupCode) - line.data());
+    }
+    return lines;
+}();
+
+char* putTextCode(char* at, int groupCode)
+{
+    if (groupCode < 0 || groupCode > code::kLast)
+        return formatTextCode(at, groupCode);
+    const auto& line = kCodeLines[static_cast<std::size_t>(groupCode)];
+    std::memcpy(at, line.data(), kCodeLineSize);
+    return at + line.back();
 }
 
 /// `value` rounded to a whole number as std::nearbyint rounds it, for |value| below 2^52, without a call: adding 2^52

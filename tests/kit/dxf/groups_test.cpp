@@ -117,6 +117,15 @@ TEST(GroupWriter, WritesBinaryCodesOfEitherWidth)
     EXPECT_EQ(formatted({{Form::Binary}, true}, putGroups), kWide);
 }
 
+TEST(GroupWriter, WritesTextCodesRightAlignedInThreeColumns)
+{
+    const std::string text = formatted({}, [](GroupWriter& w) {
+        for (const int groupCode : {0, 9, 10, 99, 100, 1071, 1072, -2})
+            w.text(groupCode, "x");
+    });
+    EXPECT_EQ(text, "  0\nx\n  9\nx\n 10\nx\n 99\nx\n100\nx\n1071\nx\n1072\nx\n  -2\nx\n");
+}
+
 TEST(GroupWriter, WritesRealsWithAPointAndNoNeedlessDigit)
 {
     const std::tuple<double, int, std::string> cases[] = {

@@ -19,6 +19,16 @@ void finishReading(OdDbDatabase& database)
     database.endReading();
 }
 
+void settle(OdDbDatabase& database, OdDbAuditInfo* info, const std::function<void(OdDbObject&)>& visit)
+{
+    finishReading(database);
+    settleBlockNames(database);
+    settleLayouts(database, info);
+    addDefaultObjects(database);
+    settleOwners(database, info);
+    settleReferences(database, info, visit);
+}
+
 } // namespace
 
 void reportFault(OdDbAuditInfo* info, const OdDbObject& object, std::string_view value, std::string_view validation,
@@ -31,12 +41,12 @@ void reportFault(OdDbAuditInfo* info, const OdDbObject& object, std::string_view
 
 void settleDatabase(OdDbDatabase& database, OdDbAuditInfo* info)
 {
-    finishReading(database);
-    settleBlockNames(database);
-    settleLayouts(database, info);
-    addDefaultObjects(database);
-    settleOwners(database, info);
-    settleReferences(database, info);
+    settle(database, info, nullptr);
+}
+
+void settleDatabaseVisiting(OdDbDatabase& database, const std::function<void(OdDbObject&)>& visit)
+{
+    settle(database, nullptr, visit);
 }
 
 void auditDatabase(OdDbDatabase& database, OdDbAuditInfo& info)

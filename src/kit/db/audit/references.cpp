@@ -199,11 +199,15 @@ private:
 
 } // namespace
 
-void settleReferences(OdDbDatabase& database, OdDbAuditInfo* info)
+void settleReferences(OdDbDatabase& database, OdDbAuditInfo* info, const std::function<void(OdDbObject&)>& visit)
 {
     ReferenceMender mender(database, info);
     mender.mendHeader(database.header());
-    database.forEachObject([&](OdDbObject& object) { mender.mendObject(object); });
+    database.forEachObject([&](OdDbObject& object) {
+        mender.mendObject(object);
+        if (visit && !object.isErased())
+            visit(object);
+    });
 }
 
 } // namespace zkx

@@ -1,5 +1,6 @@
 #include "kit/db/audit.h"
 
+#include "kit/db/audit/repairs.h"
 #include "kit/db/sub_entities.h"
 
 #include <algorithm>
@@ -76,10 +77,9 @@ void giveUniqueHandles(OdDbDatabase& database, std::vector<OwnedPart>& parts)
 
 void prepareForWriting(OdDbDatabase& database)
 {
-    settleDatabase(database);
-
+    // Settling ends with a walk over every object, which prepares each too: what it adds is visited by neither.
     std::vector<OwnedPart> parts;
-    database.forEachObject([&](OdDbObject& object) {
+    settleDatabaseVisiting(database, [&](OdDbObject& object) {
         object.removeXData("");
         registerApplications(database, object.xData());
         forEachSubEntity(object, [&](OdDbSubEntity& part) {

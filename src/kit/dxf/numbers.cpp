@@ -33,8 +33,8 @@ std::optional<double> parseWithDecimalComma(std::string_view text)
 std::optional<double> plainDecimal(std::string_view text)
 {
     constexpr std::size_t kMostDigits = 15;
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool isNegative = text.starts_with('-');
     std::size_t at = isNegative ? 1 : 0;
     std::uint64_t units = 0;

@@ -46,7 +46,7 @@ TEST(GroupReader, TakesEveryKindOfLineEndAndBothWidthsOfCode)
          {"0\nLINE\n40\n2.0\n1071\n-2\n"s, "  0\r\nLINE\r\n 40\r\n2\r\n1071\r\n   -2"s, "0\rLINE\r40\r2\r1071\r-2\r"s,
           "\xEF\xBB\xBF"
           "999\nnote\n\n0\r\r\nLINE\r\r\n40\n2\n1071\n-2\n\n"s,
-          "00000\nLINE\n\t40 \n2\n01071\r\n-2\n"s, kNarrow, kWide})
+          "00000\nLINE\n\t40 \n2\n01071\r\n-2\n"s, "      0\nLINE\n\t 40\r\r\n2\n 1071\r\n-2\n"s, kNarrow, kWide})
         EXPECT_EQ(groupsOf(file), "0=LINE 40=2 1071=-2 ") << file;
 }
 

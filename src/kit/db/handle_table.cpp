@@ -16,7 +16,7 @@ OdDbStub* OdDbHandleTable::find(OdDbHandle handle) const
 OdDbStub& OdDbHandleTable::add(OdDbDatabase* database, OdDbHandle handle)
 {
     if (stubs_.size() >= slots_.size() / 2)
-        grow();
+        rebuild(slots_.size() * 2);
     OdDbStub& stub = stubs_.emplace_back();
     stub.database = database;
     if (!handle.isNull())
@@ -33,19 +33,36 @@ void OdDbHandleTable::assign(OdDbStub& stub, OdDbHandle handle)
 /// The slot that holds the handle, or else the empty one that is to.
 ///
 /// Files number their objects nearly one after the other, and readers look them up in that order. So each aligned run
-/// of sixteen handles keeps its order in a block of slots, two cache lines long, and only the runs are scattered, by
-/// a mix of all the bits above the run with a seed of this table's own: handles that a file picks to collide cannot
-/// be chosen against a hash that the file's writer does not know.
+/// of sixteen handles keeps its order in a block of slots, two cache lines long, and only the runs are scattered: by a
+/// golden-ratio multiply of the bits above the run, which spreads consecutive runs evenly, until a look-up has to
+/// walk far; then, for good, by a mix of those bits with a seed of this table's own, so that handles which a file
+/// picks to collide cannot be chosen against a hash that the file's writer does not know.
 std::size_t OdDbHandleTable::slotOf(OdDbHandle handle) const
 {
+    constexpr std::size_t kLongestWalk = 256;
+    auto [slot, walked] = probe(handle);
+    if (walked > kLongestWalk && !seed_) {
+        seed_ = freshSeed();
+        rebuild(slots_.size());
+        slot = probe(handle).first;
+    }
+    return slot;
+}
+
+/// The slot that holds the handle or is to, and how many slots were passed on the way.
+std::pair<std::size_t, std::size_t> OdDbHandleTable::probe(OdDbHandle handle) const
+{
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
     constexpr int kRunBits = 4;
     constexpr std::uint64_t kInRun = (1u << kRunBits) - 1;
     const int blockBits = std::countr_zero(slots_.size()) - kRunBits;
-    const std::uint64_t block = mix((handle.value() >> kRunBits) ^ seed_) >> (64 - blockBits);
+    const std::uint64_t run = handle.value() >> kRunBits;
+    const std::uint64_t block = (seed_ ? mix(run ^ *seed_) : run * kGoldenRatio) >> (64 - blockBits);
     std::size_t slot = block << kRunBits | (handle.value() & kInRun);
-    while (slots_[slot] && slots_[slot]->handle != handle)
+    std::size_t walked = 0;
+    for (; slots_[slot] && slots_[slot]->handle != handle; ++walked)
         slot = (slot + 1) & (slots_.size() - 1);
-    return slot;
+    return {slot, walked};
 }
 
 /// A bijection of 64 bits in which each bit of the result depends on every bit of `value`.
@@ -67,12 +84,12 @@ std::uint64_t OdDbHandleTable::freshSeed()
     }
 }
 
-void OdDbHandleTable::grow()
+void OdDbHandleTable::rebuild(std::size_t slotCount) const
 {
-    slots_ = std::vector<OdDbStub*>(slots_.size() * 2);
-    for (OdDbStub& stub : stubs_)
+    slots_.assign(slotCount, nullptr);
+    for (const OdDbStub& stub : stubs_)
         if (!stub.handle.isNull())
-            slots_[slotOf(stub.handle)] = &stub;
+            slots_[probe(stub.handle).first] = const_cast<OdDbStub*>(&stub);
 }
 
 } // namespace zkx

@@ -3,6 +3,8 @@
 #include "kit/db/object_id.h"
 
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zkx {
@@ -24,13 +26,15 @@ public:
 
 private:
     std::size_t slotOf(OdDbHandle handle) const;
-    void grow();
+    std::pair<std::size_t, std::size_t> probe(OdDbHandle handle) const;
+    void rebuild(std::size_t slotCount) const;
     static std::uint64_t mix(std::uint64_t value);
     static std::uint64_t freshSeed();
 
     std::deque<OdDbStub> stubs_;
-    std::vector<OdDbStub*> slots_ = std::vector<OdDbStub*>(256);
-    std::uint64_t seed_ = freshSeed();
+    // A look-up may rebuild the index under a seeded hash, which changes what it holds for no handle.
+    mutable std::vector<OdDbStub*> slots_ = std::vector<OdDbStub*>(256);
+    mutable std::optional<std::uint64_t> seed_;
 };
 
 } // namespace zkx

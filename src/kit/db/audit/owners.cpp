@@ -97,11 +97,8 @@ void settleOwners(OdDbDatabase& database, OdDbAuditInfo* info)
         claimMembers(object);
     });
     std::size_t claimedCount = 0;
-    bool areBlocksInTable = true;
-    for (const OdDbBlockTableRecord& block : database.blocks().records()) {
+    for (const OdDbBlockTableRecord& block : database.blocks().records())
         claimedCount += claimEntities(block, info);
-        areBlocksInTable &= block.isInTable();
-    }
 
     OdDbDictionary& root = database.rootDictionary();
     root.setOwnerId({});
@@ -112,8 +109,9 @@ void settleOwners(OdDbDatabase& database, OdDbAuditInfo* info)
             reportFault(info, object, "owner", "is missing", "Erased");
         object.erase();
     };
-    // When blocks in their table claimed every entity, each has a live owner, and only the other objects can lack one.
-    if (claimedCount == entityCount && areBlocksInTable) {
+    // The records of the block table are the blocks in it. When they claimed every entity, each entity has a live
+    // owner, and only the other objects can lack one.
+    if (claimedCount == entityCount) {
         for (OdDbObject* object : others)
             if (!object->isErased())
                 eraseUnowned(*object);

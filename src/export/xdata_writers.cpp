@@ -16,13 +16,7 @@ using Items = OdArray<OdResBuf>;
 /// Takes as much off the front of `text` as one item holds.
 OdResBuf takeTextItem(std::string_view& text, CodePage page)
 {
-    std::size_t length = std::min(text.size(), kMaxItemLength);
-    if (length < text.size() && page.isDoubleByte()) {
-        std::size_t boundary = 0;
-        while (boundary < length)
-            boundary += page.isLeadByte(text[boundary]) ? 2 : 1;
-        length -= boundary - length;
-    }
+    const std::size_t length = page.wholeCharacters(text, kMaxItemLength).size();
     return {xdata::kString, OdString(std::exchange(text, text.substr(length)).substr(0, length))};
 }
 

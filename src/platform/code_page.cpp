@@ -222,6 +222,16 @@ bool CodePage::isLeadByte(char byte) const
     return value >= kFirstNonAscii && isDoubleByte() && tablesOf(index_).leadBytes[value];
 }
 
+std::string_view CodePage::wholeCharacters(std::string_view text, std::size_t size) const
+{
+    if (text.size() <= size || !isDoubleByte())
+        return text.substr(0, size);
+    std::size_t end = 0;
+    for (std::size_t next = 0; next <= size; next += isLeadByte(text[next]) ? 2 : 1)
+        end = next;
+    return text.substr(0, end);
+}
+
 char32_t CodePage::takeCharacter(std::string_view& text) const
 {
     unsigned code = static_cast<unsigned char>(text.front());

@@ -37,6 +37,8 @@ public:
     bool isDoubleByte() const;
     /// Whether `byte` opens a character of two bytes. The second may look like ASCII, even like a backslash.
     bool isLeadByte(char byte) const;
+    /// The longest start of `text` that takes at most `size` bytes and cuts no character in two.
+    std::string_view wholeCharacters(std::string_view text, std::size_t size) const;
 
     /// Takes one character off the front of `text`, which must not be empty. U+FFFD for bytes that mean nothing.
     char32_t takeCharacter(std::string_view& text) const;

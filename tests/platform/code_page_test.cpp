@@ -53,6 +53,25 @@ TEST(CodePage, ConvertsBothWays)
     EXPECT_EQ(oemToAnsi("\x8E"), "\xC4");
 }
 
+TEST(CodePage, CutsATextOnlyBetweenCharacters)
+{
+    const CodePage japanese = page("ansi_932");
+    const std::string_view text = "a\x82\xA0"
+                                  "b\x82\xA2"; // a, two-byte, b, two-byte
+    EXPECT_EQ(japanese.wholeCharacters(text, 1), "a");
+    EXPECT_EQ(japanese.wholeCharacters(text, 2), "a"); // not half of the second character
+    EXPECT_EQ(japanese.wholeCharacters(text, 3), "a\x82\xA0");
+    EXPECT_EQ(japanese.wholeCharacters(text, 5), "a\x82\xA0"
+                                                 "b");
+    EXPECT_EQ(japanese.wholeCharacters(text, 6), text);
+    EXPECT_EQ(japanese.wholeCharacters(text, 99), text);
+    EXPECT_EQ(page("ansi_1252")
+                  .wholeCharacters("a\x82\xA0"
+                                   "b",
+                                   2),
+              "a\x82");
+}
+
 TEST(Unicode, IllFormedUtf8IsReplaced)
 {
     for (const std::string_view text : {"\xC4", "\xC0\x80", "\xED\xA0\x80", "\xF8\x88\x80\x80", "\x80"}) {

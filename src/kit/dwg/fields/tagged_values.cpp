@@ -122,14 +122,7 @@ OdResBuf readExtendedItem(BitReader& in, const ReadContext& context)
 /// The longest start of `text` that fits one item and cuts no character in two.
 std::string_view takeTextPiece(std::string_view& text, CodePage page)
 {
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const std::size_t next = length + (page.isLeadByte(text[length]) ? 2 : 1);
-        if (next > kMaxShortItem)
-            break;
-        length = next;
-    }
-    const std::string_view piece = text.substr(0, length);
+    const std::string_view piece = page.wholeCharacters(text, kMaxShortItem);
     text.remove_prefix(piece.size());
     return piece;
 }

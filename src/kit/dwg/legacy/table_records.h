@@ -75,19 +75,6 @@ template <class Io> void transferFields(Io& io, RecordState&, Ref<Io, OdDbTextSt
 
 inline constexpr std::size_t kMaxDashes = 12;
 
-/// The longest start of `text` that ends with a whole character of `page` and takes at most `size` bytes.
-inline std::string_view wholeCharacters(std::string_view text, std::size_t size, CodePage page)
-{
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t next = end + (page.isLeadByte(text[end]) ? 2 : 1);
-        if (next > size)
-            break;
-        end = next;
-    }
-    return text.substr(0, end);
-}
-
 template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDbLinetypeTableRecord> linetype)
 {
     constexpr std::size_t kCommentsSize = 48;
@@ -97,8 +84,8 @@ template <class Io> void transferFields(Io& io, RecordState& state, Ref<Io, OdDb
     if constexpr (Io::kReading)
         io.fixedText(f.comments, kCommentsSize);
     else // a description only: the characters that do not fit are left out
-        io.fixedText(OdString(wholeCharacters(f.comments, kCommentsSize - 1,
-                                              state.database ? state.database->codePage() : CodePage())),
+        io.fixedText(OdString((state.database ? state.database->codePage() : CodePage())
+                                  .wholeCharacters(f.comments, kCommentsSize - 1)),
                      kCommentsSize);
     if constexpr (!Io::kReading)
         if (dashes.size() > kMaxDashes)

@@ -39,7 +39,7 @@ std::string readLineWithoutEcho(const std::string& prompt, const termios& usual)
 
 } // namespace
 
-Terminal::Terminal()
+Terminal::Terminal() : isTerminal_(isatty(STDERR_FILENO) != 0)
 {
     SelectWindowHooks(window_);
 }
@@ -60,7 +60,7 @@ std::intptr_t Terminal::receive(void* terminal, std::uint32_t message, std::uint
 
 void Terminal::showProgress(int percent)
 {
-    if (percent == shownPercent_ || !isatty(STDERR_FILENO))
+    if (percent == shownPercent_ || !isTerminal_)
         return;
     shownPercent_ = percent;
     const std::string done(static_cast<std::size_t>(percent * kBarWidth / kWhole), '#');

@@ -25,6 +25,7 @@ private:
     std::uint32_t progressMessage_ = zkxRegisterWindowMessage(ZKX_PROGRESS_MESSAGE);
     std::uint32_t passwordMessage_ = zkxRegisterWindowMessage(ZKX_PASSWORD_MESSAGE);
     ZkxWindowHandle window_ = zkxCreateWindow(receive, this);
+    bool isTerminal_;
     int shownPercent_ = 0;
 };
 

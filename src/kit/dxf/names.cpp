@@ -76,7 +76,26 @@ void NameResolver::finish()
             *pending.slot = supply(pending.what, pending.name);
 }
 
-OdDbObjectId NameResolver::find(Named what, std::string_view name) const
+OdDbObjectId NameResolver::find(Named what, std::string_view name)
+{
+    if (what != Named::Layer && what != Named::Linetype && what != Named::TextStyle && what != Named::DimStyle)
+        return findInTable(what, name);
+    std::size_t hash = static_cast<std::size_t>(what);
+    for (const char c : name)
+        hash = hash * 31 + static_cast<unsigned char>(c);
+    Found& found = found_[hash % kFoundCount];
+    // A table answers the first record that bears a name, and adds bearers behind it: so a record found once is
+    // the answer for as long as it bears that name.
+    if (found.what != what || found.name != name || !equalsIgnoreCase(symbolName(found.id), name)) {
+        const OdDbObjectId id = findInTable(what, name);
+        if (!id)
+            return id;
+        found = {what, OdString(name), id};
+    }
+    return found.id;
+}
+
+OdDbObjectId NameResolver::findInTable(Named what, std::string_view name) const
 {
     switch (what) {
     case Named::Layer: return database_.layers().getIdAt(name);

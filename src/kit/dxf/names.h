@@ -3,6 +3,7 @@
 #include "kit/base/string.h"
 #include "kit/db/object_id.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -35,10 +36,21 @@ private:
         OdDbObjectId* slot;
     };
 
-    OdDbObjectId find(Named what, std::string_view name) const;
+    /// A record that a name was found as, for names that stand in a symbol table as they are.
+    struct Found {
+        Named what;
+        OdString name;
+        OdDbObjectId id;
+    };
+    static constexpr std::size_t kFoundCount = 64;
+
+    OdDbObjectId find(Named what, std::string_view name);
+    OdDbObjectId findInTable(Named what, std::string_view name) const;
 
     OdDbDatabase& database_;
     std::vector<Pending> pending_;
+    /// Entities name the same few records again and again; a table's look-up folds the case of every name.
+    std::array<Found, kFoundCount> found_{};
     bool hasSeenTables_ = false;
 };
 

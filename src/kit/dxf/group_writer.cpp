@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -48,7 +49,7 @@ const auto kCodeLines = [] {
 
 char* putTextCode(char* at, int groupCode)
 {
-    if (groupCode < 0 || groupCode > code::kLast)
+    if (groupCode < 0 || groupCode > code::kLast) [[unlikely]]
         return formatTextCode(at, groupCode);
     const auto& line = kCodeLines[static_cast<std::size_t>(groupCode)];
     std::memcpy(at, line.data(), kCodeLineSize);
@@ -63,6 +64,23 @@ double roundedToWhole(double value)
     return value >= 0 ? (value + kNoFraction) - kNoFraction : (value - kNoFraction) + kNoFraction;
 }
 
+/// "00" to "99", so that a number is written two digits at a time.
+const auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+/// Writes the two digits of `n` (below 100) before `end`.
+char* putPairBefore(char* end, std::uint32_t n)
+{
+    std::memcpy(end - 2, &kDigitPairs[2 * n], 2);
+    return end - 2;
+}
+
 /// The shortest decimal that reads back as `value`, as std::to_chars writes it without an exponent but always with a
 /// point, when that has at most six decimals and the value is below 1e9; else null. Most reals of drawings were typed
 /// or snapped, and this is several times as fast as the general way. It fills `kShortDecimalRoom` bytes, the number
@@ -71,7 +89,7 @@ constexpr std::size_t kShortDecimalRoom = 32;
 char* putShortDecimal(char* at, double value)
 {
     constexpr int kDecimals = 6;
-    constexpr double kScale = 1e6;
+    constexpr std::uint64_t kScale = 1'000'000;
     constexpr double kLargest = 1e9; // so that a step of the sixth decimal exceeds a step of the double
     if (!(std::abs(value) < kLargest) || (value == 0 && std::signbit(value)))
         return nullptr;
@@ -79,28 +97,30 @@ char* putShortDecimal(char* at, double value)
     if (scaled / kScale != value) // both exact and the division rounded once: the decimal reads back as this
         return nullptr;
 
+    // Written from its end, two digits at a time, into a scratch whose copy, of a fixed size, needs no call.
+    char text[2 * kShortDecimalRoom];
+    char* const point = text + kShortDecimalRoom - 1 - kDecimals;
+    const auto units = static_cast<std::uint64_t>(std::abs(scaled));
+    const auto decimals = static_cast<std::uint32_t>(units % kScale);
+    putPairBefore(putPairBefore(putPairBefore(point + 1 + kDecimals, decimals % 100), decimals / 100 % 100),
+                  decimals / 10'000);
     // Only one decimal of six places reads back as the value, so the shorter ones are it without its trailing zeros.
-    auto units = static_cast<std::uint64_t>(std::abs(scaled));
-    int decimals = kDecimals;
-    for (; decimals > 0 && units % 10 == 0; --decimals)
-        units /= 10;
-
-    // Written from its end into a scratch whose copy, of a fixed size, needs no call.
-    char text[2 * kShortDecimalRoom]{};
-    char* first = text + kShortDecimalRoom;
-    if (decimals == 0)
-        *--first = '0';
-    for (int decimal = 0; decimal < decimals; ++decimal, units /= 10)
-        *--first = static_cast<char>('0' + units % 10);
-    *--first = '.';
-    do {
-        *--first = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
+    char* last = point + kDecimals;
+    while (last != point + 1 && *last == '0')
+        --last;
+    *point = '.';
+    char* first = point;
+    auto whole = static_cast<std::uint32_t>(units / kScale);
+    for (; whole >= 100; whole /= 100)
+        first = putPairBefore(first, whole % 100);
+    if (whole >= 10)
+        first = putPairBefore(first, whole);
+    else
+        *--first = static_cast<char>('0' + whole);
     if (value < 0)
         *--first = '-';
     std::memcpy(at, first, kShortDecimalRoom);
-    return at + (text + kShortDecimalRoom - first);
+    return at + (last + 1 - first);
 }
 
 /// Without an exponent where that is reasonable, and always with a point: some readers know no other form.
@@ -126,6 +146,17 @@ char* putTextReal(char* at, double value, int digits)
     return end + 2;
 }
 
+/// Copies `text` when `isEscaped` holds for none of its bytes, and answers its end; else null, with `to` spoilt.
+char* copyIfPlain(char* to, std::string_view text, auto isEscaped)
+{
+    for (const char c : text) {
+        if (isEscaped(c))
+            return nullptr;
+        *to++ = c;
+    }
+    return to;
+}
+
 } // namespace
 
 GroupWriter::GroupWriter(OdStreamBuf& stream, const Format& format)
@@ -135,12 +166,40 @@ GroupWriter::GroupWriter(OdStreamBuf& stream, const Format& format)
         used_ = kBinarySignature.copy(buffer_.data(), kBinarySignature.size());
 }
 
+// The calls that every group makes, kept where the compiler can inline them.
+
+inline char* GroupWriter::open(int groupCode, std::size_t valueSize)
+{
+    const std::size_t needed = kLongestCode + valueSize + 2;
+    if (buffer_.size() - used_ < needed) [[unlikely]]
+        makeRoom(needed);
+    char* const at = buffer_.data() + used_;
+    return isText() ? putTextCode(at, groupCode) : putBinaryCode(at, groupCode);
+}
+
+inline void GroupWriter::close(char* valueEnd)
+{
+    if (isText())
+        *valueEnd++ = '\n';
+    used_ = static_cast<std::size_t>(valueEnd - buffer_.data());
+}
+
+inline void GroupWriter::closeText(char* valueEnd)
+{
+    *valueEnd++ = isText() ? '\n' : '\0';
+    used_ = static_cast<std::size_t>(valueEnd - buffer_.data());
+}
+
 void GroupWriter::text(int groupCode, std::string_view value)
 {
-    if (coding().needsEncoding(value))
-        encodedText(groupCode, coding().encode(value));
+    // Most texts need no escape: they are checked as they are copied, and only the others are encoded first.
+    char* const at = open(groupCode, value.size());
+    char* const end = isText() ? copyIfPlain(at, value, TextCoding::isEscapedInText)
+                               : copyIfPlain(at, value, [](char c) { return c == '\0'; });
+    if (end)
+        closeText(end);
     else
-        encodedText(groupCode, value);
+        encodedText(groupCode, coding().encode(value));
 }
 
 void GroupWriter::real(int groupCode, double value)
@@ -163,10 +222,12 @@ void GroupWriter::integer(int groupCode, std::int64_t value)
 
 void GroupWriter::handle(int groupCode, OdDbHandle value)
 {
-    char digits[2 * sizeof(std::uint64_t)];
-    char* const end = std::to_chars(std::begin(digits), std::end(digits), value.value(), 16).ptr;
-    std::transform(digits, end, digits, [](char c) { return toUpperAscii(c); });
-    encodedText(groupCode, {digits, end});
+    std::uint64_t number = value.value();
+    const int length = std::max(static_cast<int>(std::bit_width(number) + 3) / 4, 1);
+    char* const at = open(groupCode, 2 * sizeof number);
+    for (char* digit = at + length; digit != at; number >>= 4)
+        *--digit = kHexDigits[number & 0xF];
+    closeText(at + length);
 }
 
 void GroupWriter::bytes(int groupCode, std::span<const std::uint8_t> value)
@@ -181,16 +242,8 @@ void GroupWriter::flush()
     used_ = 0;
 }
 
-char* GroupWriter::open(int groupCode, std::size_t valueSize)
+char* GroupWriter::putBinaryCode(char* at, int groupCode) const
 {
-    const std::size_t needed = kLongestCode + valueSize + 2;
-    if (buffer_.size() - used_ < needed) {
-        flush();
-        buffer_.resize(std::max(buffer_.size(), needed));
-    }
-    char* at = buffer_.data() + used_;
-    if (isText())
-        return putTextCode(at, groupCode);
     if (!format_.hasWideCodes) {
         at = putBinary(at, static_cast<std::uint8_t>(std::min(groupCode, kWideCodeEscape)));
         if (groupCode < kWideCodeEscape)
@@ -199,19 +252,15 @@ char* GroupWriter::open(int groupCode, std::size_t valueSize)
     return putBinary(at, static_cast<std::int16_t>(groupCode));
 }
 
-void GroupWriter::close(char* valueEnd)
+void GroupWriter::makeRoom(std::size_t needed)
 {
-    if (isText())
-        *valueEnd++ = '\n';
-    used_ = static_cast<std::size_t>(valueEnd - buffer_.data());
+    flush();
+    buffer_.resize(std::max(buffer_.size(), needed));
 }
 
 void GroupWriter::encodedText(int groupCode, std::string_view raw)
 {
-    char* at = std::ranges::copy(raw, open(groupCode, raw.size())).out;
-    if (!isText())
-        *at++ = '\0';
-    close(at);
+    closeText(std::ranges::copy(raw, open(groupCode, raw.size())).out);
 }
 
 void GroupWriter::chunk(int groupCode, std::span<const std::uint8_t> value)

@@ -46,7 +46,12 @@ private:
 
     /// Writes the code, and answers where a value of at most `valueSize` bytes goes.
     char* open(int groupCode, std::size_t valueSize);
+    char* putBinaryCode(char* at, int groupCode) const;
+    void makeRoom(std::size_t needed);
+
+    /// Ends the value of a number, or of a text, bytes or handle, at `valueEnd`.
     void close(char* valueEnd);
+    void closeText(char* valueEnd);
     void encodedText(int groupCode, std::string_view raw);
     void chunk(int groupCode, std::span<const std::uint8_t> value);
     template <class Number> void number(int groupCode, Number value);

@@ -17,11 +17,6 @@ constexpr bool isControl(char c)
     return static_cast<unsigned char>(c) < ' ';
 }
 
-constexpr bool isEscaped(char c)
-{
-    return c == kCaret || isControl(c);
-}
-
 bool opensPair(std::string_view text, std::size_t at, CodePage page)
 {
     return at + 1 < text.size() && page.isLeadByte(text[at]) && !isControl(text[at + 1]);
@@ -60,11 +55,6 @@ OdString TextCoding::decode(std::string_view raw) const
     return text;
 }
 
-bool TextCoding::needsEncoding(std::string_view text) const
-{
-    return form == Form::Text ? std::ranges::any_of(text, isEscaped) : text.find('\0') != std::string_view::npos;
-}
-
 std::string TextCoding::encode(std::string_view text) const
 {
     text = upToTerminator(text);
@@ -73,7 +63,7 @@ std::string TextCoding::encode(std::string_view text) const
 
     std::string raw;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isEscaped(text[i])) {
+        if (isEscapedInText(text[i])) {
             raw += kCaret;
             raw += text[i] == kCaret ? ' ' : static_cast<char>(text[i] + kControlShift);
             continue;
@@ -90,7 +80,7 @@ std::size_t TextCoding::fittingLength(std::string_view text, std::size_t limit) 
     std::size_t used = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t left = rest.size();
-        const bool isDoubled = form == Form::Text && isEscaped(rest.front());
+        const bool isDoubled = form == Form::Text && isEscapedInText(rest.front());
         takeDrawingCharacter(rest, page);
         used += left - rest.size() + (isDoubled ? 1 : 0);
         if (used > limit)

@@ -20,8 +20,9 @@ struct TextCoding {
     /// A caret that opens no escape is kept.
     OdString decode(std::string_view raw) const;
 
-    /// Whether `encode` would change `text`.
-    bool needsEncoding(std::string_view text) const;
+    /// The bytes that a text file spells otherwise: controls and the caret. (A binary file changes only a text that
+    /// holds a terminator.)
+    static constexpr bool isEscapedInText(char c) { return c == '^' || static_cast<unsigned char>(c) < ' '; }
     std::string encode(std::string_view text) const;
 
     /// How much of `text` fits `limit` bytes once encoded, without cutting a character or an escape in two.

@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstring>
 
 namespace zkx::dxf {
@@ -24,8 +25,9 @@ template <class Number> char* putBinary(char* at, Number value)
     return at + sizeof value;
 }
 
-/// Right-aligned in three columns.
-char* formatTextCode(char* at, int groupCode)
+/// Right-aligned in three columns. Cold: only the codes that the format leaves undefined get here once the table of
+/// code lines is made.
+[[gnu::cold]] char* formatTextCode(char* at, int groupCode)
 {
     if (groupCode < 100)
         *at++ = ' ';
@@ -157,6 +159,45 @@ char* copyIfPlain(char* to, std::string_view text, auto isEscaped)
     return to;
 }
 
+/// Whether any byte of `word` is escaped in a text file. Subtracting 0x20 from each byte borrows into its high bit
+/// where the byte was below 0x20, and subtracting 1 does so where the byte was a caret once the carets are made zero;
+/// masking with the bytes' own high bits keeps out those of 0x80 and above. A borrow may spoil the byte above it, but
+/// only above one that matched, so the answer holds for the word as a whole.
+template <std::unsigned_integral Word> constexpr bool hasEscapeInText(Word word)
+{
+    constexpr Word kEach = static_cast<Word>(~Word{0}) / 0xFF;
+    constexpr Word kHighBits = kEach * 0x80;
+    const Word caretsZero = word ^ (kEach * '^');
+    return ((((word - kEach * ' ') & ~word) | ((caretsZero - kEach) & ~caretsZero)) & kHighBits) != 0;
+}
+
+/// As `copyIfPlain` for a text file, a word at a time, for a text of at least a word. The last word ends with the
+/// text, overlapping the one before unless the size is a multiple of the word's.
+template <std::unsigned_integral Word> char* copyWordsIfPlainText(char* to, std::string_view text)
+{
+    const std::size_t lastAt = text.size() - sizeof(Word);
+    for (std::size_t at = 0;; at += sizeof(Word)) {
+        at = std::min(at, lastAt);
+        Word word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (hasEscapeInText(word))
+            return nullptr;
+        std::memcpy(to + at, &word, sizeof word);
+        if (at == lastAt)
+            return to + text.size();
+    }
+}
+
+/// Most texts are names and markers of a few bytes, and they are many.
+char* copyIfPlainText(char* to, std::string_view text)
+{
+    if (text.size() >= sizeof(std::uint64_t))
+        return copyWordsIfPlainText<std::uint64_t>(to, text);
+    if (text.size() >= sizeof(std::uint32_t))
+        return copyWordsIfPlainText<std::uint32_t>(to, text);
+    return copyIfPlain(to, text, TextCoding::isEscapedInText);
+}
+
 } // namespace
 
 GroupWriter::GroupWriter(OdStreamBuf& stream, const Format& format)
@@ -194,8 +235,7 @@ void GroupWriter::text(int groupCode, std::string_view value)
 {
     // Most texts need no escape: they are checked as they are copied, and only the others are encoded first.
     char* const at = open(groupCode, value.size());
-    char* const end = isText() ? copyIfPlain(at, value, TextCoding::isEscapedInText)
-                               : copyIfPlain(at, value, [](char c) { return c == '\0'; });
+    char* const end = isText() ? copyIfPlainText(at, value) : copyIfPlain(at, value, [](char c) { return c == '\0'; });
     if (end)
         closeText(end);
     else

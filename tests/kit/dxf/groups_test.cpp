@@ -161,6 +161,25 @@ TEST(GroupWriter, WritesTheShortestDecimalThatReadsBackAsTheStandardLibraryFinds
     }
 }
 
+TEST(GroupWriter, EscapesEachControlAndCaretWhereverItStandsInAText)
+{
+    // Bytes beside the escaped ones, and those with the high bit set, stand as they are.
+    const std::pair<char, std::string> cases[] = {{'^', "^ "},      {'\x1F', "^_"},   {'\x01', "^A"},  {'\n', "^J"},
+                                                  {' ', " "},       {'\x5D', "\x5D"}, {'_', "_"},      {'\x7F', "\x7F"},
+                                                  {'\xDE', "\xDE"}, {'\x9F', "\x9F"}, {'\xA0', "\xA0"}};
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const auto& [byte, spelt] : cases) {
+                std::string text(length, 'a');
+                text[at] = byte;
+                const std::string expected = std::string(at, 'a') + spelt + std::string(length - at - 1, 'a');
+                ASSERT_EQ(formatted({}, [&](GroupWriter& w) { w.text(1, text); }), "  1\n" + expected + "\n")
+                    << length << " " << at << " " << int(byte);
+            }
+        }
+    }
+}
+
 TEST(TextCoding, EscapesControlCharactersButNotTheHalvesOfDoubleBytes)
 {
     const TextCoding western;

@@ -64,23 +64,16 @@ DeclaredClasses::Class DeclaredClasses::byNumber(std::int64_t number) const
     return isDeclared ? inOrder_[static_cast<std::size_t>(number - kFirstClassNumber)] : nullptr;
 }
 
-ClassTable::ClassTable(const OdDbDatabase& database, OdDwgVersion version)
+ClassTable::ClassTable(const ObjectCensus& census, OdDwgVersion version)
 {
-    std::array<std::size_t, kKindCount> instances{};
-    std::vector<const OdDbClassInfo*> proxyClasses;
-    database.forEachObject([&](const OdDbObject& object) {
-        ++instances[static_cast<std::size_t>(object.kind())];
-        if (const ProxyFields* proxy = proxyFieldsOf(object); proxy && isWritten(object, version))
-            proxyClasses.push_back(proxy->classInfo.get());
-    });
     for (const OdDbKindNames& names : kKindNames) {
-        const std::size_t number = instances[static_cast<std::size_t>(names.kind)];
+        const std::size_t number = census.instances[static_cast<std::size_t>(names.kind)];
         if (number == 0 || version < firstVersionOf(names.kind) || !needsDeclaring(names.kind, version))
             continue;
         if (const std::optional<OdDbClassInfo> info = standardClassOf(names.kind))
             count(*info, number);
     }
-    for (const OdDbClassInfo* info : proxyClasses)
+    for (const OdDbClassInfo* info : census.proxyClasses)
         count(*info, 1);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "kit/db/kind.h"
 #include "kit/db/proxy.h"
 #include "kit/dxf/input.h"
 #include "kit/dxf/output.h"
 
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 /// The CLASSES section declares the types that are not built into a release. Wrapped proxies name theirs by number.
 namespace zkx::dxf {
@@ -27,10 +30,17 @@ private:
     std::unordered_map<std::string, Class> byType_;
 };
 
+/// What the CLASSES section needs to know of a database's objects. The writer gathers it in a pass that it makes
+/// anyway, since a pass over objects that lie apart in memory costs more than its instructions.
+struct ObjectCensus {
+    std::array<std::size_t, kKindCount> instances{}; ///< By kind, whether the file holds them or not.
+    std::vector<const OdDbClassInfo*> proxyClasses;  ///< One for each proxy that the file holds.
+};
+
 /// The classes that a file of one version has to declare for a database.
 class ClassTable {
 public:
-    ClassTable(const OdDbDatabase& database, OdDwgVersion version);
+    ClassTable(const ObjectCensus& census, OdDwgVersion version);
 
     int numberOf(const OdDbClassInfo& info) const;
     void write(const Output& out) const;

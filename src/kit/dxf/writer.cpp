@@ -3,10 +3,16 @@
 #include "kit/db/database.h"
 #include "kit/db/visit.h"
 #include "kit/dxf/block_groups.h"
+#include "kit/dxf/classes.h"
 #include "kit/dxf/entities/polylines.h"
 #include "kit/dxf/header.h"
 #include "kit/dxf/proxies.h"
+#include "kit/dxf/repertoire.h"
 #include "kit/dxf/tables.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace zkx::dxf {
 namespace {
@@ -17,10 +23,36 @@ using Block = OdDbBlockTableRecord;
 constexpr int kThumbnailSizeCode = 90;
 constexpr int kBytesCode = 310;
 
+/// The objects of the OBJECTS section but the root dictionary, in order of handle; and what the CLASSES section needs.
+/// One pass finds both.
+struct ObjectsToWrite {
+    ObjectCensus census;
+    std::vector<const OdDbObject*> others;
+};
+
+ObjectsToWrite objectsToWrite(const OdDbDatabase& database, OdDwgVersion version)
+{
+    ObjectsToWrite found;
+    const OdDbObjectId root = database.getNamedObjectsDictionaryId();
+    database.forEachObject([&](const OdDbObject& object) {
+        ++found.census.instances[static_cast<std::size_t>(object.kind())];
+        const ProxyFields* proxy = proxyFieldsOf(object);
+        const bool isOther = version >= R13 && object.kind() >= OdDbKind::Dictionary && object.objectId() != root;
+        if ((proxy || isOther) && isWritten(object, version)) {
+            if (proxy)
+                found.census.proxyClasses.push_back(proxy->classInfo.get());
+            if (isOther)
+                found.others.push_back(&object);
+        }
+    });
+    std::ranges::sort(found.others, {}, &OdDbObject::handle);
+    return found;
+}
+
 class DrawingWriter {
 public:
-    DrawingWriter(const OdDbDatabase& database, const Target& target)
-        : database_(database), out_(target),
+    DrawingWriter(const OdDbDatabase& database, const Target& target, std::span<const OdDbObject* const> objects)
+        : database_(database), out_(target), objects_(objects),
           progress_(database.appServices().progressMeter(), database.approxNumObjects())
     {
     }
@@ -125,16 +157,8 @@ private:
     /// The root dictionary must come first; the rest follow by handle, however the drawing was built.
     void writeObjects()
     {
-        const OdDbObjectId root = database_.getNamedObjectsDictionaryId();
-        std::vector<const OdDbObject*> others;
-        database_.forEachObject([&](const OdDbObject& object) {
-            if (object.kind() >= OdDbKind::Dictionary && object.objectId() != root && out_.holds(object.objectId()))
-                others.push_back(&object);
-        });
-        std::ranges::sort(others, {}, &OdDbObject::handle);
-
-        writeObject(root.openObjectChecked<OdDbDictionary>());
-        for (const OdDbObject* object : others)
+        writeObject(database_.getNamedObjectsDictionaryId().openObjectChecked<OdDbDictionary>());
+        for (const OdDbObject* object : objects_)
             writeObject(*object);
     }
 
@@ -172,6 +196,7 @@ private:
 
     const OdDbDatabase& database_;
     Output out_;
+    std::span<const OdDbObject* const> objects_; ///< Those of the OBJECTS section after the root dictionary.
     OdDbProgressScope progress_;
 };
 
@@ -182,9 +207,10 @@ void write(const OdDbDatabase& database, OdStreamBuf& stream, OdDwgVersion versi
 {
     const OdDwgVersion layout = layoutVersion(version);
     GroupWriter groups(stream, {{form, codePageInFile(database)}, layout >= R13, options.digits});
-    const ClassTable classes(database, layout);
+    const ObjectsToWrite objects = objectsToWrite(database, layout);
+    const ClassTable classes(objects.census, layout);
     const Target target{groups, layout, version, classes, database.getLinetypeByLayerId()};
-    DrawingWriter(database, target).write(options);
+    DrawingWriter(database, target, objects.others).write(options);
     groups.flush();
 }
 

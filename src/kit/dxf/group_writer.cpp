@@ -83,18 +83,20 @@ char* putPairBefore(char* end, std::uint32_t n)
     return end - 2;
 }
 
+/// Reals of these sizes, and zero, are written without an exponent.
+constexpr double kSmallestFixed = 1e-5;
+constexpr double kLargestFixed = 1e15;
+
 /// The shortest decimal that reads back as `value`, as std::to_chars writes it without an exponent but always with a
-/// point, when that has at most six decimals and the value is below 1e9; else null. Most reals of drawings were typed
-/// or snapped, and this is several times as fast as the general way. It fills `kShortDecimalRoom` bytes, the number
-/// first.
+/// point, when that has at most six decimals; else null. Most reals of drawings were typed or snapped, and this is
+/// several times as fast as the general way. It fills `kShortDecimalRoom` bytes, the number first. The size of `value`
+/// must be from `kSmallestFixed` to below `kLargestShortDecimal`.
 constexpr std::size_t kShortDecimalRoom = 32;
+constexpr double kLargestShortDecimal = 1e9; // so that a step of the sixth decimal exceeds a step of the double
 char* putShortDecimal(char* at, double value)
 {
     constexpr int kDecimals = 6;
     constexpr std::uint64_t kScale = 1'000'000;
-    constexpr double kLargest = 1e9; // so that a step of the sixth decimal exceeds a step of the double
-    if (!(std::abs(value) < kLargest) || (value == 0 && std::signbit(value)))
-        return nullptr;
     const double scaled = roundedToWhole(value * kScale);
     if (scaled / kScale != value) // both exact and the division rounded once: the decimal reads back as this
         return nullptr;
@@ -129,12 +131,16 @@ char* putShortDecimal(char* at, double value)
 char* putTextReal(char* at, double value, int digits)
 {
     static_assert(kShortDecimalRoom <= kLongestNumber);
+    if (std::bit_cast<std::uint64_t>(value) == 0) { // positive zero, the commonest real of all
+        constexpr std::string_view kZero = "0.0";
+        return kZero.copy(at, kZero.size()) + at;
+    }
     char* const limit = at + kLongestNumber;
     const double size = std::abs(value);
-    const bool isModerate = size == 0 || (size >= 1e-5 && size < 1e15);
-    if (digits >= GroupWriter::kAllDigits && isModerate)
+    if (digits >= GroupWriter::kAllDigits && size >= kSmallestFixed && size < kLargestShortDecimal)
         if (char* const end = putShortDecimal(at, value))
             return end;
+    const bool isModerate = size == 0 || (size >= kSmallestFixed && size < kLargestFixed);
     const auto shape = isModerate ? std::chars_format::fixed : std::chars_format::scientific;
     char* const end = digits < GroupWriter::kAllDigits
                           ? std::to_chars(at, limit, value, std::chars_format::general, std::max(digits, 1)).ptr

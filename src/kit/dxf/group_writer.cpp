@@ -127,19 +127,12 @@ char* putShortDecimal(char* at, double value)
     return at + (last + 1 - first);
 }
 
-/// Without an exponent where that is reasonable, and always with a point: some readers know no other form.
-char* putTextReal(char* at, double value, int digits)
+/// Without an exponent where that is reasonable, and always with a point: some readers know no other form. Out of line,
+/// so that the short decimals need no room for what this needs.
+[[gnu::noinline]] char* putAnyTextReal(char* at, double value, int digits)
 {
-    static_assert(kShortDecimalRoom <= kLongestNumber);
-    if (std::bit_cast<std::uint64_t>(value) == 0) { // positive zero, the commonest real of all
-        constexpr std::string_view kZero = "0.0";
-        return kZero.copy(at, kZero.size()) + at;
-    }
     char* const limit = at + kLongestNumber;
     const double size = std::abs(value);
-    if (digits >= GroupWriter::kAllDigits && size >= kSmallestFixed && size < kLargestShortDecimal)
-        if (char* const end = putShortDecimal(at, value))
-            return end;
     const bool isModerate = size == 0 || (size >= kSmallestFixed && size < kLargestFixed);
     const auto shape = isModerate ? std::chars_format::fixed : std::chars_format::scientific;
     char* const end = digits < GroupWriter::kAllDigits
@@ -152,6 +145,20 @@ char* putTextReal(char* at, double value, int digits)
     mark[0] = '.';
     mark[1] = '0';
     return end + 2;
+}
+
+char* putTextReal(char* at, double value, int digits)
+{
+    static_assert(kShortDecimalRoom <= kLongestNumber);
+    if (std::bit_cast<std::uint64_t>(value) == 0) { // positive zero, the commonest real of all
+        constexpr std::string_view kZero = "0.0";
+        return kZero.copy(at, kZero.size()) + at;
+    }
+    const double size = std::abs(value);
+    if (digits >= GroupWriter::kAllDigits && size >= kSmallestFixed && size < kLargestShortDecimal)
+        if (char* const end = putShortDecimal(at, value))
+            return end;
+    return putAnyTextReal(at, value, digits);
 }
 
 /// Copies `text` when `isEscaped` holds for none of its bytes, and answers its end; else null, with `to` spoilt.
@@ -245,7 +252,7 @@ void GroupWriter::text(int groupCode, std::string_view value)
     if (end)
         closeText(end);
     else
-        encodedText(groupCode, coding().encode(value));
+        encodedText(groupCode, value);
 }
 
 void GroupWriter::real(int groupCode, double value)
@@ -304,8 +311,9 @@ void GroupWriter::makeRoom(std::size_t needed)
     buffer_.resize(std::max(buffer_.size(), needed));
 }
 
-void GroupWriter::encodedText(int groupCode, std::string_view raw)
+void GroupWriter::encodedText(int groupCode, std::string_view value)
 {
+    const std::string raw = coding().encode(value);
     closeText(std::ranges::copy(raw, open(groupCode, raw.size())).out);
 }
 

@@ -52,7 +52,7 @@ private:
     /// Ends the value of a number, or of a text, bytes or handle, at `valueEnd`.
     void close(char* valueEnd);
     void closeText(char* valueEnd);
-    void encodedText(int groupCode, std::string_view raw);
+    void encodedText(int groupCode, std::string_view value);
     void chunk(int groupCode, std::span<const std::uint8_t> value);
     template <class Number> void number(int groupCode, Number value);
 

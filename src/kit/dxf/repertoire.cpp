@@ -14,21 +14,27 @@ bool isPresentable(const ProxyFields& proxy)
     return proxy.classInfo && (!proxy.hasGroups || proxy.isWrapped || std::ranges::any_of(proxy.groups, isMarker));
 }
 
-bool hasRecord(const OdDbObject& object, OdDwgVersion version)
+/// As `proxyFieldsOf`, for an object whose kind is known: asking for it is a virtual call.
+const ProxyFields* proxyFieldsOf(const OdDbObject& object, OdDbKind kind)
 {
-    const ProxyFields* proxy = proxyFieldsOf(object);
-    return version >= firstVersionOf(object.kind()) && (!proxy || isPresentable(*proxy));
+    switch (kind) {
+    case OdDbKind::ProxyEntity: return &static_cast<const OdDbProxyEntity&>(object).fields();
+    case OdDbKind::ProxyObject: return &static_cast<const OdDbProxyObject&>(object).fields();
+    default: return nullptr;
+    }
+}
+
+bool hasRecord(const OdDbObject& object, OdDbKind kind, OdDwgVersion version)
+{
+    const ProxyFields* proxy = proxyFieldsOf(object, kind);
+    return version >= firstVersionOf(kind) && (!proxy || isPresentable(*proxy));
 }
 
 } // namespace
 
 const ProxyFields* proxyFieldsOf(const OdDbObject& object)
 {
-    switch (object.kind()) {
-    case OdDbKind::ProxyEntity: return &static_cast<const OdDbProxyEntity&>(object).fields();
-    case OdDbKind::ProxyObject: return &static_cast<const OdDbProxyObject&>(object).fields();
-    default: return nullptr;
-    }
+    return proxyFieldsOf(object, object.kind());
 }
 
 OdDwgVersion firstVersionOf(OdDbKind kind)
@@ -86,9 +92,10 @@ bool isWritten(const OdDbObject& object, OdDwgVersion version)
     constexpr int kDeepestOwner = 64;
     const OdDbObject* current = &object;
     for (int depth = 0; current && depth < kDeepestOwner; ++depth) {
-        if (!hasRecord(*current, version))
+        const OdDbKind kind = current->kind();
+        if (!hasRecord(*current, kind, version))
             return false;
-        if (current->kind() == OdDbKind::BlockRecord)
+        if (kind == OdDbKind::BlockRecord)
             break;
         const OdDbObjectId owner = current->ownerId();
         current = owner.isValid() ? owner.stub()->object : nullptr;

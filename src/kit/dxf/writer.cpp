@@ -35,9 +35,10 @@ ObjectsToWrite objectsToWrite(const OdDbDatabase& database, OdDwgVersion version
     ObjectsToWrite found;
     const OdDbObjectId root = database.getNamedObjectsDictionaryId();
     database.forEachObject([&](const OdDbObject& object) {
-        ++found.census.instances[static_cast<std::size_t>(object.kind())];
+        const OdDbKind kind = object.kind();
+        ++found.census.instances[static_cast<std::size_t>(kind)];
         const ProxyFields* proxy = proxyFieldsOf(object);
-        const bool isOther = version >= R13 && object.kind() >= OdDbKind::Dictionary && object.objectId() != root;
+        const bool isOther = version >= R13 && kind >= OdDbKind::Dictionary && object.objectId() != root;
         if ((proxy || isOther) && isWritten(object, version)) {
             if (proxy)
                 found.census.proxyClasses.push_back(proxy->classInfo.get());

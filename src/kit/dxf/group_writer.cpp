@@ -1,7 +1,5 @@
 #include "kit/dxf/group_writer.h"
 
-#include "platform/ascii.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,6 +7,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstring>
+#include <string>
 
 namespace zkx::dxf {
 namespace {

@@ -49,9 +49,11 @@ private:
     char* putBinaryCode(char* at, int groupCode) const;
     void makeRoom(std::size_t needed);
 
-    /// Ends the value of a number, or of a text, bytes or handle, at `valueEnd`.
+    /// Ends the value of a number or of bytes, and that of a text or handle, at `valueEnd`.
     void close(char* valueEnd);
     void closeText(char* valueEnd);
+
+    /// A text that the coding changes: one with escapes, or in a binary file one with a terminator.
     void encodedText(int groupCode, std::string_view value);
     void chunk(int groupCode, std::span<const std::uint8_t> value);
     template <class Number> void number(int groupCode, Number value);

@@ -38,7 +38,8 @@ ObjectsToWrite objectsToWrite(const OdDbDatabase& database, OdDwgVersion version
         const OdDbKind kind = object.kind();
         ++found.census.instances[static_cast<std::size_t>(kind)];
         const ProxyFields* proxy = proxyFieldsOf(object);
-        const bool isOther = version >= R13 && kind >= OdDbKind::Dictionary && object.objectId() != root;
+        const bool isOther =
+            version >= R13 && kind >= OdDbKind::Dictionary && object.objectId() != root && object.objectId().isValid();
         if ((proxy || isOther) && isWritten(object, version)) {
             if (proxy)
                 found.census.proxyClasses.push_back(proxy->classInfo.get());

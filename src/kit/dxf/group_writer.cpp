@@ -130,6 +130,8 @@ char* putShortDecimal(char* at, double value)
 /// so that the short decimals need no room for what this needs.
 [[gnu::noinline]] char* putAnyTextReal(char* at, double value, int digits)
 {
+    if (!std::isfinite(value))
+        value = 0;
     char* const limit = at + kLongestNumber;
     const double size = std::abs(value);
     const bool isModerate = size == 0 || (size >= kSmallestFixed && size < kLargestFixed);
@@ -146,6 +148,7 @@ char* putShortDecimal(char* at, double value)
     return end + 2;
 }
 
+/// What is not finite is written as 0, by the general way: no short decimal is of that size.
 char* putTextReal(char* at, double value, int digits)
 {
     static_assert(kShortDecimalRoom <= kLongestNumber);
@@ -256,10 +259,8 @@ void GroupWriter::text(int groupCode, std::string_view value)
 
 void GroupWriter::real(int groupCode, double value)
 {
-    if (!std::isfinite(value))
-        value = 0;
     char* const at = open(groupCode, kLongestNumber);
-    close(isText() ? putTextReal(at, value, format_.digits) : putBinary(at, value));
+    close(isText() ? putTextReal(at, value, format_.digits) : putBinary(at, std::isfinite(value) ? value : 0.0));
 }
 
 void GroupWriter::integer(int groupCode, std::int64_t value)

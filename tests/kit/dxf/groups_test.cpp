@@ -128,10 +128,16 @@ TEST(GroupWriter, WritesTextCodesRightAlignedInThreeColumns)
 
 TEST(GroupWriter, WritesRealsWithAPointAndNoNeedlessDigit)
 {
-    const std::tuple<double, int, std::string> cases[] = {
-        {100000, 16, "100000.0"},       {0.1, 16, "0.1"},          {0.1 + 0.2, 16, "0.30000000000000004"},
-        {1e20, 16, "1.0e+20"},          {2.0 / 3, 4, "0.6667"},    {std::numeric_limits<double>::infinity(), 16, "0.0"},
-        {-1234.5678, 16, "-1234.5678"}, {0.000025, 16, "0.000025"}};
+    const std::tuple<double, int, std::string> cases[] = {{100000, 16, "100000.0"},
+                                                          {0.1, 16, "0.1"},
+                                                          {0.1 + 0.2, 16, "0.30000000000000004"},
+                                                          {1e20, 16, "1.0e+20"},
+                                                          {2.0 / 3, 4, "0.6667"},
+                                                          {std::numeric_limits<double>::infinity(), 16, "0.0"},
+                                                          {-1234.5678, 16, "-1234.5678"},
+                                                          {0.000025, 16, "0.000025"},
+                                                          {-std::numeric_limits<double>::infinity(), 4, "0.0"},
+                                                          {std::numeric_limits<double>::quiet_NaN(), 16, "0.0"}};
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(formatted({.digits = digits}, [v = value](GroupWriter& w) { w.real(40, v); }), " 40\n" + text + "\n");
 }

@@ -32,9 +32,10 @@ public:
 
 private:
     bool nextText(Group& group);
+    bool takeUsualGroup(Group& group);
+    bool takeAnyGroup(Group& group);
     std::string_view takeLine();
     std::optional<int> takeCodeLine();
-    std::optional<int> takePlainCodeLine();
 
     bool nextBinary(Group& group);
     bool takeBinaryCode(Group& group);

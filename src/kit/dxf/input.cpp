@@ -1,6 +1,7 @@
 #include "kit/dxf/input.h"
 
 #include "kit/db/database.h"
+#include "kit/dxf/record.h"
 #include "platform/ascii.h"
 
 namespace zkx::dxf {
@@ -12,6 +13,8 @@ OdDbObjectId Source::referTo(OdDbHandle handle)
         lastReferred_ = {handle, database.referTo(handle)};
     return lastReferred_.second;
 }
+
+Input::Input(Source& source, const Record& record) : Input(source, record.groups, record.codes) {}
 
 OdString Input::symbol(int groupCode) const
 {
@@ -124,6 +127,11 @@ void Input::references(int groupCode, std::vector<OdDbObjectId>& ids, int) const
 
 std::size_t Input::indexOfAny(std::initializer_list<int> codes) const
 {
+    // Most lists hold one code, for which the general search would loop over the list at each group.
+    if (std::ranges::none_of(codes, [&](int groupCode) { return codes_.mayHold(groupCode); }))
+        return groups_.size();
+    if (codes.size() == 1)
+        return indexOf(*codes.begin(), 0);
     const auto found = std::ranges::find_first_of(groups_, codes, {}, &Group::code);
     return static_cast<std::size_t>(found - groups_.begin());
 }

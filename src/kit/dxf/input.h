@@ -15,6 +15,8 @@
 
 namespace zkx::dxf {
 
+struct Record;
+
 /// What all the records of one file are read with.
 struct Source {
     explicit Source(OdDbDatabase& target) : database(target), names(target) {}
@@ -38,13 +40,20 @@ class Input {
 public:
     static constexpr bool kReads = true;
 
-    Input(Source& source, std::span<const Group> groups) : source_(&source), groups_(groups) {}
+    Input(Source& source, std::span<const Group> groups, CodeSet codes = CodeSet::anyCode())
+        : source_(&source), groups_(groups), codes_(codes)
+    {
+    }
+    /// The object's own groups.
+    Input(Source& source, const Record& record);
 
     Source& source() const { return *source_; }
     std::span<const Group> groups() const { return groups_; }
 
     const Group* find(int groupCode) const
     {
+        if (!codes_.mayHold(groupCode))
+            return nullptr;
         for (const Group& group : groups_)
             if (group.code == groupCode)
                 return &group;
@@ -78,7 +87,10 @@ public:
 
     /// The groups behind the first.
     Input rest() const { return part(std::min<std::size_t>(1, groups_.size()), groups_.size()); }
-    Input part(std::size_t first, std::size_t end) const { return {*source_, groups_.subspan(first, end - first)}; }
+    Input part(std::size_t first, std::size_t end) const
+    {
+        return {*source_, groups_.subspan(first, end - first), codes_};
+    }
 
     void value(int groupCode, double& field) const
     {
@@ -159,6 +171,8 @@ public:
 private:
     std::size_t indexOf(int groupCode, std::size_t first) const
     {
+        if (!codes_.mayHold(groupCode))
+            return groups_.size();
         while (first < groups_.size() && groups_[first].code != groupCode)
             ++first;
         return first;
@@ -170,6 +184,7 @@ private:
 
     Source* source_;
     std::span<const Group> groups_;
+    CodeSet codes_; ///< Of all the groups, and maybe of more.
 };
 
 } // namespace zkx::dxf

@@ -117,6 +117,21 @@ TEST(GroupReader, ReadsAFileCutShortAnywhereUpToWhereItEnds)
     }
 }
 
+TEST(CodeSet, HoldsEveryCodeAddedToIt)
+{
+    CodeSet entity;
+    for (const int groupCode : {5, 330, 100, 8, 10, 20, 30, 11, 21, 31})
+        entity.add(groupCode);
+    int absent = 0;
+    for (int groupCode = -5; groupCode <= code::kLast; ++groupCode) {
+        CodeSet one;
+        one.add(groupCode);
+        EXPECT_TRUE(one.mayHold(groupCode) && CodeSet::anyCode().mayHold(groupCode)) << groupCode;
+        absent += entity.mayHold(groupCode) ? 0 : 1;
+    }
+    EXPECT_GT(absent, 800) << "a set of ten codes should rule out most others";
+}
+
 TEST(Numbers, AreReadAsOtherProgramsWriteThem)
 {
     const std::pair<std::string_view, double> cases[] = {{"  +1.5 ", 1.5},

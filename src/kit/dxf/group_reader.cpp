@@ -55,7 +55,7 @@ template <class Number> bool setNumber(Group& group, std::optional<Number> value
 }
 
 /// Gives a group of a text file its number. False when its text does not suit its code.
-bool parseValue(Group& group)
+inline bool parseValue(Group& group)
 {
     switch (valueTypeOf(group.code)) {
     case ValueType::Text:

@@ -128,11 +128,6 @@ std::string GroupReader::place() const
     return form_ == Form::Text ? fmt::format("line {}", line_) : fmt::format("offset {}", offset());
 }
 
-bool GroupReader::nextText(Group& group)
-{
-    return takeUsualGroup(group) || takeAnyGroup(group);
-}
-
 /// Nearly every group is as writers put it: a line of blanks and one to four digits, and a value that suits its code.
 /// Such a group is read here in one pass, with no search for the end of its code line and, since the 16 bytes that
 /// must hold that are all there, no test of the end of the data at each byte. False, with nothing taken, for anything

@@ -39,9 +39,14 @@ std::optional<double> plainDecimal(std::string_view text)
     std::size_t at = isNegative ? 1 : 0;
     std::uint64_t units = 0;
     std::size_t digits = 0, decimals = 0;
+    // Counted only at their end: units overflow only when there are more digits than a plain decimal has.
     const auto takeDigits = [&](std::size_t& count) {
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && digits <= kMostDigits; ++at, ++count, ++digits)
-            units = units * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        const std::size_t first = at;
+        for (std::uint64_t digit;
+             at < text.size() && (digit = static_cast<unsigned char>(text[at]) - std::uint64_t{'0'}) < 10; ++at)
+            units = units * 10 + digit;
+        count = at - first;
+        digits += count;
     };
     std::size_t whole = 0;
     takeDigits(whole);

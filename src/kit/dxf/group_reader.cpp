@@ -7,10 +7,12 @@
 #include <fmt/core.h>
 
 #include <bit>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zkx::dxf {
 namespace {
@@ -68,23 +70,21 @@ inline bool parseValue(Group& group)
 
 /// Where the first `byte` of [at, end) lies, or `end`. Nothing outside that range is read.
 ///
-/// Nearly every line of a file is a few bytes long, on which a call to memchr costs more than its search. So the first
-/// two words of eight bytes are searched here, each at once, and only the rest of a longer line is left to memchr.
+/// Nearly every line of a file is shorter than 16 bytes, on which a call to memchr costs more than its search. So the
+/// first 16 bytes are compared at once here, where the processor can, and only the rest of a longer line is left to
+/// memchr.
 inline const char* findByte(const char* at, const char* const end, char byte)
 {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x80 * kEachByte;
-    constexpr std::ptrdiff_t kWord = sizeof(std::uint64_t);
-    constexpr int kWordsBeforeMemchr = 2;
-    const std::uint64_t pattern = kEachByte * static_cast<unsigned char>(byte);
-    for (int words = 0; words < kWordsBeforeMemchr && end - at >= kWord; ++words, at += kWord) {
-        std::uint64_t word;
-        std::memcpy(&word, at, kWord);
-        word ^= pattern;
-        // The first byte that is zero sets its high bit here; a borrow may set those of later bytes, never of earlier.
-        if (const std::uint64_t zeros = (word - kEachByte) & ~word & kHighBits)
-            return at + std::countr_zero(zeros) / CHAR_BIT;
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t kAtOnce = sizeof(__m128i);
+    if (end - at >= kAtOnce) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
+        if (found != 0)
+            return at + std::countr_zero(found);
+        at += kAtOnce;
     }
+#endif
     if (at == end)
         return end;
     const void* const found = std::memchr(at, byte, static_cast<std::size_t>(end - at));

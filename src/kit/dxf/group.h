@@ -100,12 +100,14 @@ public:
 private:
     constexpr explicit CodeSet(std::uint64_t bits) : bits_(bits) {}
 
-    /// One of 64 bits, by a multiplicative hash, so that codes that stand together (10, 20, 30) spread apart.
+    /// One of 64 bits, by a multiplicative hash, so that codes that stand together (10, 20, 30) spread apart. By this
+    /// factor, the codes that every object has (5, 8, 100, 330) share no bit with those that are looked for in every
+    /// entity and seldom there (6, 38, 39, 48, 60, 62, 210, 370, 390, 420, 430, 440).
     static constexpr std::uint64_t bitOf(int groupCode)
     {
-        constexpr std::uint32_t kGoldenRatio = 0x9E3779B9;
+        constexpr std::uint32_t kFactor = 0x165667B1;
         constexpr int kShift = 32 - 6;
-        return std::uint64_t{1} << ((static_cast<std::uint32_t>(groupCode) * kGoldenRatio) >> kShift);
+        return std::uint64_t{1} << ((static_cast<std::uint32_t>(groupCode) * kFactor) >> kShift);
     }
 
     std::uint64_t bits_ = 0;

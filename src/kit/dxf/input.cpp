@@ -127,7 +127,8 @@ void Input::references(int groupCode, std::vector<OdDbObjectId>& ids, int) const
 
 std::size_t Input::indexOfAny(std::initializer_list<int> codes) const
 {
-    // Most lists hold one code, for which the general search would loop over the list at each group.
+    // Most searches are for codes that the groups cannot hold, and most for one code, for which the general search
+    // would loop over the list of codes at each group.
     if (std::ranges::none_of(codes, [&](int groupCode) { return codes_.mayHold(groupCode); }))
         return groups_.size();
     if (codes.size() == 1)

@@ -44,7 +44,7 @@ public:
         : source_(&source), groups_(groups), codes_(codes)
     {
     }
-    /// The object's own groups.
+    /// The object's own groups of `record`, with the set of their codes.
     Input(Source& source, const Record& record);
 
     Source& source() const { return *source_; }

@@ -1,7 +1,6 @@
 #include "kit/dxf/input.h"
 
 #include "kit/db/database.h"
-#include "kit/dxf/record.h"
 #include "platform/ascii.h"
 
 namespace zkx::dxf {
@@ -13,8 +12,6 @@ OdDbObjectId Source::referTo(OdDbHandle handle)
         lastReferred_ = {handle, database.referTo(handle)};
     return lastReferred_.second;
 }
-
-Input::Input(Source& source, const Record& record) : Input(source, record.groups, record.codes) {}
 
 OdString Input::symbol(int groupCode) const
 {
@@ -30,16 +27,6 @@ Input Input::subclass(std::string_view name) const
 Input Input::variable(std::string_view name) const
 {
     return named(code::kVariable, name).value_or(part(0, 0));
-}
-
-Input Input::from(std::initializer_list<int> codes) const
-{
-    return part(indexOfAny(codes), groups_.size());
-}
-
-Input Input::until(std::initializer_list<int> codes) const
-{
-    return part(0, indexOfAny(codes));
 }
 
 void Input::value(int groupCode, OdString& field) const
@@ -123,18 +110,6 @@ void Input::references(int groupCode, std::vector<OdDbObjectId>& ids, int) const
         if (const auto id = groups.get<OdDbObjectId>(groupCode))
             ids.push_back(id);
     });
-}
-
-std::size_t Input::indexOfAny(std::initializer_list<int> codes) const
-{
-    // Most searches are for codes that the groups cannot hold, and most for one code, for which the general search
-    // would loop over the list of codes at each group.
-    if (std::ranges::none_of(codes, [&](int groupCode) { return codes_.mayHold(groupCode); }))
-        return groups_.size();
-    if (codes.size() == 1)
-        return indexOf(*codes.begin(), 0);
-    const auto found = std::ranges::find_first_of(groups_, codes, {}, &Group::code);
-    return static_cast<std::size_t>(found - groups_.begin());
 }
 
 std::optional<Input> Input::named(int groupCode, std::string_view name) const

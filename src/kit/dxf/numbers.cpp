@@ -61,6 +61,19 @@ std::optional<double> plainDecimal(std::string_view text)
     return isNegative ? -value : value;
 }
 
+/// Any real but a plain decimal, apart so that the usual one needs none of its work.
+[[gnu::noinline]] std::optional<double> parseOtherReal(std::string_view text)
+{
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end && *stop == ',')
+        return parseWithDecimalComma(text);
+    if (error == std::errc::invalid_argument)
+        return std::nullopt;
+    return std::isfinite(value) ? value : 0.0;
+}
+
 } // namespace
 
 std::optional<double> parseReal(std::string_view text)
@@ -70,17 +83,8 @@ std::optional<double> parseReal(std::string_view text)
         return 0.0;
     if (text.front() == '+')
         text.remove_prefix(1);
-    if (const std::optional<double> plain = plainDecimal(text))
-        return plain;
-
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (stop != end && *stop == ',')
-        return parseWithDecimalComma(text);
-    if (error == std::errc::invalid_argument)
-        return std::nullopt;
-    return std::isfinite(value) ? value : 0.0;
+    const std::optional<double> plain = plainDecimal(text);
+    return plain ? plain : parseOtherReal(text);
 }
 
 std::optional<std::int64_t> parseInteger(std::string_view text)

@@ -84,6 +84,35 @@ constexpr ValueType valueTypeOf(int groupCode)
     return index < detail::kValueTypes.size() ? detail::kValueTypes[index] : ValueType::Text;
 }
 
+/// The codes that some groups hold, as a set that may answer yes for a few others too, and is small and quick to fill.
+/// A search for a code among the groups can then skip those that cannot hold it, which is most searches: a
+/// description looks for every group that its record may have.
+class CodeSet {
+public:
+    /// A set that may hold every code, for groups whose codes were not gathered.
+    static constexpr CodeSet anyCode() { return CodeSet(~std::uint64_t{0}); }
+
+    constexpr CodeSet() = default;
+
+    constexpr void add(int groupCode) { bits_ |= bitOf(groupCode); }
+    constexpr bool mayHold(int groupCode) const { return (bits_ & bitOf(groupCode)) != 0; }
+
+private:
+    constexpr explicit CodeSet(std::uint64_t bits) : bits_(bits) {}
+
+    /// One of 64 bits, by a multiplicative hash, so that codes that stand together (10, 20, 30) spread apart. By this
+    /// factor, the codes that every object has (5, 8, 100, 330) share no bit with those that are looked for in every
+    /// entity and seldom there (6, 38, 39, 48, 60, 62, 210, 370, 390, 420, 430, 440).
+    static constexpr std::uint64_t bitOf(int groupCode)
+    {
+        constexpr std::uint32_t kFactor = 0x165667B1;
+        constexpr int kShift = 32 - 6;
+        return std::uint64_t{1} << ((static_cast<std::uint32_t>(groupCode) * kFactor) >> kShift);
+    }
+
+    std::uint64_t bits_ = 0;
+};
+
 /// One group as read. Numbers of every type are given both ways, and are always finite.
 struct Group {
     int code = 0;

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zkx::dxf {
 namespace {
 
@@ -53,7 +57,7 @@ template <class Number> bool setNumber(Group& group, std::optional<Number> value
 }
 
 /// Gives a group of a text file its number. False when its text does not suit its code.
-bool parseValue(Group& group)
+inline bool parseValue(Group& group)
 {
     switch (valueTypeOf(group.code)) {
     case ValueType::Text:
@@ -62,6 +66,34 @@ bool parseValue(Group& group)
     case ValueType::Real: return setNumber(group, parseReal(group.raw));
     default: return setNumber(group, parseInteger(group.raw));
     }
+}
+
+/// Where the first `byte` of [at, end) lies, or `end`. Nothing outside that range is read.
+///
+/// Nearly every line of a file is shorter than 16 bytes, on which a call to memchr costs more than its search. So the
+/// first 16 bytes are compared at once here, where the processor can, and only the rest of a longer line is left to
+/// memchr.
+inline const char* findByte(const char* at, const char* const end, char byte)
+{
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t kAtOnce = sizeof(__m128i);
+    if (end - at >= kAtOnce) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
+        if (found != 0)
+            return at + std::countr_zero(found);
+        at += kAtOnce;
+    }
+#endif
+    if (at == end)
+        return end;
+    const void* const found = std::memchr(at, byte, static_cast<std::size_t>(end - at));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+constexpr bool isDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 
 /// Whether `text` begins with a record's type and its terminator.
@@ -96,7 +128,48 @@ std::string GroupReader::place() const
     return form_ == Form::Text ? fmt::format("line {}", line_) : fmt::format("offset {}", offset());
 }
 
-bool GroupReader::nextText(Group& group)
+/// Nearly every group is as writers put it: a line of blanks and one to four digits, and a value that suits its code.
+/// Such a group is read here in one pass, with no search for the end of its code line and, since the 16 bytes that
+/// must hold that are all there, no test of the end of the data at each byte. False, with nothing taken, for anything
+/// else, and near the end of the data: that is left to the general way.
+bool GroupReader::takeUsualGroup(Group& group)
+{
+    constexpr std::ptrdiff_t kMostBlanks = 7;
+    constexpr std::ptrdiff_t kMostDigits = 4;
+    constexpr std::ptrdiff_t kWithin = 16;
+    const char* const begin = rest_.data();
+    const char* const end = begin + rest_.size();
+    if (lineEnd_ != '\n' || end - begin < kWithin)
+        return false;
+
+    const char* at = begin;
+    while (*at == ' ' && at != begin + kMostBlanks)
+        ++at;
+    const char* const digits = at;
+    int groupCode = 0;
+    for (; isDigit(*at) && at != digits + kMostDigits; ++at)
+        groupCode = groupCode * 10 + (*at - '0');
+    if (*at == '\r')
+        ++at;
+    if (at == digits || *at != '\n' || groupCode > code::kLast)
+        return false;
+
+    const char* const value = at + 1;
+    const char* const lineEnd = findByte(value, end, '\n');
+    const char* last = lineEnd;
+    while (last != value && last[-1] == '\r')
+        --last;
+    group = {.code = groupCode, .raw = {value, last}};
+    // A type that is a number means that codes and values are out of step, which the general way tells.
+    if (lineEnd == end || (groupCode == code::kType && parseGroupCode(group.raw)) || groupCode == code::kComment ||
+        !parseValue(group))
+        return false;
+    rest_ = {lineEnd + 1, end};
+    line_ += 2;
+    return true;
+}
+
+bool GroupReader::takeAnyGroup(Group& group)
 {
     std::optional<int> groupCode = takeCodeLine();
     while (groupCode && !rest_.empty()) {
@@ -117,19 +190,19 @@ bool GroupReader::nextText(Group& group)
 
 std::string_view GroupReader::takeLine()
 {
-    const std::size_t end = rest_.find(lineEnd_);
-    std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end == kNowhere ? rest_.size() : end + 1);
-    while (line.ends_with('\r'))
-        line.remove_suffix(1);
+    const char* const begin = rest_.data();
+    const char* const end = begin + rest_.size();
+    const char* const lineEnd = findByte(begin, end, lineEnd_);
+    const char* last = lineEnd;
+    while (last != begin && last[-1] == '\r')
+        --last;
+    rest_ = {lineEnd == end ? end : lineEnd + 1, end};
     ++line_;
-    return line;
+    return {begin, last};
 }
 
 std::optional<int> GroupReader::takeCodeLine()
 {
-    if (const std::optional<int> groupCode = takePlainCodeLine())
-        return groupCode;
     bool reported = false;
     while (!rest_.empty()) {
         const std::string_view line = takeLine();
@@ -141,32 +214,6 @@ std::optional<int> GroupReader::takeCodeLine()
         }
     }
     return std::nullopt;
-}
-
-/// Nearly every code line is a few blanks and digits before its end, and is read here as it is scanned, with no search
-/// for its end first. Null, with nothing taken, for any other line: that is left to the general way.
-std::optional<int> GroupReader::takePlainCodeLine()
-{
-    constexpr std::ptrdiff_t kMostDigits = 4;
-    if (lineEnd_ != '\n')
-        return std::nullopt;
-    const char* at = rest_.data();
-    const char* const end = at + rest_.size();
-    while (at != end && (*at == ' ' || *at == '\t'))
-        ++at;
-    const char* const digits = at;
-    int value = 0;
-    for (; at != end && at - digits < kMostDigits && *at >= '0' && *at <= '9'; ++at)
-        value = value * 10 + (*at - '0');
-    if (at == digits || value > code::kLast)
-        return std::nullopt;
-    while (at != end && *at == '\r')
-        ++at;
-    if (at == end || *at != '\n')
-        return std::nullopt;
-    rest_.remove_prefix(static_cast<std::size_t>(at + 1 - rest_.data()));
-    ++line_;
-    return value;
 }
 
 bool GroupReader::nextBinary(Group& group)

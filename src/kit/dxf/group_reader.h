@@ -19,7 +19,10 @@ public:
     GroupReader(std::span<const std::uint8_t> file, Faults faults);
 
     /// False at the end of the data, which may have come in the middle of a group.
-    bool next(Group& group) { return form_ == Form::Text ? nextText(group) : nextBinary(group); }
+    bool next(Group& group)
+    {
+        return form_ == Form::Text ? takeUsualGroup(group) || takeAnyGroup(group) : nextBinary(group);
+    }
 
     Form form() const { return form_; }
     bool hasByteOrderMark() const { return hasByteOrderMark_; }
@@ -31,10 +34,10 @@ public:
     std::string place() const;
 
 private:
-    bool nextText(Group& group);
+    bool takeUsualGroup(Group& group);
+    bool takeAnyGroup(Group& group);
     std::string_view takeLine();
     std::optional<int> takeCodeLine();
-    std::optional<int> takePlainCodeLine();
 
     bool nextBinary(Group& group);
     bool takeBinaryCode(Group& group);

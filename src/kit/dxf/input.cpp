@@ -29,16 +29,6 @@ Input Input::variable(std::string_view name) const
     return named(code::kVariable, name).value_or(part(0, 0));
 }
 
-Input Input::from(std::initializer_list<int> codes) const
-{
-    return part(indexOfAny(codes), groups_.size());
-}
-
-Input Input::until(std::initializer_list<int> codes) const
-{
-    return part(0, indexOfAny(codes));
-}
-
 void Input::value(int groupCode, OdString& field) const
 {
     if (const Group* group = find(groupCode))
@@ -120,12 +110,6 @@ void Input::references(int groupCode, std::vector<OdDbObjectId>& ids, int) const
         if (const auto id = groups.get<OdDbObjectId>(groupCode))
             ids.push_back(id);
     });
-}
-
-std::size_t Input::indexOfAny(std::initializer_list<int> codes) const
-{
-    const auto found = std::ranges::find_first_of(groups_, codes, {}, &Group::code);
-    return static_cast<std::size_t>(found - groups_.begin());
 }
 
 std::optional<Input> Input::named(int groupCode, std::string_view name) const

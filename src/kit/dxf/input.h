@@ -6,6 +6,7 @@
 #include "kit/dxf/field.h"
 #include "kit/dxf/group.h"
 #include "kit/dxf/names.h"
+#include "kit/dxf/record.h"
 #include "kit/dxf/text_coding.h"
 
 #include <algorithm>
@@ -38,13 +39,20 @@ class Input {
 public:
     static constexpr bool kReads = true;
 
-    Input(Source& source, std::span<const Group> groups) : source_(&source), groups_(groups) {}
+    Input(Source& source, std::span<const Group> groups, CodeSet codes = CodeSet::anyCode())
+        : source_(&source), groups_(groups), codes_(codes)
+    {
+    }
+    /// The object's own groups of `record`, with the set of their codes.
+    Input(Source& source, const Record& record) : Input(source, record.groups, record.codes) {}
 
     Source& source() const { return *source_; }
     std::span<const Group> groups() const { return groups_; }
 
     const Group* find(int groupCode) const
     {
+        if (!codes_.mayHold(groupCode))
+            return nullptr;
         for (const Group& group : groups_)
             if (group.code == groupCode)
                 return &group;
@@ -73,12 +81,15 @@ public:
     /// All groups when the marker is missing.
     Input subclass(std::string_view name) const;
     Input variable(std::string_view name) const;
-    Input from(std::initializer_list<int> codes) const;
-    Input until(std::initializer_list<int> codes) const;
+    Input from(std::initializer_list<int> codes) const { return part(indexOfAny(codes), groups_.size()); }
+    Input until(std::initializer_list<int> codes) const { return part(0, indexOfAny(codes)); }
 
     /// The groups behind the first.
     Input rest() const { return part(std::min<std::size_t>(1, groups_.size()), groups_.size()); }
-    Input part(std::size_t first, std::size_t end) const { return {*source_, groups_.subspan(first, end - first)}; }
+    Input part(std::size_t first, std::size_t end) const
+    {
+        return {*source_, groups_.subspan(first, end - first), codes_};
+    }
 
     void value(int groupCode, double& field) const
     {
@@ -159,17 +170,29 @@ public:
 private:
     std::size_t indexOf(int groupCode, std::size_t first) const
     {
+        if (!codes_.mayHold(groupCode))
+            return groups_.size();
         while (first < groups_.size() && groups_[first].code != groupCode)
             ++first;
         return first;
     }
-    std::size_t indexOfAny(std::initializer_list<int> codes) const;
+    std::size_t indexOfAny(std::initializer_list<int> codes) const
+    {
+        // Most searches are for codes that the groups cannot hold, and most for one code, for which the general search
+        // would loop over the list of codes at each group.
+        if (std::ranges::none_of(codes, [&](int groupCode) { return codes_.mayHold(groupCode); }))
+            return groups_.size();
+        if (codes.size() == 1)
+            return indexOf(*codes.begin(), 0);
+        return static_cast<std::size_t>(std::ranges::find_first_of(groups_, codes, {}, &Group::code) - groups_.begin());
+    }
 
     /// The groups between the one that holds `name` and the next of its code; nothing when there is none.
     std::optional<Input> named(int groupCode, std::string_view name) const;
 
     Source* source_;
     std::span<const Group> groups_;
+    CodeSet codes_; ///< Of all the groups, and maybe of more.
 };
 
 } // namespace zkx::dxf

@@ -39,9 +39,14 @@ std::optional<double> plainDecimal(std::string_view text)
     std::size_t at = isNegative ? 1 : 0;
     std::uint64_t units = 0;
     std::size_t digits = 0, decimals = 0;
+    // Counted only at their end: units overflow only when there are more digits than a plain decimal has.
     const auto takeDigits = [&](std::size_t& count) {
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && digits <= kMostDigits; ++at, ++count, ++digits)
-            units = units * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        const std::size_t first = at;
+        for (std::uint64_t digit;
+             at < text.size() && (digit = static_cast<unsigned char>(text[at]) - std::uint64_t{'0'}) < 10; ++at)
+            units = units * 10 + digit;
+        count = at - first;
+        digits += count;
     };
     std::size_t whole = 0;
     takeDigits(whole);
@@ -56,6 +61,19 @@ std::optional<double> plainDecimal(std::string_view text)
     return isNegative ? -value : value;
 }
 
+/// Any real but a plain decimal, apart so that the usual one needs none of its work.
+[[gnu::noinline]] std::optional<double> parseOtherReal(std::string_view text)
+{
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end && *stop == ',')
+        return parseWithDecimalComma(text);
+    if (error == std::errc::invalid_argument)
+        return std::nullopt;
+    return std::isfinite(value) ? value : 0.0;
+}
+
 } // namespace
 
 std::optional<double> parseReal(std::string_view text)
@@ -65,17 +83,8 @@ std::optional<double> parseReal(std::string_view text)
         return 0.0;
     if (text.front() == '+')
         text.remove_prefix(1);
-    if (const std::optional<double> plain = plainDecimal(text))
-        return plain;
-
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (stop != end && *stop == ',')
-        return parseWithDecimalComma(text);
-    if (error == std::errc::invalid_argument)
-        return std::nullopt;
-    return std::isfinite(value) ? value : 0.0;
+    const std::optional<double> plain = plainDecimal(text);
+    return plain ? plain : parseOtherReal(text);
 }
 
 std::optional<std::int64_t> parseInteger(std::string_view text)

@@ -92,7 +92,7 @@ Input headOf(const Input& groups)
 
 void addObject(Source& source, const Record& record, const OdDbObjectPtr& object)
 {
-    const Input groups(source, record.groups);
+    const Input groups(source, record);
     source.database.addAsRead(object, groups.get<OdDbHandle>(handleCodeOf(*object)),
                               headOf(groups).get<OdDbObjectId>(code::kSoftPointer));
     readAttachments(source, record, *object);
@@ -115,7 +115,7 @@ void readProperties(const Input& groups, OdDbEntity& entity)
 
 void readSubEntity(Source& source, const Record& record, const SubEntityOwner& owner, OdDbSubEntity& subEntity)
 {
-    const Input groups(source, record.groups);
+    const Input groups(source, record);
     groups.value(code::kHandle, subEntity.handle);
     source.database.reserveHandle(subEntity.handle);
 

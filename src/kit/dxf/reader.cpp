@@ -34,7 +34,7 @@ public:
 
     void add(const Record& record)
     {
-        const Input groups(source_, record.groups);
+        const Input groups(source_, record);
         const Input own = groups.until({code::kEmbeddedObject});
         if (const std::optional<OdDbKind> kind = kindOfRecord(record.type, own))
             addDescribed(record, own, *kind);

@@ -17,10 +17,12 @@ public:
     {
         for (auto* list : {&record.groups, &record.reactors, &record.extensionDictionary, &record.extendedData})
             list->clear();
+        record.codes = {};
     }
 
     void add(const Group& group)
     {
+        record_.codes.add(group.code);
         if (group.code == code::kApplication) {
             list_ = &record_.extendedData;
         } else if (group.code == code::kBracket && !isInSubclass_) {

@@ -46,6 +46,7 @@ struct Record {
     std::vector<Group> reactors;
     std::vector<Group> extensionDictionary;
     std::vector<Group> extendedData;
+    CodeSet codes; ///< Of all the groups.
 };
 
 /// Gathers a file's groups into records.

@@ -13,10 +13,12 @@ namespace {
 
 using namespace std::string_literals;
 
-/// Each group as "code=text" or "code=whole number".
+/// Each group as "code=text" or "code=whole number". The file is read from a copy of its own size, so that the
+/// sanitizers see any byte read past its end.
 std::string groupsOf(std::string_view file, OdDbAuditInfo* recovery = nullptr)
 {
-    GroupReader reader(asBytes(file), Faults(recovery));
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    GroupReader reader(bytes, Faults(recovery));
     std::string list;
     for (Group group; reader.next(group);) {
         const bool isText = valueTypeOf(group.code) == ValueType::Text;
@@ -65,6 +67,69 @@ TEST(GroupReader, RecoveryFindsItsStepAgain)
     EXPECT_EQ(groupsOf("0\nLINE\n0\n62\n1\n0\nARC\n", &audit), "0=LINE 62=1 0=ARC ") << "the code of layer 0 is lost";
     EXPECT_EQ(groupsOf(kWide + "\x00\x70junk\0\0ARC\0"s, &audit), "0=LINE 40=2 1071=-2 0=ARC ");
     EXPECT_EQ(audit.errorCount(), 3u);
+}
+
+TEST(GroupReader, ReadsTheSameGroupsWhereverTheyStand)
+{
+    // Near the end of the data, groups are read another way than amid it: each case is read both ways.
+    const std::string tail = "  0\nEOF\n"s + std::string(16, ' ');
+    const std::string cases[] = {"  0\nLINE\n  0\n 62\n  1\n",
+                                 "999\nnote\n 62\n2\n",
+                                 "        62\n3\n",
+                                 " 1071 \n4\n",
+                                 "\t1071\r\r\n5\r\r\n",
+                                 " 62\n\n",
+                                 "00062\n6\n",
+                                 "1072\n 62\n7\n",
+                                 " 40\n2,5\n 62\n  +9.0\n",
+                                 "  1\nA text longer than sixteen bytes\r\n  5\nAF\n"};
+    for (const std::string& file : cases) {
+        OdDbAuditInfo alone, amid;
+        const std::string groups = groupsOf(file, &alone);
+        EXPECT_EQ(groupsOf(file + tail, &amid), groups + "0=EOF ") << file;
+        EXPECT_EQ(amid.errorCount(), alone.errorCount()) << file;
+    }
+}
+
+TEST(GroupReader, ReadsAFileCutShortAnywhereUpToWhereItEnds)
+{
+    const std::string file = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\nTEXT\n  1\nA text longer than sixteen bytes\n"
+                             " 10\n12345.6789\n1071\n123456\n   5\n1F\n";
+    for (std::size_t size = 0; size <= file.size(); ++size) {
+        const std::string_view cut = std::string_view(file).substr(0, size);
+        // Every line that has begun and follows a whole code line is a value, as far as it goes.
+        std::string expected;
+        for (std::size_t at = 0; at < cut.size();) {
+            const std::size_t codeEnd = cut.find('\n', at);
+            if (codeEnd == std::string_view::npos || codeEnd + 1 == cut.size())
+                break;
+            const std::string_view value = cut.substr(codeEnd + 1, cut.find('\n', codeEnd + 1) - codeEnd - 1);
+            expected += std::to_string(*parseGroupCode(trim(cut.substr(at, codeEnd - at)))) + "=" +
+                        std::string(value.substr(0, value.find('\r'))) + " ";
+            at = codeEnd + 1 + value.size() + 1;
+        }
+        const std::vector<std::uint8_t> bytes(cut.begin(), cut.end());
+        GroupReader reader(bytes, Faults(nullptr));
+        std::string groups;
+        for (Group group; reader.next(group);)
+            groups += std::to_string(group.code) + "=" + std::string(group.raw) + " ";
+        EXPECT_EQ(groups, expected) << size;
+    }
+}
+
+TEST(CodeSet, HoldsEveryCodeAddedToIt)
+{
+    CodeSet entity;
+    for (const int groupCode : {5, 330, 100, 8, 10, 20, 30, 11, 21, 31})
+        entity.add(groupCode);
+    int absent = 0;
+    for (int groupCode = -5; groupCode <= code::kLast; ++groupCode) {
+        CodeSet one;
+        one.add(groupCode);
+        EXPECT_TRUE(one.mayHold(groupCode) && CodeSet::anyCode().mayHold(groupCode)) << groupCode;
+        absent += entity.mayHold(groupCode) ? 0 : 1;
+    }
+    EXPECT_GT(absent, 800) << "a set of ten codes should rule out most others";
 }
 
 TEST(Numbers, AreReadAsOtherProgramsWriteThem)

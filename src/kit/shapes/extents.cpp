@@ -1,11 +1,11 @@
 #include "kit/shapes/extents.h"
 
-#include "kit/db/entities/block_reference.h"
-#include "kit/db/entities/modeler_entity.h"
+#include "kit/db/visit.h"
 #include "kit/shapes/dimensions/dimension_picture.h"
 #include "kit/shapes/drawing/drawing_walker.h"
 #include "kit/shapes/text/percent_codes.h"
 
+#include <limits>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +17,40 @@ constexpr int kMaxBlockDepth = 64;
 /// In text heights.
 constexpr double kCharacterWidth = 0.9;
 
+/// A box that grows to take in points. It starts inside out, so that its first point is all of it.
+struct Bounds {
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+    OdGePoint3d min{kInfinity, kInfinity, kInfinity};
+    OdGePoint3d max{-kInfinity, -kInfinity, -kInfinity};
+
+    void add(const OdGePoint3d& p)
+    {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+
+    std::optional<Extents> extents() const
+    {
+        return min.x <= max.x ? std::optional<Extents>({min, max}) : std::nullopt;
+    }
+};
+
+/// Whether the unit vector `turn` lies less than `sweep`, in (0, 2 pi), counter-clockwise of the x axis; `end` is the
+/// unit vector at `sweep`. A comparison of the vectors settles it, save within a hair of the x axis or of the line
+/// of `end`, where the answer is left to the angles so that it is the same to the last bit.
+bool isInSweep(const OdGeVector2d& turn, const OdGeVector2d& end, double sweep)
+{
+    constexpr double kHair = 1e-9;
+    const double across = turn.crossProduct(end);
+    if (!(std::abs(turn.lengthSqrd() - 1.0) < kHair) || std::abs(across) <= kHair ||
+        (turn.x > 0.0 && std::abs(turn.y) <= kHair))
+        return turn.angle() < sweep;
+    // True in the lower half, from pi on; within a half, the vector that comes first has the other on its left.
+    const auto isLower = [](const OdGeVector2d& v) { return v.y < 0.0 || (v.y == 0.0 && v.x < 0.0); };
+    return isLower(turn) == isLower(end) ? across > 0.0 : isLower(end);
+}
+
 class ExtentsFinder final : public DrawingWalker {
 public:
     explicit ExtentsFinder(OdDbDatabase& database) : DrawingWalker(database, OdGiRegenType::ForExtents, kMemberLimit) {}
@@ -26,31 +60,42 @@ public:
         const auto [known, isNew] = blocks_.try_emplace(&block);
         std::optional<Extents>& result = known->second;
         if (isNew && depth < kMaxBlockDepth) {
-            const std::optional<Extents> outer = std::exchange(box_, std::nullopt);
+            const Bounds outer = std::exchange(bounds_, Bounds());
+            const auto addConcrete = [&](const auto& concrete) { addEntity(concrete, depth); };
             for (const OdDbEntity& entity : block.entities())
-                addEntity(entity, depth);
-            result = std::exchange(box_, outer);
+                if (!visitAs(OdDbEntityClasses(), entity, addConcrete)) // a class unknown here is only drawn
+                    addEntity(entity, depth);
+            result = std::exchange(bounds_, outer).extents();
         }
         return result;
     }
 
 private:
-    void addEntity(const OdDbEntity& entity, int depth)
+    /// What the walker would leave out of the entities that are measured without it is invisible, or on a frozen
+    /// layer.
+    bool isShown(const OdDbEntity& entity) const
     {
         const auto* layer = entity.layerId().openObject<OdDbLayerTableRecord>();
-        if (!entity.isVisible() || (layer && layer->isFrozen()) || OdDbModelerEntity::cast(&entity))
-            return;
-        const auto* dimension = OdDbDimension::cast(&entity);
-        if (const auto* reference = OdDbBlockReference::cast(&entity))
-            addReference(*reference, depth);
-        else if (const auto* picture = dimension ? dimension->dimBlockId().openObject<OdDbBlockTableRecord>() : nullptr)
-            addBox(measure(*picture, depth + 1), pictureTransform(*dimension, *picture));
-        else
-            drawEntity(entity);
+        return entity.isVisible() && !(layer && layer->isFrozen());
     }
 
-    void addReference(const OdDbBlockReference& reference, int depth)
+    void addEntity(const OdDbEntity& entity, int) { drawEntity(entity); }
+    void addEntity(const OdDbModelerEntity&, int) {}
+
+    void addEntity(const OdDbDimension& dimension, int depth)
     {
+        if (!isShown(dimension))
+            return;
+        if (const auto* picture = dimension.dimBlockId().openObject<OdDbBlockTableRecord>())
+            addBox(measure(*picture, depth + 1), pictureTransform(dimension, *picture));
+        else
+            drawEntity(dimension);
+    }
+
+    void addEntity(const OdDbBlockReference& reference, int depth)
+    {
+        if (!isShown(reference))
+            return;
         for (const auto& attribute : reference.attributes())
             drawEntity(*attribute);
         const auto* block = reference.blockTableRecord().openObject<OdDbBlockTableRecord>();
@@ -78,12 +123,10 @@ private:
 
     void add(const OdGePoint3d& modelPoint)
     {
-        const OdGePoint3d p = modelToWorld() * modelPoint;
-        if (!p.isFinite())
-            return;
-        const Extents box = box_.value_or(Extents{p, p});
-        box_ = {{std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)},
-                {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)}};
+        // With no transform pushed the model is the world. Adding 0 does all that the identity would: -0 becomes 0.
+        const OdGePoint3d p = isModelTransformed() ? modelToWorld() * modelPoint : modelPoint + OdGeVector3d();
+        if (p.isFinite())
+            bounds_.add(p);
     }
 
     void polygon(std::span<const OdGePoint3d> points) override
@@ -95,13 +138,16 @@ private:
     /// The points centre + u cos t + v sin t for t from 0 to `sweep`: the ends, and where a coordinate turns.
     void addConic(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v, double sweep)
     {
+        const OdGeVector2d end{std::cos(sweep), std::sin(sweep)};
         add(center + u);
-        add(center + u * std::cos(sweep) + v * std::sin(sweep));
+        add(center + u * end.x + v * end.y);
+        if (!(sweep > 0.0)) // nothing turns within it
+            return;
         for (const OdGeVector2d& axis : {OdGeVector2d{u.x, v.x}, OdGeVector2d{u.y, v.y}, OdGeVector2d{u.z, v.z}}) {
             if (axis == OdGeVector2d{})
                 continue;
             for (const OdGeVector2d& turn : {axis / axis.length(), -axis / axis.length()})
-                if (sweep >= kTwoPi || turn.angle() < sweep)
+                if (sweep >= kTwoPi || isInSweep(turn, end, sweep))
                     add(center + u * turn.x + v * turn.y);
         }
     }
@@ -144,16 +190,17 @@ private:
     void textWithStyle(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
                        std::string_view text, bool, const OdGiTextStyle& style) override
     {
+        const CodePage page = database()->codePage();
         double width = 0.0;
         while (!text.empty())
-            width += takeTextCharacter(text, database()->codePage()) != 0 ? kCharacterWidth : 0.0;
+            width += takeTextCharacter(text, page) != 0 ? kCharacterWidth : 0.0;
         const OdGeVector3d along =
             direction * (width * style.xScale * (style.backward ? -style.textSize : style.textSize));
         const OdGeVector3d up = normal.crossProduct(direction) * (style.upsideDown ? -style.textSize : style.textSize);
         polygon(std::array{position, position + along, position + along + up, position + up});
     }
 
-    std::optional<Extents> box_;
+    Bounds bounds_;
     std::unordered_map<const OdDbBlockTableRecord*, std::optional<Extents>> blocks_;
 };
 

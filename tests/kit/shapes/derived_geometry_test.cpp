@@ -1,7 +1,10 @@
 #include "kit/shapes/curve_sampling.h"
 #include "kit/shapes/derived_geometry.h"
+#include "kit/shapes/extents.h"
 #include "kit/shapes/hatch_fill.h"
 #include "tests/kit/shapes/drawing_fixture.h"
+
+#include <functional>
 
 namespace zkx {
 namespace {
@@ -92,6 +95,71 @@ TEST_F(DerivedGeometry, EmptyExtentsAreFilledAndOthersKept)
     completeDerivedGeometry(database);
     EXPECT_THAT(database.header().extmin, IsAt(8, 0));
     EXPECT_THAT(database.header().extmax, IsAt(12, 2));
+}
+
+TEST_F(DerivedGeometry, CurvesReachAsFarAsTheyTurnWithinTheirSweep)
+{
+    const double c = std::sqrt(0.5);
+    const OdGeVector3d alongX{1, 0, 0};
+    struct Case {
+        std::function<void(OdDbBlockTableRecord&)> draw;
+        OdGePoint3d min;
+        OdGePoint3d max;
+    };
+    const auto arc = [&](double start, double end, OdGeVector3d normal = kZAxis) {
+        return
+            [=, this](OdDbBlockTableRecord& block) { add<OdDbArc>(ArcFields{{{}, 1, 0, normal}, start, end}, &block); };
+    };
+    const Case cases[] = {
+        {arc(0.25 * kPi, 0.75 * kPi), {-c, c, 0}, {c, 1, 0}},
+        {arc(0.75 * kPi, 1.25 * kPi), {-1, -c, 0}, {-c, c, 0}},
+        {arc(1.25 * kPi, 1.75 * kPi), {-c, -1, 0}, {c, -c, 0}},
+        {arc(1.75 * kPi, 0.25 * kPi), {c, -c, 0}, {1, c, 0}},
+        {arc(0.1, 0.2), {std::cos(0.2), std::sin(0.1), 0}, {std::cos(0.1), std::sin(0.2), 0}},
+        {arc(0.5 * kPi, 0.25 * kPi), {-1, -1, 0}, {1, 1, 0}},
+        {arc(0, kHalfPi, alongX), {0, 0, 0}, {0, 1, 1}},
+        {arc(kPi, 1.5 * kPi, alongX), {0, -1, -1}, {0, 0, 0}},
+        // A bulge of -1 is a clockwise half circle; here it rises from (0, 0) to (2, 0), and falls back on the way.
+        {[this](OdDbBlockTableRecord& block) {
+             add<OdDbPolyline>(PolylineFields{.vertices = {{{0, 0}, -1}, {{2, 0}, -1}, {{0, 0}}}}, &block);
+         },
+         {0, -1, 0},
+         {2, 1, 0}},
+        {[this](OdDbBlockTableRecord& block) {
+             add<OdDbEllipse>(EllipseFields{{}, kZAxis, {0, 2, 0}, 0.5, 0.25 * kPi, 0.75 * kPi}, &block);
+         },
+         {-1, -std::sqrt(2.0), 0},
+         {-c, std::sqrt(2.0), 0}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(index);
+        OdDbBlockTableRecord& block = database.blocks().getOrAdd("C" + std::to_string(index));
+        cases[index].draw(block);
+        const std::optional<Extents> box = extentsOf(block);
+        ASSERT_TRUE(box);
+        const OdGePoint3d& min = cases[index].min;
+        const OdGePoint3d& max = cases[index].max;
+        EXPECT_THAT(box->min, IsAt(min.x, min.y, min.z));
+        EXPECT_THAT(box->max, IsAt(max.x, max.y, max.z));
+    }
+}
+
+TEST_F(DerivedGeometry, ExtentsLeaveOutWhatIsInvisibleOrOnAFrozenLayer)
+{
+    OdDbLayerTableRecord& frozen = database.layers().getOrAdd("FROZEN");
+    frozen.setIsFrozen(true);
+    OdDbBlockTableRecord& block = database.blocks().getOrAdd("B");
+    add<OdDbLine>(LineFields{{}, {1, 1, 0}}, &block);
+    add<OdDbBlockReference>(BlockReferenceFields{block.objectId()});
+    add<OdDbBlockReference>(BlockReferenceFields{block.objectId(), {50, 0, 0}}).setLayer(frozen.objectId());
+    add<OdDbBlockReference>(BlockReferenceFields{block.objectId(), {0, 50, 0}})
+        .setVisibility(OdDbVisibility::Invisible);
+    add<OdDbCircle>(CircleFields{{-50, 0, 0}, 1}).setLayer(frozen.objectId());
+    add<OdDbLine>(LineFields{{}, {0, -50, 0}}).setVisibility(OdDbVisibility::Invisible);
+    const std::optional<Extents> box = extentsOf(database.modelSpace());
+    ASSERT_TRUE(box);
+    EXPECT_THAT(box->min, IsAt(0, 0));
+    EXPECT_THAT(box->max, IsAt(1, 1));
 }
 
 TEST(HatchFill, LinesSkipIslandsAndDashesKeepTheirPhase)

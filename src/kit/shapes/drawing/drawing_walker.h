@@ -31,6 +31,8 @@ public:
 
 protected:
     const OdGeMatrix3d& modelToWorld() const { return transforms_.back(); }
+    /// False while no transform is pushed, and `modelToWorld` is the identity.
+    bool isModelTransformed() const { return transforms_.size() > 1; }
 
     /// The traits with nothing left by layer or by block. The linetype is null for a continuous one that no record
     /// names, and the lineweight may be the default.

@@ -21,7 +21,10 @@ OdGeMatrix3d OdGeMatrix3d::fromAxes(const OdGePoint3d& origin, const OdGeVector3
 OdGeMatrix3d OdGeMatrix3d::rotation(double angle, const OdGeVector3d& axis)
 {
     const OdGeVector3d unit = axis.normalOr(kZAxis);
-    return fromAxes({}, kXAxis.rotatedBy(angle, unit), kYAxis.rotatedBy(angle, unit), kZAxis.rotatedBy(angle, unit));
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    return fromAxes({}, kXAxis.rotatedBy(cosine, sine, unit), kYAxis.rotatedBy(cosine, sine, unit),
+                    kZAxis.rotatedBy(cosine, sine, unit));
 }
 
 OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal)

@@ -58,8 +58,13 @@ double OdGeVector3d::angleTo(const OdGeVector3d& v, const OdGeVector3d& referenc
 
 OdGeVector3d OdGeVector3d::rotatedBy(double angle, const OdGeVector3d& axis) const
 {
+    return rotatedBy(std::cos(angle), std::sin(angle), axis);
+}
+
+OdGeVector3d OdGeVector3d::rotatedBy(double cosine, double sine, const OdGeVector3d& axis) const
+{
     const OdGeVector3d along = axis * dotProduct(axis);
-    return along + (*this - along) * std::cos(angle) + axis.crossProduct(*this) * std::sin(angle);
+    return along + (*this - along) * cosine + axis.crossProduct(*this) * sine;
 }
 
 OdGeVector3d& OdGeVector3d::transformBy(const OdGeMatrix3d& matrix)

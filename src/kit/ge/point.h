@@ -121,6 +121,8 @@ struct OdGeVector3d {
 
     /// Counter-clockwise about `axis`, which has unit length.
     OdGeVector3d rotatedBy(double angle, const OdGeVector3d& axis) const;
+    /// The same for the angle of that cosine and sine.
+    OdGeVector3d rotatedBy(double cosine, double sine, const OdGeVector3d& axis) const;
     OdGeVector3d& transformBy(const OdGeMatrix3d& matrix);
     constexpr OdGeVector2d xy() const { return {x, y}; }
 };

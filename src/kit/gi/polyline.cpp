@@ -35,6 +35,7 @@ public:
 
     void draw(std::size_t first, std::size_t end)
     {
+        chain_.reserve(end - first + 1);
         if (polyline_.numVerts() == 1)
             chain_.push_back(world(polyline_.vertices.front().point));
         for (std::size_t index = first; index < end; ++index) {

@@ -29,6 +29,9 @@ OdGeMatrix3d OdGeMatrix3d::rotation(double angle, const OdGeVector3d& axis)
 
 OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal)
 {
+    // The axes below come out as the identity's, to the last bit, unless a zero has its sign.
+    if (normal == kZAxis && !std::signbit(normal.x) && !std::signbit(normal.y))
+        return {};
     const OdGeVector3d z = normal.normalOr(kZAxis);
     const OdGeVector3d x = z.perpVector();
     return fromAxes({}, x, z.crossProduct(x), z);

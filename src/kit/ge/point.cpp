@@ -38,6 +38,8 @@ OdGeVector3d OdGeVector3d::normal(const OdGeTol& tol) const
 
 OdGeVector3d OdGeVector3d::normalOr(const OdGeVector3d& fallback) const
 {
+    if (lengthSqrd() == 1.0) // as it is: a division by the root of 1 changes nothing
+        return *this;
     const double size = length();
     return size > 0 && std::isfinite(size) ? *this / size : fallback;
 }

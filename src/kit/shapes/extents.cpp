@@ -138,7 +138,9 @@ private:
     /// The points centre + u cos t + v sin t for t from 0 to `sweep`: the ends, and where a coordinate turns.
     void addConic(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v, double sweep)
     {
-        const OdGeVector2d end{std::cos(sweep), std::sin(sweep)};
+        // Each circle asks for a whole turn, whose cosine and sine are found once.
+        static const OdGeVector2d kWholeTurn{std::cos(kTwoPi), std::sin(kTwoPi)};
+        const OdGeVector2d end = sweep == kTwoPi ? kWholeTurn : OdGeVector2d{std::cos(sweep), std::sin(sweep)};
         add(center + u);
         add(center + u * end.x + v * end.y);
         if (!(sweep > 0.0)) // nothing turns within it

@@ -38,7 +38,8 @@ struct Bounds {
 
 /// Whether the unit vector `turn` lies less than `sweep`, in (0, 2 pi), counter-clockwise of the x axis; `end` is the
 /// unit vector at `sweep`. A comparison of the vectors settles it, save within a hair of the x axis or of the line
-/// of `end`, where the answer is left to the angles so that it is the same to the last bit.
+/// of `end`, or for a turn that lost its length to an overflow: there the angles answer, so that the answer is always
+/// exactly that of `turn.angle() < sweep`.
 bool isInSweep(const OdGeVector2d& turn, const OdGeVector2d& end, double sweep)
 {
     constexpr double kHair = 1e-9;

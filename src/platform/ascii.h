@@ -39,10 +39,15 @@ constexpr bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+constexpr bool isDecimalDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
 /// 0 to 15, or -1 for a character that is no hexadecimal digit.
 constexpr int hexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
+    if (isDecimalDigit(c))
         return c - '0';
     c = toUpperAscii(c);
     return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;

@@ -91,11 +91,6 @@ inline const char* findByte(const char* at, const char* const end, char byte)
     return found ? static_cast<const char*>(found) : end;
 }
 
-constexpr bool isDigit(char c)
-{
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
 /// Whether `text` begins with a record's type and its terminator.
 bool startsWithTypeName(std::string_view text)
 {
@@ -147,7 +142,7 @@ bool GroupReader::takeUsualGroup(Group& group)
         ++at;
     const char* const digits = at;
     int groupCode = 0;
-    for (; isDigit(*at) && at != digits + kMostDigits; ++at)
+    for (; isDecimalDigit(*at) && at != digits + kMostDigits; ++at)
         groupCode = groupCode * 10 + (*at - '0');
     if (*at == '\r')
         ++at;

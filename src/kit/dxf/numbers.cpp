@@ -1,5 +1,7 @@
 #include "kit/dxf/numbers.h"
 
+#include "platform/ascii.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -106,8 +108,7 @@ std::optional<int> parseGroupCode(std::string_view line)
 
     // Nearly every code is a few digits and nothing else.
     constexpr std::size_t kMostDigits = 4;
-    if (!line.empty() && line.size() <= kMostDigits &&
-        std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!line.empty() && line.size() <= kMostDigits && std::ranges::all_of(line, isDecimalDigit)) {
         int value = 0;
         for (const char c : line)
             value = value * 10 + (c - '0');

@@ -1,16 +1,13 @@
 #include "acis/io/streams/text_numbers.h"
 
+#include "platform/ascii.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
 
 namespace zkx::ACIS {
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 char characterAt(std::string_view text, std::size_t position)
 {
@@ -24,7 +21,7 @@ bool isExponentLetter(char c)
 
 bool isRealCharacter(char c)
 {
-    return isDigit(c) || c == '.' || c == '+' || c == '-' || isExponentLetter(c);
+    return isDecimalDigit(c) || c == '.' || c == '+' || c == '-' || isExponentLetter(c);
 }
 
 /// Where `from_chars`, which knows no plus sign, is to start; null when no digit or point follows the sign.
@@ -32,7 +29,7 @@ const char* startOfNumber(std::string_view text)
 {
     const char sign = characterAt(text, 0);
     const char first = characterAt(text, sign == '+' || sign == '-' ? 1 : 0);
-    if (!isDigit(first) && first != '.')
+    if (!isDecimalDigit(first) && first != '.')
         return nullptr;
     return text.data() + (sign == '+' ? 1 : 0);
 }

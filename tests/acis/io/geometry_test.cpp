@@ -30,8 +30,9 @@ TEST(EdgeParameters, AreWorkedOutForVersionsThatStoreThem)
         {polyline("forward", corner), "forward", "2 0.001 0", "4 4 0", 1.5, 3},
         {polyline("reversed", corner), "forward", "4 4 0", "2 0 0", -3, -1.5},
         {polyline("forward", triangle), "forward", "0 0 0", "0 0 0", 0, 3},
-        {polyline("forward", triangle), "reversed", "0 0 0", "0 0 0", -3, 0},
-        {polyline("reversed", triangle), "forward", "0 0 0", "4 0 0", -3, -1},
+        // An edge that starts at the seam ends a period further on.
+        {polyline("forward", triangle), "reversed", "0 0 0", "0 0 0", 0, 3},
+        {polyline("reversed", triangle), "forward", "0 0 0", "4 0 0", 0, 2},
         {"straight-curve $-1 0 0 0 0 0 0 I I", "forward", "1 0 0", "2 0 0", 0, 1},
         {"intcurve-curve $-1 forward { own } I I", "forward", "1 0 0", "2 0 0", 0, 1},
         {"End-of-ACIS-data", "forward", "1 0 0", "2 0 0", 0, 0},

@@ -160,6 +160,8 @@ TEST(Definitions, AreChangedAndQueriedAsTheirOperationsSay)
     EXPECT_EQ(procedural.copyBsSurface(), std::nullopt);
     EXPECT_FALSE(spline.query(0));
     EXPECT_FALSE(PlaneDef().bsSurface().has_value());
+    EXPECT_FALSE(Null_surfaceDef().bsSurface().has_value());
+    EXPECT_FALSE(Null_surfaceDef().query(0));
 
     procedural.setUInterval(AUXInterval::between(1, 2));
     EXPECT_THAT(tokens(writeAcisFile(*surfaces, text(700))), testing::HasSubstr("none F 1 F 2 I I"));

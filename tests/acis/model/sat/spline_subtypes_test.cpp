@@ -164,6 +164,12 @@ TEST(SplineSubtypes, RollingBallRunsFromTheContactAtTheSmallerAngleToTheLarger)
     const auto swapped = surfaceOf(rollingBall(kWallY + kWallX, cubic));
     for (const double u : {0.0, 1.0})
         EXPECT_THAT(swapped.getPointAt(u, 2.2), Optional(IsAt(fillet.getPointAt(u, 2.2).value())));
+
+    // Where both contacts are one point, the arc is widened to 0.002 about it.
+    const auto pinched = surfaceOf(rollingBall(kWallX + kWallX, cubic));
+    const aPoint first = pinched.getPointAt(0, 1).value(), last = pinched.getPointAt(1, 1).value();
+    EXPECT_NEAR(first.distanceTo(last), 2 * 2 * std::sin(0.001), 1e-12);
+    EXPECT_NEAR(std::hypot(first.x - 2, first.y - 2), 2, 1e-12);
 }
 
 TEST(SplineSubtypes, RollingBallIsBuiltOnlyFromTheDataItKnows)

@@ -9,9 +9,12 @@ namespace zkx::ACIS {
 
 void FieldReader::readEnd(Mark end)
 {
-    while (readRawField()) {
+    while (!(end == Mark::RecordEnd && stream_.skipStrayByte())) {
+        if (!readRawField()) {
+            stream_.readMark(end);
+            return;
+        }
     }
-    stream_.readMark(end);
 }
 
 void FieldReader::expectValues(std::uint64_t number) const

@@ -15,7 +15,8 @@ public:
     }
 
     /// Reads the end of a record or subtype. Surplus fields before it are dropped, but the subtypes among them are
-    /// numbered, because later references count them.
+    /// numbered, because later references count them. In binary data a byte among them that is no tag of a value or
+    /// mark ends the record.
     void readEnd(Mark end);
 
     void word(std::string& text) override { text = stream_.readTypeName(); }

@@ -135,6 +135,22 @@ TEST(Corpus, EverySolidOfAKnownVersionKeepsItsTopologyInEachFormThatDrawingsUse)
     }
 }
 
+TEST(Corpus, NumbersWithASignInRecordsOfUnknownTypeStayNumbersInBinary)
+{
+    const AcisCorpus& corpus = AcisCorpus::get();
+    const auto finger = std::ranges::find(corpus.files(), "v700-blended-finger.sat", &AcisCorpus::Facts::name);
+    if (finger == corpus.files().end())
+        GTEST_SKIP() << "no ACIS corpus beside the repository";
+
+    // The file ends some attributes of a type that no table knows with the integers 28 and -1. Read as a word, the -1
+    // would become an enumeration value in binary data, where a reader that knows the type expects an integer.
+    const std::string sab = rewrite(corpus.bytes(*finger), binary(700));
+    Sab fields(700);
+    fields.counted(14, "illegal_geometry").counted(14, "sys").name("attrib");
+    EXPECT_THAT(sab, testing::HasSubstr(fields.records()));
+    EXPECT_THAT(sab, testing::HasSubstr(Sab(700).integer(28).integer(-1).end().records()));
+}
+
 TEST(Corpus, SolidsOfOtherVersionsAreReadAsFarAsTheyGo)
 {
     const AcisCorpus& corpus = AcisCorpus::get();

@@ -111,14 +111,51 @@ TEST(Binary, IsReadAndWrittenTagForTag)
               "own $-1 -0.33333333333333 1 1 2 3 2 4 text a run $1 #");
 }
 
-TEST(Binary, TakesTextRunsSurplusFieldsAndAbnormalDoubles)
+TEST(Binary, TakesTextInPlaceOfTagsSurplusFieldsStrayBytesAndAbnormalDoubles)
 {
-    Sab data(400);
-    data.name("transform").pointer(-1).run("1 0 0 0 1 0 0 0 1 4 5 6 2 no_rotate reflect no_shear ").end();
-    data.name("point").pointer(-1).tag(20).raw(std::nan(""), 1e-310, HUGE_VAL).integer(0x110D0E0D).tag(11).end();
-    data.counted(14, "End").counted(14, "of").counted(14, "ACIS").name("data").tag(99);
-    EXPECT_EQ(tokens(withoutHeader(rewrite(data.bytes, text(400)))),
-              "transform $-1 1 0 0 0 1 0 0 0 1 4 5 6 2 no_rotate reflect no_shear # point $-1 0 0 0 #");
+    const auto point = [] { return Sab(400).name("point").pointer(-1); };
+    const std::pair<Sab, const char*> cases[] = {
+        // An integer opens a run of the length it states; a position or vector stands as text of no stated length.
+        {Sab(400).name("vertex_template").pointer(-1).run("2 7 8 ").end(), "vertex_template $-1 2 7 8 #"},
+        {point().tag(18).chars("1.5 -2 3e1 ").end(), "point $-1 1.5 -2 30 #"},
+        {Sab(400)
+             .name("transform")
+             .pointer(-1)
+             .tag(18)
+             .chars("1 0 0 ")
+             .tag(18)
+             .chars("0 1 0 ")
+             .tag(20)
+             .raw(0.0, 0.0, 1.0)
+             .tag(18)
+             .chars("4 5 6 ")
+             .real(2)
+             .tag(11)
+             .tag(10)
+             .tag(11)
+             .end(),
+         "transform $-1 1 0 0 0 1 0 0 0 1 4 5 6 2 no_rotate reflect no_shear #"},
+        {point().tag(20).raw(std::nan(""), 1e-310, HUGE_VAL).integer(0x110D0E0D).tag(11).end(), "point $-1 0 0 0 #"},
+        // A byte that tags nothing ends the record, and all up to the next type name is passed over.
+        {point()
+             .tag(19)
+             .raw(1.0, 2.0, 3.0)
+             .integer(5)
+             .tag(9)
+             .integer(6)
+             .real(7)
+             .end()
+             .name("vertex")
+             .pointer(-1)
+             .pointer(-1)
+             .pointer(0)
+             .end(),
+         "point $-1 1 2 3 # vertex $-1 $-1 $0 #"},
+    };
+    for (auto [data, expected] : cases) {
+        data.counted(14, "End").counted(14, "of").counted(14, "ACIS").name("data").tag(99);
+        EXPECT_EQ(tokens(withoutHeader(rewrite(data.bytes, text(400)))), expected);
+    }
 }
 
 TEST(Binary, ThatIsCutKeepsItsWholeRecords)
@@ -139,12 +176,14 @@ TEST(Binary, RefusesAStringOfMoreThan255Bytes)
 
 TEST(UnknownRecords, KeepTheKindsOfTheirFields)
 {
-    const std::string fields = "own $-1 1 $0 -1.5 1000000000 4 name 3 forward 1.50 x #";
+    // A number with a sign stays a number, so that a binary copy keeps its tag and its fraction.
+    const std::string fields = "own $-1 1 $0 -1.5 -1 1000000000 4 name 3 forward 1.50 x #";
     EXPECT_EQ(converted(400, fields, 400), fields);
-    EXPECT_EQ(converted(400, fields, 700), "own $-1 -1 1 $0 -1.5 1000000000 @4 name 3 forward 1.50 x #");
+    EXPECT_EQ(converted(400, fields, 700), "own $-1 -1 1 $0 -1.5 -1 1000000000 @4 name 3 forward 1.50 x #");
 
     Sab expected(400);
-    expected.name("own").pointer(-1).integer(1).pointer(0).real(-1.5).integer(1000000000).counted(7, "name");
+    expected.name("own").pointer(-1).integer(1).pointer(0).real(-1.5).integer(-1).integer(1000000000);
+    expected.counted(7, "name");
     EXPECT_THAT(rewrite(sat(400, fields), binary(400)),
                 EndsWith(expected.integer(3).run("forward 1.50 x").end().records()));
     EXPECT_EQ(converted(700, "own $-1 -1 4 name 12345678901234567 {a-b} #", 700),

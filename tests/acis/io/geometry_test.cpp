@@ -1,6 +1,8 @@
 #include "acis/io/defs/kit_surface.h"
 #include "acis/io/records/geometry.h"
 #include "acis/io/records/topology.h"
+#include "acis/io/subtypes/intcurves.h"
+#include "acis/io/subtypes/spline_surface.h"
 #include "tests/acis/io/save_data.h"
 
 namespace zkx::ACIS {
@@ -30,8 +32,9 @@ TEST(EdgeParameters, AreWorkedOutForVersionsThatStoreThem)
         {polyline("forward", corner), "forward", "2 0.001 0", "4 4 0", 1.5, 3},
         {polyline("reversed", corner), "forward", "4 4 0", "2 0 0", -3, -1.5},
         {polyline("forward", triangle), "forward", "0 0 0", "0 0 0", 0, 3},
-        {polyline("forward", triangle), "reversed", "0 0 0", "0 0 0", -3, 0},
-        {polyline("reversed", triangle), "forward", "0 0 0", "4 0 0", -3, -1},
+        // An edge that starts at the seam ends a period further on.
+        {polyline("forward", triangle), "reversed", "0 0 0", "0 0 0", 0, 3},
+        {polyline("reversed", triangle), "forward", "0 0 0", "4 0 0", 0, 2},
         {"straight-curve $-1 0 0 0 0 0 0 I I", "forward", "1 0 0", "2 0 0", 0, 1},
         {"intcurve-curve $-1 forward { own } I I", "forward", "1 0 0", "2 0 0", 0, 1},
         {"End-of-ACIS-data", "forward", "1 0 0", "2 0 0", 0, 0},
@@ -104,6 +107,94 @@ TEST(KitSurface, FollowsTheShapeOfTheDefinition)
     EXPECT_FALSE(dynamic_cast<OdGeCylinder&>(*cylinder).isOuterNormal());
     EXPECT_EQ(dynamic_cast<OdGeSphere&>(*kitSurface("sphere-surface $-1 0 0 0 2 1 0 0 0 0 1 forward_v")).radius(), -2);
     EXPECT_EQ(kitSurface("spline-surface $-1 forward { exactsur nullbs 0 0 0 0 0 0 0 I I I I }"), nullptr);
+
+    // The approximation of a procedural surface, whose points run through u first.
+    const auto patch = kitSurface("spline-surface $-1 forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 "
+                                  "1 1 0 0 0 1 0 0 0 2 0 1 2 3 0 0 0 0 0 0 0 I I I I }");
+    ASSERT_EQ(patch->type(), OdGeEntityType::NurbSurface);
+    EXPECT_TRUE(patch->evalPoint({1, 0}).isEqualTo({1, 0, 0}));
+    EXPECT_TRUE(patch->evalPoint({0, 1}).isEqualTo({0, 2, 0}));
+    EXPECT_TRUE(patch->evalPoint({1, 1}).isEqualTo({1, 2, 3}));
+}
+
+const std::string kLine = "nubs 1 open 3 0 1 1 1 3 1 0 0 0 1 0 0 3 0 0";
+
+template <class Subtype> Subtype& subtype(const File& file, std::int32_t number)
+{
+    return dynamic_cast<Subtype&>(*file.findSubtypeByIndex(number));
+}
+
+TEST(Definitions, AreChangedAndQueriedAsTheirOperationsSay)
+{
+    const auto curves = read(sat(400, "intcurve-curve $-1 forward { exactcur " + kLine +
+                                          " 0 null_surface null_surface nullbs nullbs I I 0 0 0 0 0 0 F 0 F 3 } I I # "
+                                          "intcurve-curve $-1 forward { exactcur nullbs 0 null_surface null_surface "
+                                          "nullbs nullbs I I 0 0 0 0 0 0 I I } I I #"));
+    auto& held = subtype<Int_cur>(*curves, 0);
+    auto& empty = subtype<Int_cur>(*curves, 1);
+    EXPECT_DOUBLE_EQ(held.paramOf({2, 0, 0}), 2);
+    EXPECT_EQ(held.paramLength(), 3);
+    EXPECT_THAT([&] { empty.paramOf({}); }, throwsCode(ABException::Code::Missing));
+    EXPECT_THAT([&] { empty.paramLength(); }, throwsCode(ABException::Code::Missing));
+
+    held.reverseBsCurve();
+    EXPECT_DOUBLE_EQ(held.paramOf({2, 0, 0}), -2);
+    EXPECT_EQ(held.bsCurve.direction.knots.front().value, -3);
+    held.newBsCurve();
+    EXPECT_EQ(held.bsCurve.kind, SplineKind::Null);
+    held.setSurface1(std::make_unique<PlaneDef>());
+    EXPECT_NE(dynamic_cast<PlaneDef*>(held.surface1.get()), nullptr);
+
+    auto& curve = const_cast<IntcurveDef&>(dynamic_cast<const IntcurveDef&>(curves->find<Curve>({0})->definition()));
+    EXPECT_THAT([&] { curve.setSubtype(&empty); }, throwsCode(ABException::Code::Missing));
+    IntcurveDef fresh;
+    fresh.setSubtype(&empty);
+    EXPECT_EQ(fresh.subtype, &empty);
+
+    const auto surfaces = read(sat(700, "spline-surface $-1 -1 $-1 forward { exactsur none I I I I OPEN OPEN "
+                                        "NON_SINGULAR NON_SINGULAR 0 0 0 0 0 0 I I I I } I I I I #"));
+    auto& procedural = subtype<Spl_sur>(*surfaces, 0);
+    const auto& spline = dynamic_cast<const SplineDef&>(surfaces->find<Surface>({0})->definition());
+    EXPECT_THAT([&] { procedural.paramOf({}); }, throwsCode(ABException::Code::NotImplemented));
+    EXPECT_EQ(spline.bsSurface(), std::nullopt);
+    EXPECT_EQ(procedural.copyBsSurface(), std::nullopt);
+    EXPECT_FALSE(spline.query(0));
+    EXPECT_FALSE(PlaneDef().bsSurface().has_value());
+    EXPECT_FALSE(Null_surfaceDef().bsSurface().has_value());
+    EXPECT_FALSE(Null_surfaceDef().query(0));
+
+    procedural.setUInterval(AUXInterval::between(1, 2));
+    EXPECT_THAT(tokens(writeAcisFile(*surfaces, text(700))), testing::HasSubstr("none F 1 F 2 I I"));
+    procedural.newBsSurface().kind = SplineKind::Polynomial;
+    EXPECT_EQ(procedural.saveLevel, AUXEnumSave_Approx_Level::Full);
+
+    SplineDef unattached;
+    unattached.setSense(true);
+    EXPECT_TRUE(unattached.sense());
+    unattached.setSubtype(&procedural);
+    EXPECT_THAT([&] { unattached.setSubtype(&procedural); }, throwsCode(ABException::Code::Missing));
+}
+
+TEST(Definitions, KeepTheThirdListOfDiscontinuitiesAsTheyAreTold)
+{
+    Discontinuity_info info;
+    info.lists[2] = {1, 2, 3};
+    info.resizeThirdList(2);
+    info.setThirdListValue(1, 7);
+    EXPECT_EQ(info.lists[2], (std::vector<double>{1, 7}));
+    info.resizeThirdList(4);
+    EXPECT_EQ(info.lists[2], (std::vector<double>{1, 7, 0, 0}));
+    EXPECT_THAT([&] { info.setThirdListValue(4, 1); }, throwsCode(ABException::Code::Missing));
+}
+
+TEST(Faces, TakeTheirSidednessAndSense)
+{
+    const auto file = read(sat(400, "face $-1 $-1 $-1 $-1 $-1 $-1 forward single #"));
+    Face& face = const_cast<Face&>(*file->find<Face>({0}));
+    face.setSided(true);
+    face.setSense(true);
+    EXPECT_EQ(tokens(withoutHeader(writeAcisFile(*file, text(400)))),
+              "face $-1 $-1 $-1 $-1 $-1 $-1 reversed double out #");
 }
 
 } // namespace

@@ -121,10 +121,8 @@ const char* const kLayouts[] = {
     "<400- 1 %LINE> %SUR %ENDS",
     "%SURFACE rbblnsur %SUPPORT %LINE 1 2 no_radius %BLEND %ENDS",
     "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 THUMBWEIGHTS 3 4 %BLEND %ENDS",
-    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius elliptical 1 2 3 4 5 6 left|0 ROT_ELLIPSE %BLEND %ENDS",
-    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 RND_CHAMFER no_radius|0 %BLEND %ENDS",
-    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 G2_CONTINUOUS %BLEND %ENDS",
-    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius var_radius calibrated|1 1 2 CHAMFER %BLEND %ENDS",
+    "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius elliptical 1 2 3 4 5 6 left|0 RND_CHAMFER no_radius|0 %BLEND "
+    "%ENDS",
     "%SURFACE varblendsplsur %SUPPORT %LINE 1 2 two_radii two_ends uncalibrated|0 1 2 3 4 fixed_width calibrated|1 "
     "1 2 3 RND_CHAMFER radius|1 var_radius calibrated|1 5 6 %BLEND %LINE convex|0 <400- rb_envelope> %ENDS",
     "%SURFACE srfsrfblndsur %SUPPORT %LINE 1 2 one_radius functional calibrated|1 1 2 %BS2 CIRCULAR %BLEND "
@@ -250,6 +248,17 @@ TEST(Blends, StoreTheRadiusCountOneLowerInBinary20800Only)
     EXPECT_THAT(rewrite(data, binary(700)), testing::HasSubstr(stored(1)));
     EXPECT_THAT(rewrite(data, binary(20800)), testing::HasSubstr(stored(0)));
     EXPECT_THAT(rewrite(data, text(20800)), testing::HasSubstr("one_radius var_radius calibrated 1 2 RND_CHAMFER"));
+}
+
+TEST(Blends, WithACrossSectionWhoseDataIsNotKeptAreReadButNotWritten)
+{
+    for (const char* form : {"ROT_ELLIPSE", "G2_CONTINUOUS", "CHAMFER"}) {
+        const std::string layout = "%SURFACE rbblnsur %SUPPORT %LINE 1 2 one_radius two_ends calibrated 1 2 3 4 " +
+                                   std::string(form) + " %BLEND %ENDS";
+        const auto file = read(sat(700, expand(layout, 700)));
+        for (const SaveFormat& format : {text(700), binary(700)})
+            EXPECT_THAT([&] { writeAcisFile(*file, format); }, throwsCode(ABException::Code::Unexpected)) << form;
+    }
 }
 
 } // namespace

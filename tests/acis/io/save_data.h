@@ -97,9 +97,15 @@ struct Sab {
         return *this;
     }
     Sab& tag(char number) { return raw(number); }
-    Sab& counted(char number, std::string_view word) { return raw(number, static_cast<char>(word.size())).put(word); }
+    Sab& counted(char number, std::string_view word) { return raw(number, static_cast<char>(word.size())).chars(word); }
     Sab& name(std::string_view word) { return counted(13, word); }
-    Sab& run(std::string_view words) { return tag(18).raw(static_cast<std::int32_t>(words.size())).put(words); }
+    /// Text that stands without a count.
+    Sab& chars(std::string_view text)
+    {
+        bytes += text;
+        return *this;
+    }
+    Sab& run(std::string_view words) { return tag(18).raw(static_cast<std::int32_t>(words.size())).chars(words); }
     Sab& integer(std::int32_t value) { return tag(4).raw(value); }
     Sab& real(double value) { return tag(6).raw(value); }
     Sab& pointer(std::int32_t index) { return tag(12).raw(index); }
@@ -108,12 +114,6 @@ struct Sab {
     std::string records() const { return bytes.substr(headerSize_); }
 
 private:
-    Sab& put(std::string_view word)
-    {
-        bytes += word;
-        return *this;
-    }
-
     std::size_t headerSize_ = 0;
 };
 

@@ -6,6 +6,10 @@
 #include "kit/ge/nurb_curve.h"
 #include "platform/ascii.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace zkx::ACIS {
 namespace {
 
@@ -81,6 +85,16 @@ void transferPoints(FieldIo& io, std::vector<ControlPoint>& points, std::size_t 
 }
 
 /// The kit wants each end knot once more than it is stored.
+/// The knot at which the multiplicities, counted from one end, reach the degree.
+template <class Iterator> double boundingKnot(Iterator knot, Iterator end, std::int64_t degree)
+{
+    while ((degree -= knot->multiplicity) > 0 && std::next(knot) != end)
+        ++knot;
+    return knot->value;
+}
+
+} // namespace
+
 OdGeKnotVector completeKnots(const SplineDirection& direction)
 {
     std::vector<double> knots;
@@ -92,16 +106,6 @@ OdGeKnotVector completeKnots(const SplineDirection& direction)
     }
     return knots;
 }
-
-/// The knot at which the multiplicities, counted from one end, reach the degree.
-template <class Iterator> double boundingKnot(Iterator knot, Iterator end, std::int64_t degree)
-{
-    while ((degree -= knot->multiplicity) > 0 && std::next(knot) != end)
-        ++knot;
-    return knot->value;
-}
-
-} // namespace
 
 std::int64_t SplineDirection::pointCount() const
 {
@@ -145,6 +149,14 @@ double BS_2_3_Curve::paramOf(const OdGePoint3d& point) const
     return curve.paramOf(point);
 }
 
+void BS_2_3_Curve::reverse()
+{
+    std::ranges::reverse(direction.knots);
+    for (SplineDirection::Knot& knot : direction.knots)
+        knot.value = -knot.value;
+    std::ranges::reverse(points);
+}
+
 void BS3_Surface::transfer(FieldIo& io)
 {
     if (!transferKind(io, kind))
@@ -159,6 +171,18 @@ void BS3_Surface::transfer(FieldIo& io)
     const std::size_t uPoints = transferKnots(io, u, uKnots);
     const std::size_t vPoints = transferKnots(io, v, vKnots);
     transferPoints(io, points, uPoints * vPoints, 3, kind);
+}
+
+void Discontinuity_info::resizeThirdList(std::size_t count)
+{
+    lists[2].resize(count);
+}
+
+void Discontinuity_info::setThirdListValue(std::size_t index, double value)
+{
+    if (index >= lists[2].size())
+        throwMissing(fmt::format("the third list of discontinuities has no value {}", index));
+    lists[2][index] = value;
 }
 
 void Discontinuity_info::transfer(FieldIo& io)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acis/io/field_values.h"
+#include "kit/ge/knot_vector.h"
 
 namespace zkx::ACIS {
 
@@ -44,6 +45,9 @@ struct SplineDirection {
     AUXInterval range() const;
 };
 
+/// All the knots of the direction, as the kit takes them.
+OdGeKnotVector completeKnots(const SplineDirection& direction);
+
 struct ControlPoint {
     OdGePoint3d position;
     double weight = 1;
@@ -61,6 +65,9 @@ public:
 
     /// The parameter of the curve's nearest point. Data that makes no curve raises OdResult::InvalidInput.
     double paramOf(const OdGePoint3d& point) const;
+
+    /// The same curve, run the other way over the negated range.
+    void reverse();
 
 protected:
     explicit BS_2_3_Curve(int dimension) : dimension_(dimension) {}
@@ -101,6 +108,11 @@ struct Summary_BS3_Surface {
 /// The parameters at which the first, second and third derivative jump. They are stored from version 300.
 struct Discontinuity_info {
     std::array<std::vector<double>, 3> lists;
+
+    /// The third list gets `count` values; those it keeps keep their value, and new ones are 0.
+    void resizeThirdList(std::size_t count);
+    /// An index beyond the third list is Code::Missing.
+    void setThirdListValue(std::size_t index, double value);
 
     void transfer(FieldIo& io);
 };

@@ -132,6 +132,13 @@ OdGeVector3d IntcurveDef::planeNormal() const
     throwMissing("a procedural curve has no plane");
 }
 
+void IntcurveDef::setSubtype(SUBTYPE_OBJECT* definition)
+{
+    if (subtype)
+        throwMissing("the curve has its subtype already");
+    subtype = definition;
+}
+
 double IntcurveDef::period() const
 {
     return subtype ? subtype->paramLength() : CurveDef::period();

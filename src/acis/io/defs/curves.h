@@ -86,6 +86,9 @@ struct IntcurveDef final : CurveDef {
     AUXLogicalReverse reversed;
     SUBTYPE_OBJECT* subtype = nullptr;
 
+    /// Code::Missing when one is held already.
+    void setSubtype(SUBTYPE_OBJECT* definition);
+
     void transfer(FieldIo& io) override;
     OdGeVector3d planeNormal() const override;
     double period() const override;

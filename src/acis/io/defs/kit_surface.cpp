@@ -1,5 +1,8 @@
 #include "acis/io/defs/kit_surface.h"
 
+#include "acis/io/subtypes/spline_surface.h"
+#include "kit/ge/nurb_surface.h"
+
 namespace zkx::ACIS {
 namespace {
 
@@ -53,6 +56,50 @@ std::unique_ptr<OdGeSurface> makeCone(const ConeDef& cone)
     return std::make_unique<OdGeEllipCone>(cone.cosine, cone.sine, centre, minor, major, frame.zAxis, frame.xAxis);
 }
 
+unsigned propertiesOf(AUXEnumBs_Form closure, AUXEnumBs_Sing singularity)
+{
+    using enum OdGeNurbSurface::Property;
+    const unsigned shape = closure == AUXEnumBs_Form::Periodic ? kClosed | kPeriodic
+                           : closure == AUXEnumBs_Form::Closed ? kClosed
+                                                               : kOpen;
+    switch (singularity) {
+    case AUXEnumBs_Sing::Low: return shape | kPoleAtLow;
+    case AUXEnumBs_Sing::High: return shape | kPoleAtHigh;
+    case AUXEnumBs_Sing::Both: return shape | kPoleAtBoth;
+    default: return shape | kNoPoles;
+    }
+}
+
+std::unique_ptr<OdGeSurface> makeNurbs(const BS3_Surface& bs)
+{
+    const std::int64_t uCount = bs.u.pointCount(), vCount = bs.v.pointCount();
+    if (bs.kind == SplineKind::Null || uCount < 1 || vCount < 1 || bs.points.size() != std::size_t(uCount * vCount))
+        return nullptr;
+    // The kit runs through v fastest; the data through u.
+    std::vector<OdGePoint3d> points;
+    std::vector<double> weights;
+    for (std::int64_t i = 0; i < uCount; ++i) {
+        for (std::int64_t j = 0; j < vCount; ++j) {
+            const ControlPoint& point = bs.points[static_cast<std::size_t>(j * uCount + i)];
+            points.push_back(point.position);
+            if (bs.kind == SplineKind::Rational)
+                weights.push_back(point.weight);
+        }
+    }
+    auto surface = std::make_unique<OdGeNurbSurface>();
+    surface->set(bs.u.degree, bs.v.degree, propertiesOf(bs.u.closure, bs.uSingularity),
+                 propertiesOf(bs.v.closure, bs.vSingularity), static_cast<std::size_t>(uCount),
+                 static_cast<std::size_t>(vCount), std::move(points), std::move(weights), completeKnots(bs.u),
+                 completeKnots(bs.v));
+    return surface;
+}
+
+std::unique_ptr<OdGeSurface> makeSpline(const SplineDef& spline)
+{
+    const auto* subtype = dynamic_cast<const Spl_sur*>(spline.subtype);
+    return subtype && subtype->bsSurface ? makeNurbs(*subtype->bsSurface) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<OdGeSurface> makeKitSurface(const SurfaceDef& surface)
@@ -65,6 +112,8 @@ std::unique_ptr<OdGeSurface> makeKitSurface(const SurfaceDef& surface)
         return makeTorus(*torus);
     if (const auto* cone = dynamic_cast<const ConeDef*>(&surface))
         return makeCone(*cone);
+    if (const auto* spline = dynamic_cast<const SplineDef*>(&surface))
+        return makeSpline(*spline);
     return nullptr;
 }
 

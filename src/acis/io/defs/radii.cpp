@@ -1,7 +1,10 @@
 #include "acis/io/defs/radii.h"
 
 #include "acis/io/defs/bspline.h"
+#include "acis/io/exception.h"
 #include "acis/io/type_table.h"
+
+#include <fmt/core.h>
 
 namespace zkx::ACIS {
 namespace {
@@ -40,6 +43,10 @@ void Var_Radius::transfer(FieldIo& io)
 
 void Var_Cross_Section::transfer(FieldIo& io)
 {
+    using enum AUXEnumCross_Section_Form;
+    if (!io.reading() && (form == RotatedEllipse || form == G2Continuous || form == Chamfer))
+        throwUnexpected(fmt::format("a cross section of the form {} can't be written",
+                                    vocabularyOf(form).word(static_cast<std::int32_t>(form))));
     io(form);
     if (form == AUXEnumCross_Section_Form::Thumbweights) {
         io(thumbweights);

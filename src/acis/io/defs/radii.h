@@ -32,7 +32,8 @@ constexpr Vocabulary vocabularyOf(AUXEnumCross_Section_Form)
             static_cast<std::int32_t>(AUXEnumCross_Section_Form::RoundedChamfer)};
 }
 
-/// The shape of a blend across its length.
+/// The shape of a blend across its length. Of the forms that hold data of their own, only the thumbweights and the
+/// rounded chamfer keep it: a cross section of another such form is read without its data, and refuses to be written.
 struct Var_Cross_Section {
     AUXEnumCross_Section_Form form = AUXEnumCross_Section_Form::Circular;
     std::array<double, 2> thumbweights{};

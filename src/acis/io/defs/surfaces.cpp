@@ -1,5 +1,7 @@
 #include "acis/io/defs/surfaces.h"
 
+#include "acis/io/exception.h"
+#include "acis/io/subtypes/spline_surface.h"
 #include "acis/io/type_table.h"
 
 namespace zkx::ACIS {
@@ -23,6 +25,24 @@ void SurfaceDef::transfer(FieldIo& io)
 {
     if (io.since(106))
         io(uInterval, vInterval);
+}
+
+std::optional<BS3_Surface> SurfaceDef::bsSurface() const
+{
+    return std::nullopt;
+}
+
+void SplineDef::setSubtype(SUBTYPE_OBJECT* definition)
+{
+    if (subtype)
+        throwMissing("the surface has its subtype already");
+    subtype = definition;
+}
+
+std::optional<BS3_Surface> SplineDef::bsSurface() const
+{
+    auto* surface = dynamic_cast<Spl_sur*>(subtype);
+    return surface ? surface->copyBsSurface() : std::nullopt;
 }
 
 void PlaneDef::transfer(FieldIo& io)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "acis/io/defs/bspline.h"
 #include "acis/io/defs/curves.h"
+
+#include <optional>
 
 namespace zkx::ACIS {
 
@@ -9,6 +12,11 @@ struct SurfaceDef : BASE_OBJECT {
     AUXInterval uInterval, vInterval;
 
     void transfer(FieldIo& io) override;
+
+    /// The approximating B-spline surface; only a procedural surface may have one.
+    virtual std::optional<BS3_Surface> bsSurface() const;
+    /// No surface answers any question put this way.
+    virtual bool query(std::int32_t /*question*/) const { return false; }
 };
 
 using SurfaceDefPtr = std::unique_ptr<SurfaceDef>;
@@ -68,7 +76,14 @@ struct SplineDef final : SurfaceDef {
     AUXLogicalReverse reversed;
     SUBTYPE_OBJECT* subtype = nullptr;
 
+    /// Code::Missing when one is held already.
+    void setSubtype(SUBTYPE_OBJECT* definition);
+    AUXLogicalReverse sense() const { return reversed; }
+    void setSense(bool isReversed) { reversed.value = isReversed; }
+
     void transfer(FieldIo& io) override;
+    /// That which its subtype makes, when it is a spline-surface subtype that makes one.
+    std::optional<BS3_Surface> bsSurface() const override;
 };
 
 struct Null_surfaceDef final : SurfaceDef {

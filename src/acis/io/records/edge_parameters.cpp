@@ -29,14 +29,6 @@ std::optional<double> paramOfVertex(const File& file, const CurveDef* curve, AUX
     return attempt([&] { return curve->paramOf(vertex->position(file)); });
 }
 
-/// The seam of a closed spline has two parameters. An edge that starts there must not take the last for its first.
-bool startsAtLimit(const CurveDef& curve, const Edge& edge, double start, double period)
-{
-    constexpr double kRelativeTolerance = 1e-9;
-    const AUXInterval limits = edge.reversed ? curve.limits().negated() : curve.limits();
-    return limits.upperFinite && std::abs(limits.upper - start) <= kRelativeTolerance * period;
-}
-
 } // namespace
 
 AUXInterval edgeParameters(const File& file, const Edge& edge)
@@ -55,8 +47,6 @@ AUXInterval edgeParameters(const File& file, const Edge& edge)
     const std::optional<double> period = curve ? attempt([&] { return curve->period(); }) : std::nullopt;
     if (!period)
         return AUXInterval::between(0, end);
-    if (startsAtLimit(*curve, edge, start, *period))
-        return AUXInterval::between(start - *period, end);
     return AUXInterval::between(start, end + *period);
 }
 

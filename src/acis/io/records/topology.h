@@ -30,6 +30,9 @@ struct Face final : PatternedEntity {
     /// Of a double-sided face: whether it lies inside the solid.
     AUXLogicalContainment containment;
 
+    void setSided(bool isDoubleSided) { doubleSided.value = isDoubleSided; }
+    void setSense(bool isReversed) { reversed.value = isReversed; }
+
     void transfer(FieldIo& io) override;
 };
 

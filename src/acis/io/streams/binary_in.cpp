@@ -28,6 +28,8 @@ std::string_view AUXStreamInBinaryOD::readTypeName()
 {
     if (inRun())
         return run_->readTypeName();
+    while (peekTag() != Tag::LastNamePart && peekTag() != Tag::NamePart)
+        ++position_;
     name_.clear();
     while (skip(Tag::NamePart))
         name_.append(takeText(take<std::uint8_t>())).push_back('-');
@@ -53,8 +55,10 @@ double AUXStreamInBinaryOD::readDouble()
 
 OdGeVector3d AUXStreamInBinaryOD::readVector()
 {
-    if (enterRun())
+    if (inRun())
         return run_->readVector();
+    if (skip(Tag::Text))
+        return takeTextVector();
     if (!skip(Tag::Position))
         expect(Tag::Vector, "a position or vector");
     return {takeDouble(), takeDouble(), takeDouble()};
@@ -135,9 +139,41 @@ RawField AUXStreamInBinaryOD::readRawField()
     }
 }
 
+bool AUXStreamInBinaryOD::skipStrayByte()
+{
+    if (inRun())
+        return false;
+    switch (peekTag()) {
+    case Tag::Long:
+    case Tag::Double:
+    case Tag::String:
+    case Tag::True:
+    case Tag::False:
+    case Tag::Pointer:
+    case Tag::LastNamePart:
+    case Tag::NamePart:
+    case Tag::SubtypeBegin:
+    case Tag::SubtypeEnd:
+    case Tag::RecordEnd:
+    case Tag::Text:
+    case Tag::Position:
+    case Tag::Vector:
+    case Tag::Enum: return false;
+    default: ++position_; return true;
+    }
+}
+
 double AUXStreamInBinaryOD::takeDouble()
 {
     return normalOrZero(take<double>());
+}
+
+OdGeVector3d AUXStreamInBinaryOD::takeTextVector()
+{
+    AUXStreamInTextOD text(data_.substr(position_), version_);
+    const OdGeVector3d vector = text.readVector();
+    position_ += text.tell();
+    return vector;
 }
 
 std::string_view AUXStreamInBinaryOD::takeText(std::int64_t length)

@@ -6,7 +6,9 @@
 namespace zkx::ACIS {
 
 /// Reads SAB data from behind its signature; the data must outlive it. Values may stand in a run of text in place of
-/// their own tags. Data that ends within a value of fixed size raises OdResult::EndOfFile.
+/// their own tags: an integer may open a run of stated length, and a position or vector may stand as three numbers in
+/// text of no stated length. A type name is looked for past any bytes in front of it. Data that ends within a value of
+/// fixed size, or before a type name, raises OdResult::EndOfFile.
 class AUXStreamInBinaryOD final : public AUXStreamIn {
 public:
     explicit AUXStreamInBinaryOD(std::string_view data) : data_(data) {}
@@ -28,10 +30,12 @@ public:
     std::optional<Mark> peekMark() override;
     void readMark(Mark mark) override;
     RawField readRawField() override;
+    bool skipStrayByte() override;
 
 private:
     template <class Value> Value take();
     double takeDouble();
+    OdGeVector3d takeTextVector();
     std::string_view takeText(std::int64_t length);
     Tag peekTag() const;
     bool skip(Tag tag);

@@ -49,6 +49,10 @@ public:
 
     /// The next value, whatever its kind. `peekMark` must have answered nothing.
     virtual RawField readRawField() = 0;
+
+    /// Passes over a byte of binary data that is neither a value nor a mark. Among the surplus fields of a record such
+    /// a byte ends it, and what follows up to the next type name is passed over. False where a value or a mark comes.
+    virtual bool skipStrayByte() = 0;
 };
 
 /// Appends the values of save data to a string. What the form can't hold is Code::Unexpected.

@@ -1,8 +1,21 @@
 #include "acis/io/subtypes/intcurves.h"
 
+#include "acis/io/exception.h"
 #include "acis/io/field_io.h"
 
 namespace zkx::ACIS {
+
+BS3_Curve& Int_cur::newBsCurve()
+{
+    return bsCurve = BS3_Curve();
+}
+
+const BS3_Curve& Int_cur::approximation() const
+{
+    if (bsCurve.kind == SplineKind::Null)
+        throwMissing("the curve is saved without its approximation");
+    return bsCurve;
+}
 
 void Int_cur::transfer(FieldIo& io)
 {
@@ -44,7 +57,7 @@ void Law_int_cur::transfer(FieldIo& io)
     if (io.before(500))
         io(rangeStart, rangeEnd);
     io(law, laws);
-    if (io.reading() && rangeEnd == rangeStart)
+    if (io.reading() && rangeEnd == rangeStart && bsCurve.kind != SplineKind::Null)
         rangeEnd = rangeStart + paramLength();
 }
 

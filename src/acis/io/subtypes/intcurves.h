@@ -21,8 +21,21 @@ struct Int_cur : SUBTYPE_OBJECT {
     Discontinuity_info discontinuities;
 
     void transfer(FieldIo& io) override;
-    double paramOf(const OdGePoint3d& point) const override { return bsCurve.paramOf(point); }
-    AUXInterval paramRange() const override { return bsCurve.direction.range(); }
+
+    /// Code::Missing without an approximation.
+    double paramOf(const OdGePoint3d& point) const override { return approximation().paramOf(point); }
+    AUXInterval paramRange() const override { return approximation().direction.range(); }
+
+    /// An empty approximation in place of the one held, to be filled. The level stays as it was.
+    BS3_Curve& newBsCurve();
+    void setBsCurve(BS3_Curve curve) { bsCurve = std::move(curve); }
+    void setSurface1(SurfaceDefPtr surface) { surface1 = std::move(surface); }
+    void setSurface2(SurfaceDefPtr surface) { surface2 = std::move(surface); }
+    /// Runs the approximation the other way, over its negated range.
+    void reverseBsCurve() { bsCurve.reverse(); }
+
+private:
+    const BS3_Curve& approximation() const;
 };
 
 struct Exact_int_cur final : Int_cur {

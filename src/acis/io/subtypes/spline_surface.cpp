@@ -31,6 +31,29 @@ void Spl_sur::transfer(FieldIo& io)
     io(uDiscontinuities, vDiscontinuities);
 }
 
+BS3_Surface& Spl_sur::newBsSurface()
+{
+    saveLevel = AUXEnumSave_Approx_Level::Full;
+    return bsSurface.emplace();
+}
+
+void Spl_sur::setBsSurface(BS3_Surface surface)
+{
+    saveLevel = AUXEnumSave_Approx_Level::Full;
+    bsSurface = std::move(surface);
+}
+
+std::optional<BS3_Surface> Spl_sur::copyBsSurface()
+{
+    if (!madeBsSurface) {
+        BS3_Surface made;
+        if (!makeBsSurface(made))
+            return std::nullopt;
+        madeBsSurface = std::move(made);
+    }
+    return madeBsSurface;
+}
+
 void Spl_sur::transferApproximation(FieldIo& io)
 {
     if (!io.reading() && !bsSurface)

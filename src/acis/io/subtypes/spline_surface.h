@@ -41,7 +41,23 @@ struct Spl_sur : SUBTYPE_OBJECT {
     AUXInterval uInterval, vInterval;
     Discontinuity_info uDiscontinuities, vDiscontinuities;
 
+    /// What `makeBsSurface` made.
+    std::optional<BS3_Surface> madeBsSurface;
+
     void transfer(FieldIo& io) override;
+
+    /// An empty approximation in place of the one held, to be filled; the level becomes full.
+    BS3_Surface& newBsSurface();
+    /// The level becomes full.
+    void setBsSurface(BS3_Surface surface);
+    void setUInterval(const AUXInterval& interval) { uInterval = interval; }
+    void setVInterval(const AUXInterval& interval) { vInterval = interval; }
+
+    /// Works the approximating surface out from the definition into `surface`. No subtype knows how.
+    virtual bool makeBsSurface(BS3_Surface& /*surface*/) const { return false; }
+    /// A copy of the surface that `makeBsSurface` made, which is made at the first call and kept. Nothing when none
+    /// can be made.
+    std::optional<BS3_Surface> copyBsSurface();
 
 private:
     void transferApproximation(FieldIo& io);

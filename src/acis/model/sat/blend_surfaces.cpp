@@ -60,18 +60,6 @@ BlendCrossSection readCrossSection(SatReader& in)
     return {shape};
 }
 
-void readRadii(SatReader& in, BlendData& blend)
-{
-    const std::string_view word = in.nextString();
-    blend.numRadii = word == "two_radii" ? 2 : word == "one_radius" || word == "single_radius" ? 1 : 0;
-    if (blend.numRadii == 0)
-        return;
-    blend.leftRadiusSpec = readRadiusSpec(in);
-    if (blend.numRadii == 2)
-        blend.rightRadiusSpec = readRadiusSpec(in);
-    blend.crossSection = readCrossSection(in);
-}
-
 void readRanges(SatReader& in, BlendData& blend)
 {
     if (in.version() >= 500) {
@@ -99,10 +87,31 @@ void blend_spl_sur::readData(SatReader& in)
     blend_.refCurve = in.restoreCurve();
     blend_.leftOffset = in.readDouble();
     blend_.rightOffset = in.readDouble();
-    readRadii(in, blend_);
+    readRadii(in);
     readRanges(in, blend_);
     if (in.version() >= 500)
         blend_.vParamRange = restore_common_data(in).v;
+}
+
+void blend_spl_sur::readRadii(SatReader& in)
+{
+    const std::string_view word = in.nextString();
+    if (word != "one_radius" && word != "two_radii" && word != "single_radius")
+        return;
+    const bool two = word == "two_radii";
+    blend_.numRadii = 1;
+    readRadius(in, true);
+    if (two) {
+        blend_.numRadii = 2;
+        readRadius(in, false);
+    } else {
+        blend_.crossSection = readCrossSection(in);
+    }
+}
+
+void var_blend_spl_sur::readRadius(SatReader& in, bool left)
+{
+    (left ? blendData().leftRadiusSpec : blendData().rightRadiusSpec) = readRadiusSpec(in);
 }
 
 void var_blend_spl_sur::readData(SatReader& in)

@@ -49,7 +49,7 @@ struct BlendData {
     std::unique_ptr<acis_Curve> refCurve;
     /// The distances of the spine from the supports, positive on the side of their normals.
     double leftOffset = 0, rightOffset = 0;
-    /// 0 for a constant radius.
+    /// 1 after a word for one radius, which a cross section follows; 2 after "two_radii", which none follows.
     int numRadii = 0;
     std::optional<var_radius> leftRadiusSpec, rightRadiusSpec;
     BlendCrossSection crossSection;
@@ -63,8 +63,13 @@ public:
 
 protected:
     void readData(SatReader& in) override;
+    /// Reads the radius of the left or the right side, in the form of the kind of blend.
+    virtual void readRadius(SatReader& in, bool left) = 0;
+    BlendData& blendData() { return blend_; }
 
 private:
+    void readRadii(SatReader& in);
+
     BlendData blend_;
 };
 
@@ -80,6 +85,7 @@ public:
 
 private:
     void readData(SatReader& in) override;
+    void readRadius(SatReader& in, bool left) override;
 
     std::unique_ptr<acis_Curve> slicingPlaneCurve_;
     Convexity convexity_ = Convexity::unset;

@@ -32,8 +32,7 @@ c_NURBSSurface pipesur::createNURBS() const
     if (!zeroCurve)
         return {};
     const c_NURBSCurve spine = makeSpine();
-    return sweepToNURBS(
-        spine, [&](double v) { return makeCrossSection(spine, *zeroCurve, v); }, kSweepPrecision * std::abs(radius_));
+    return sweepToNURBS(spine, [&](double v) { return makeCrossSection(spine, *zeroCurve, v); });
 }
 
 c_NURBSCurve pipesur::makeCrossSection(const c_NURBSCurve& spine, const c_NURBSCurve& zeroCurve, double v) const

@@ -3,6 +3,7 @@
 #include "acis/model/geom/circle.h"
 #include "acis/model/geom/nurbs_ellipse.h"
 #include "acis/model/sat/intcurve_records.h"
+#include "acis/model/sat/sat_reader.h"
 #include "acis/model/sat/sweep.h"
 
 #include <algorithm>
@@ -10,17 +11,11 @@
 namespace zkx::sat {
 namespace {
 
-bool isPlainSupport(const BlendSupport& support)
+/// Bits 1, 2 and 4 of `rbblnsur::unexpectedData`, for one support.
+unsigned unexpectedSupport(const BlendSupport& support)
 {
-    if (!support.underlyingSurf)
-        return support.crvToSupportBlend != nullptr;
-    return !support.crvToSupportBlend && (!support.underlyingBSpline || support.underlyingSurf->isSpline());
-}
-
-bool unexpectedData(const BlendData& blend)
-{
-    return !isPlainSupport(blend.leftSupport) || !isPlainSupport(blend.rightSupport) ||
-           blend.leftOffset != blend.rightOffset || blend.numRadii != 0;
+    return (support.underlyingSurf ? 0u : 1u) | (support.crvToSupportBlend ? 2u : 0u) |
+           (support.underlyingBSpline && !(support.underlyingSurf && support.underlyingSurf->isSpline()) ? 4u : 0u);
 }
 
 c_NURBSCurve makeSpine(const BlendData& blend)
@@ -33,16 +28,6 @@ c_NURBSCurve makeSpine(const BlendData& blend)
     }
     const c_NURBSCurve* approximation = approximationOf(blend.refCurve.get());
     return approximation ? *approximation : c_NURBSCurve();
-}
-
-std::optional<aPoint> nearestPoint(const acis_Curve& curve, const aPoint& p)
-{
-    // An ellipse by itself only knows the parameters of its own points.
-    if (const auto* record = dynamic_cast<const acis_Ellipse*>(&curve)) {
-        const c_NURBSEllipse whole(record->ellipse, -kPi, kPi, KnotMode::angles);
-        return whole.getPointAt(whole.invert(p).parameter);
-    }
-    return curve.getPointAt(curve.getParameterOf(p));
 }
 
 struct Ball {
@@ -72,19 +57,17 @@ std::optional<aPoint> contactOnSpline(const Ball& ball, const BlendSupport& supp
 
 std::optional<aPoint> projectOnSupport(const Ball& ball, const BlendSupport& support)
 {
-    if (!support.underlyingSurf)
-        return nearestPoint(*support.crvToSupportBlend, ball.center);
     return support.underlyingSurf->isSpline() ? contactOnSpline(ball, support)
                                               : support.underlyingSurf->project(ball.center);
 }
 
-/// The ball's circle across the spine, and the shorter way on it from the left contact to the right one.
-struct ContactArc {
+/// The ball's circle across the spine at `v`, and the angles of the left and the right contact on it.
+struct Contacts {
     c_Circle circle;
-    double start, signedSweep;
+    double left, right;
 };
 
-std::optional<ContactArc> contactArc(const BlendData& blend, const c_NURBSCurve& spine, double v)
+std::optional<Contacts> contactsAt(const BlendData& blend, const c_NURBSCurve& spine, double v)
 {
     const auto center = spine.getPointAt(v);
     if (!center)
@@ -94,49 +77,66 @@ std::optional<ContactArc> contactArc(const BlendData& blend, const c_NURBSCurve&
     if (!left || !right)
         return std::nullopt;
     const c_Circle circle(*center, -spine.tangentAtParameter(v), ball.radius);
-    const double start = circle.getParameterOf(*left);
-    return ContactArc{circle, start, normalizeAngle(circle.getParameterOf(*right) - start)};
+    return Contacts{circle, circle.getParameterOf(*left), circle.getParameterOf(*right)};
 }
 
-/// All cross sections must have the same number of segments and turn the same way. The widest decides both, for where
-/// a blend runs out to a point its own contacts cannot tell.
-double widestSweep(const BlendData& blend, const c_NURBSCurve& spine)
+/// The most segments that the arc between the contacts takes at a knot of the spine, so that all cross sections have
+/// the same number. Knots without both contacts are passed over.
+int countSegments(const BlendData& blend, const c_NURBSCurve& spine)
 {
-    std::vector<double> places = spine.basis().distinctKnots();
-    places.push_back((spine.minParam() + spine.maxParam()) / 2);
-    double widest = 0;
-    for (const double v : places) {
-        if (const auto arc = contactArc(blend, spine, v); arc && std::abs(arc->signedSweep) > std::abs(widest))
-            widest = arc->signedSweep;
+    int count = 0;
+    for (const double t : spine.basis().distinctKnots()) {
+        if (const auto contacts = contactsAt(blend, spine, t)) {
+            double sweep = std::abs(contacts->right - contacts->left);
+            if (sweep > kPi)
+                sweep = kTwoPi - sweep;
+            count = std::max(count, segmentCountForSweep(sweep));
+        }
     }
-    return widest;
+    return count;
 }
 
-c_NURBSCurve makeCrossSection(const ContactArc& arc, double widestSweep)
+c_NURBSCurve makeCrossSection(const Contacts& contacts, int segmentCount)
 {
     constexpr double kNarrowest = 0.001;
-    const double width = std::abs(arc.signedSweep), low = arc.start + std::min(arc.signedSweep, 0.0);
-    const double margin = width < kNarrowest ? kNarrowest : 0;
-    // The commonest blend is a quarter turn, give or take rounding, and needs only one segment.
-    const ArcSegments segments{low - margin, low + width + margin,
-                               segmentCountForSweep(std::abs(widestSweep) - kNarrowest)};
-    const c_NURBSCurve section = segments.curveOn(arc.circle, {0, 1});
-    return widestSweep < 0 ? section.reversedCopy() : section;
+    double low = std::min(contacts.left, contacts.right), high = std::max(contacts.left, contacts.right);
+    if (high - low > kPi) {
+        std::tie(low, high) = std::pair(high, low + kTwoPi);
+    } else if (high - low < kNarrowest) {
+        low -= kNarrowest;
+        high += kNarrowest;
+    }
+    return c_NURBSEllipse(contacts.circle, low, high, KnotMode::unit, segmentCount);
 }
 
 } // namespace
 
+void rbblnsur::readRadius(SatReader& in, bool left)
+{
+    (left ? leftR_ : rightR_) = in.readDouble();
+}
+
+unsigned rbblnsur::unexpectedData() const
+{
+    const BlendData& data = blend();
+    return unexpectedSupport(data.leftSupport) | unexpectedSupport(data.rightSupport) << 3 |
+           (data.refCurve ? 0u : 64u) | (data.leftOffset != data.rightOffset ? 128u : 0u) |
+           (data.numRadii != 0 ? 256u : 0u) | (data.crossSection.shape != BlendCrossSection::Shape::unset ? 512u : 0u);
+}
+
 c_NURBSSurface rbblnsur::createNURBS() const
 {
-    if (unexpectedData(blend()))
+    if (unexpectedData() != 0)
         return {};
     const c_NURBSCurve spine = makeSpine(blend());
-    const double widest = widestSweep(blend(), spine);
+    if (spine.empty())
+        return {};
+    const int segmentCount = countSegments(blend(), spine);
     const auto crossSection = [&](double v) {
-        const auto arc = contactArc(blend(), spine, v);
-        return arc ? makeCrossSection(*arc, widest) : c_NURBSCurve();
+        const auto contacts = contactsAt(blend(), spine, v);
+        return contacts ? makeCrossSection(*contacts, segmentCount) : c_NURBSCurve();
     };
-    return sweepToNURBS(spine, crossSection, kSweepPrecision * std::abs(blend().leftOffset));
+    return sweepToNURBS(spine, crossSection);
 }
 
 } // namespace zkx::sat

@@ -20,14 +20,10 @@ constexpr int kFirstVersion = 103;
 constexpr int kLastVersion = 700;
 constexpr int kAsmVersion = 20800;
 
-/// What becomes of a record whose fields cannot be read to their end. Links are worth keeping as far as they go;
-/// half of a point or a plane would be drawn as something that is not in the file.
-enum class IfBroken { keep, drop };
-
+/// A record whose fields cannot be read to their end keeps those it read, and the defaults of the others.
 struct RecordType {
     std::string_view name;
     std::unique_ptr<acis_Entity> (*make)();
-    IfBroken ifBroken = IfBroken::keep;
 };
 
 template <class Record> std::unique_ptr<acis_Entity> make()
@@ -46,17 +42,17 @@ constexpr RecordType kRecordTypes[] = {
     {"coedge", make<acis_CoEdge>},
     {"edge", make<acis_Edge>},
     {"vertex", make<acis_Vertex>},
-    {"straight-curve", make<acis_Straight>, IfBroken::drop},
-    {"ellipse-curve", make<acis_Ellipse>, IfBroken::drop},
+    {"straight-curve", make<acis_Straight>},
+    {"ellipse-curve", make<acis_Ellipse>},
     {"intcurve-curve", make<acis_Intcurve>},
     {"pcurve", make<acis_PCurve>},
-    {"cone-surface", make<acis_Cone>, IfBroken::drop},
-    {"plane-surface", make<acis_Plane>, IfBroken::drop},
-    {"point", make<acis_Point>, IfBroken::drop},
-    {"sphere-surface", make<acis_Sphere>, IfBroken::drop},
+    {"cone-surface", make<acis_Cone>},
+    {"plane-surface", make<acis_Plane>},
+    {"point", make<acis_Point>},
+    {"sphere-surface", make<acis_Sphere>},
     {"spline-surface", make<acis_Spline>},
-    {"torus-surface", make<acis_Torus>, IfBroken::drop},
-    {"transform", make<acis_Transform>, IfBroken::drop},
+    {"torus-surface", make<acis_Torus>},
+    {"transform", make<acis_Transform>},
     {"color-adesk-attrib", make<acis_color_adesk>},
     {"colour-tsl-attrib", make<acis_colour_tsl>},
     {"rgb_color-st-attrib", make<acis_rgb_color_st>},
@@ -176,8 +172,7 @@ void satParser::readRecord(std::string_view typeWord)
     if (whole && typeWord == type->name && in.peek() != '#')
         in.reportSyntaxError("Expected '#'");
 
-    if (whole || type->ifBroken == IfBroken::keep)
-        table_.push_back(&record);
+    table_.push_back(&record);
     if (auto* body = dynamic_cast<acis_Body*>(&record))
         bodies_.push_back(body);
 }

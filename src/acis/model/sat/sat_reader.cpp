@@ -19,10 +19,11 @@ constexpr int kMaxDepth = 256;
 constexpr std::string_view kTooDeep = "Subtypes nested too deeply";
 constexpr std::string_view kReference = "ref";
 
-/// Braces also turn up in the texts of attributes, round identifiers such as {0F3A-77C1}. Those take no number.
+/// Every group takes the next number but one that refers to another, even a group in the text of an attribute such as
+/// {0F3A-77C1}, because the writer counted it too.
 bool opensDefinition(std::string_view firstWord)
 {
-    return firstWord != kReference && firstWord.find('-') == std::string_view::npos;
+    return firstWord != kReference;
 }
 
 std::unique_ptr<acis_Subtype> makeSubtype(std::string_view name)

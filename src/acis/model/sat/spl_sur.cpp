@@ -71,15 +71,13 @@ acis_spl_sur::Ranges acis_spl_sur::restore_common_data(SatReader& in)
     if (level == "full") {
         surface_ = readBs3Surface(in);
         in.readDouble(); // fit tolerance
-    } else {
-        if (level == "summary") {
-            ranges = {readSummaryKnots(in), readSummaryKnots(in)};
-            in.readDouble(); // fit tolerance
-        } else {
-            ranges = {acis_Interval(in), acis_Interval(in)};
-        }
+    } else if (level == "summary") {
+        ranges = {readSummaryKnots(in), readSummaryKnots(in)};
+        in.readDouble(); // fit tolerance
         for (int word = 0; word < 4; ++word)
             in.nextString(); // closure and poles, in u and in v
+    } else {
+        return ranges; // what follows is passed over with the rest of the braces
     }
     if (in.version() >= 300) {
         in.skipDoubleLists(); // u

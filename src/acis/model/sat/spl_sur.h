@@ -32,7 +32,8 @@ protected:
     struct Ranges {
         acis_Interval u, v;
     };
-    /// Reads the approximation, or what stands in its place. In the second case it answers the ranges to build over.
+    /// Reads the approximation, or its summary, whose knots give the ranges to build over. After any other level word
+    /// nothing more is read, and the ranges are unbounded.
     Ranges restore_common_data(SatReader& in);
     /// The same, for the subtypes that before version 500 have just their ranges there.
     Ranges readRangesOrCommonData(SatReader& in);

@@ -52,6 +52,7 @@ std::optional<std::vector<Row>> carryAlong(const Row& polygon, Row section)
     return rows;
 }
 
+/// A row takes the weight of the spine's control point too: without it a spine on a circle would not stay on it.
 void appendJointRow(const c_NURBSCurve& section, double spineWeight, std::vector<pPoint>& net)
 {
     for (const pPoint& point : section.controlPoints())
@@ -103,42 +104,11 @@ c_NURBSSurface sweepAlongChain(const c_NURBSCurve& chain, const CrossSections& m
     return {std::move(net), across, chain.basis()};
 }
 
-/// Whether the surface leaves the true section at `v`. Sliding along the spine does not count.
-bool missesSection(const c_NURBSSurface& surface, double v, const c_NURBSCurve& section, const aVector& tangent,
-                   double tolerance)
-{
-    const c_NURBSCurve swept = surface.curveAtV(v);
-    if (swept.controlPointCount() != section.controlPointCount())
-        return false;
-    return !std::ranges::equal(swept.controlPoints(), section.controlPoints(), [&](const pPoint& a, const pPoint& b) {
-        return tangent.decompose(a.toAffine() - b.toAffine()).across.length() <= tolerance;
-    });
-}
-
 } // namespace
 
-c_NURBSSurface sweepToNURBS(const c_NURBSCurve& spine, const CrossSections& makeCrossSection, double tolerance)
+c_NURBSSurface sweepToNURBS(const c_NURBSCurve& spine, const CrossSections& makeCrossSection)
 {
-    constexpr int kMaxHalvings = 4;
-    c_NURBSCurve chain = splitAtKnots(spine);
-    c_NURBSSurface surface = sweepAlongChain(chain, makeCrossSection);
-    for (int halving = 0; halving < kMaxHalvings && !surface.empty(); ++halving) {
-        std::vector<double> cuts;
-        const std::vector<double> joints = chain.basis().distinctKnots();
-        for (std::size_t i = 1; i < joints.size(); ++i) {
-            const double v = std::midpoint(joints[i - 1], joints[i]);
-            if (missesSection(surface, v, makeCrossSection(v), chain.tangentAtParameter(v), tolerance))
-                cuts.insert(cuts.end(), chain.degree(), v);
-        }
-        if (cuts.empty())
-            break;
-        chain = chain.insertKnots(cuts);
-        c_NURBSSurface finer = sweepAlongChain(chain, makeCrossSection);
-        if (finer.empty())
-            break;
-        surface = std::move(finer);
-    }
-    return surface;
+    return sweepAlongChain(splitAtKnots(spine), makeCrossSection);
 }
 
 } // namespace zkx::sat

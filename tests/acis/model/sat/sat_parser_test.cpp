@@ -106,9 +106,9 @@ TEST(SatParser, ABadRecordCostsOnlyItself)
     };
     const Case cases[] = {
         {"point $-1 1 2 3 4", "sequence number 0: Expected '#'", true},
-        {"point $-1 1 nan 3", "Expected a number", false},
-        {"point $-1 1 2", "Expected a number", false},
-        {"plane-surface $-1 0 0 1e999 0 0 1 1 0 0 forward I I I I", "Expected a number", false},
+        {"point $-1 1 nan 3", "Expected a number", true},
+        {"point $-1 1 2", "Expected a number", true},
+        {"plane-surface $-1 0 0 1e999 0 0 1 1 0 0 forward I I I I", "Expected a number", true},
         {"lump $-1 $1", "Expected a pointer", true},
         {"face $-1 $-1 $-1 $-1 $-1 $-1 sideways single", "Bad face orientation string: sideways", true},
         {"coedge $-1 $-1 $-1 $-1 $-1 up $-1 $-1", "Bad edge direction enum: up", true},
@@ -142,13 +142,14 @@ TEST(SatParser, BSplineDataThatMakesNoCurveGivesNone)
 
 TEST(SatParser, SubtypesAreNumberedAsTheirGroupsOpenEvenInUnknownRecords)
 {
+    // The group in the text of the attribute takes number 0.
     const Parsed model("name-attrib $-1 $-1 $-1 $-1 11 {0F3A-77C1} # mystery { novel { exactsur " + kPatch +
                        " } }{ other } # "
-                       "spline-surface $-1 forward { ref 1 } I I I I # spline-surface $-1 forward { ref 0 } I I I I # "
+                       "spline-surface $-1 forward { ref 2 } I I I I # spline-surface $-1 forward { ref 1 } I I I I # "
                        "pcurve $-1 0 forward { exppc " +
                        segment("0", "1", "0 0 1 1") +
-                       " 0 spline forward { ref 1 } I I I I } 0 0 # "
-                       "spline-surface $-1 forward { ref 3 } I I I I #");
+                       " 0 spline forward { ref 2 } I I I I } 0 0 # "
+                       "spline-surface $-1 forward { ref 4 } I I I I #");
     const c_Surface* surface = model.at<acis_Spline>(2).getLibrarySurface();
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(model.at<acis_Spline>(3).subtype, nullptr);

@@ -1,4 +1,5 @@
 #include "acis/model/sat/blend_surfaces.h"
+#include "acis/model/sat/rbblnsur.h"
 #include "acis/model/sat/surface_records.h"
 #include "tests/acis/model/geometry_matchers.h"
 #include "tests/acis/model/sat/sat_text.h"
@@ -81,9 +82,13 @@ TEST(SplineSubtypes, SumCountsAStraightInLengthsOfItsDirection)
     EXPECT_THAT(surfaceOf("sumsur " + up + arc + "1 0 0 F 0 F 2 I I").getPointAt(2, 1), Optional(IsAt(2, 0, 10)));
     EXPECT_THAT(surfaceOf("sumsur " + arc + kUpright + "2 2 0 I I I I").getPointAt(2, 3), Optional(IsAt(3, 0, 3)));
     const std::string late = replaced(arc, "exactcur", "exactcur full");
-    EXPECT_THAT(surfaceOf("sumsur " + late + up + "1 0 0 none I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities, 700)
-                    .getPointAt(1, 2),
-                Optional(IsAt(2, 0, 10)));
+    // After "none" nothing more is read: the ranges there are passed over with the rest of the braces.
+    const auto afterNone = [&](const std::string& rest) {
+        const auto surface = surfaceOf("sumsur " + late + up + "1 0 0 none " + rest, 700);
+        return std::array{surface.uStart(), surface.uEnd(), surface.vStart(), surface.vEnd()};
+    };
+    EXPECT_EQ(afterNone("I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities), afterNone("rubbish { exactsur }"));
+    EXPECT_NE(afterNone("I I F 0 F 2 OPEN OPEN A B")[3], 2);
     EXPECT_EQ(surfaceOf("sumsur " + late + up + "1 0 0 summary 2 0 2 3 -1 0 3 0.001 OPEN OPEN A B", 700).vEnd(), 3);
     EXPECT_TRUE(surfaceOf("sumsur null_curve " + up + "0 0 0 I I I I").empty());
 }
@@ -150,17 +155,52 @@ TEST(SplineSubtypes, ASpineThatCannotBeSweptGivesNoSurface)
         EXPECT_TRUE(surfaceOf(rollingBall(kWallX + kWallY, "intcurve " + intcurve(spine))).empty()) << spine;
 }
 
-TEST(SplineSubtypes, RollingBallRunsFromItsLeftSupportToItsRight)
+TEST(SplineSubtypes, RollingBallRunsFromTheContactAtTheSmallerAngleToTheLarger)
 {
     const std::string cubic = "intcurve " + intcurve("nubs 3 open 3 0 3 1 1 4 3 2 2 0 2 2 1 2 2 2 2 2 3 2 2 4");
-    for (const bool swapped : {false, true}) {
-        const auto fillet = surfaceOf(rollingBall(swapped ? kWallY + kWallX : kWallX + kWallY, cubic));
-        EXPECT_EQ(std::pair(fillet.uControlPointCount(), fillet.vControlPointCount()), std::pair(3, 7));
-        EXPECT_LT(worstOver(fillet, [](aPoint p) { return std::hypot(p.x - 2, p.y - 2) - 2; }), 1e-9);
-        EXPECT_NEAR(fillet.getPointAt(swapped ? 1 : 0, 2.2).value().x, 0, 1e-9);
-        EXPECT_NEAR(fillet.getPointAt(swapped ? 0 : 1, 2.2).value().y, 0, 1e-9);
+    const auto fillet = surfaceOf(rollingBall(kWallX + kWallY, cubic));
+    EXPECT_EQ(fillet.vControlPointCount(), 7);
+    EXPECT_LT(worstOver(fillet, [](aPoint p) { return std::hypot(p.x - 2, p.y - 2) - 2; }), 1e-9);
+    const auto swapped = surfaceOf(rollingBall(kWallY + kWallX, cubic));
+    for (const double u : {0.0, 1.0})
+        EXPECT_THAT(swapped.getPointAt(u, 2.2), Optional(IsAt(fillet.getPointAt(u, 2.2).value())));
+
+    // Where both contacts are one point, the arc is widened to 0.002 about it.
+    const auto pinched = surfaceOf(rollingBall(kWallX + kWallX, cubic));
+    const aPoint first = pinched.getPointAt(0, 1).value(), last = pinched.getPointAt(1, 1).value();
+    EXPECT_NEAR(first.distanceTo(last), 2 * 2 * std::sin(0.001), 1e-12);
+    EXPECT_NEAR(std::hypot(first.x - 2, first.y - 2), 2, 1e-12);
+}
+
+TEST(SplineSubtypes, RollingBallIsBuiltOnlyFromTheDataItKnows)
+{
+    const std::string edge = "11 blendsupcur null_surface straight 2 0 0 0 0 1 I I nullbs 0 0 0 ";
+    const std::string splineWithoutLine =
+        "11 blendsupsur spline forward { exactsur " + kPatch + " } I I I I null_curve nullbs 0 0 0 ";
+    const std::string lineOnPlane =
+        onSurface("plane 0 0 0 0 1 0 1 0 0 forward_v I I I I", segment("0", "4", "0 0 0 4"));
+    const std::pair<std::string, unsigned> cases[] = {
+        {rollingBall(kWallX + kWallY, kUpright), 0},
+        {rollingBall(edge + kWallY, kUpright), 1 | 2},
+        {rollingBall(kWallX + lineOnPlane, kUpright), 32},
+        {rollingBall(kWallX + splineWithoutLine, kUpright), 0},
+        {rollingBall(kWallX + kWallY, "null_curve"), 64},
+        {rollingBall(kWallX + kWallY, kUpright, "2 -2 no_radius"), 128},
+        {rollingBall(kWallX + kWallY, kUpright, "2 2 one_radius 1.5 CIRCULAR"), 256 | 512},
+        {rollingBall(kWallX + kWallY, kUpright, "2 2 two_radii 1.5 2.5"), 256},
+    };
+    for (const auto& [subtype, reasons] : cases) {
+        const Parsed model(splineRecord(subtype));
+        EXPECT_EQ(model.diagnostics, "") << subtype;
+        const auto& blend = dynamic_cast<const rbblnsur&>(*model.at<acis_Spline>(0).subtype);
+        EXPECT_EQ(blend.unexpectedData(), reasons) << subtype;
+        EXPECT_EQ(blend.hasSurface(), reasons == 0 && subtype.find("exactsur") == std::string::npos) << subtype;
+        EXPECT_EQ(blend.blend().approxRequired, 1) << subtype; // the fields after the radii are read where they stand
     }
-    EXPECT_TRUE(surfaceOf(rollingBall(kWallX + kWallY, kUpright, "2 -2 no_radius")).empty());
+    const Parsed twoRadii(splineRecord(std::get<0>(cases[7])));
+    const auto& blend = dynamic_cast<const rbblnsur&>(*twoRadii.at<acis_Spline>(0).subtype);
+    EXPECT_EQ(std::pair(blend.leftR(), blend.rightR()), std::pair(1.5, 2.5));
+    EXPECT_EQ(blend.blend().crossSection.shape, BlendCrossSection::Shape::unset);
 }
 
 TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
@@ -172,39 +212,49 @@ TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
         onSurface("cone 0 0 0 0 0 1 3 0 0 1 I I 0 1 3 forward I I I I");
     const auto fillet = surfaceOf(rollingBall(
         supports, fmt::format("ellipse 0 0 0 -1 0 1 5 0 5 {} I I", std::sqrt(0.5)), "2 2 no_radius", "F 0 F 3"));
-    for (double v = 0; v < 3; v += 0.07) {
-        EXPECT_NEAR(fillet.getPointAt(0, v).value().asVector().dot(slope), -2, 0.01);
-        const aPoint onCylinder = fillet.getPointAt(1, v).value();
-        EXPECT_NEAR(std::hypot(onCylinder.x, onCylinder.y), 3, 0.01);
+    // The contact at the smaller angle is the one on the cylinder. The sections are true at the joints of the spine,
+    // at 0, 1.5 and 3, and the plane is met all along, as the sections end on it at a constant height.
+    for (double v = 0; v < 3; v += 0.07)
+        EXPECT_NEAR(fillet.getPointAt(1, v).value().asVector().dot(slope), -2, 1e-9);
+    for (const double v : {0.0, 1.5, 3.0}) {
+        const aPoint onCylinder = fillet.getPointAt(0, v).value();
+        EXPECT_NEAR(std::hypot(onCylinder.x, onCylinder.y), 3, 1e-9);
     }
 }
 
-TEST(SplineSubtypes, RollingBallRestsOnSplinesAndOnEdges)
+TEST(SplineSubtypes, RollingBallRestsOnSplines)
 {
     const std::string wall = "spline forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 0 4 0 0 "
                              "0 4 0 4 4 0 } I I I I";
-    const std::string edge = "11 blendsupcur null_surface straight 2 0 0 0 0 1 I I nullbs 0 0 0 ";
     const std::string rightLine = segment("0", "4", "0.5 0 0.5 1"), staleLine = segment("0", "4", "0.9 0.5 0.9 3");
     for (const std::string& line : {rightLine, staleLine}) {
-        const auto fillet = surfaceOf(rollingBall(onSurface(wall, line) + edge, kUpright));
-        EXPECT_THAT(fillet.getPointAt(0, 1), Optional(IsWithin(1e-6, 0, 2, 1)));
-        EXPECT_THAT(fillet.getPointAt(1, 1), Optional(IsAt(2, 0, 1)));
+        const auto fillet = surfaceOf(rollingBall(onSurface(wall, line) + kWallY, kUpright));
+        const aPoint onWall = fillet.getPointAt(0, 1).value(), onFloor = fillet.getPointAt(1, 1).value();
+        EXPECT_THAT(onWall.x < onFloor.x ? onWall : onFloor, IsWithin(1e-6, 0, 2, 1));
+        EXPECT_THAT(onWall.x < onFloor.x ? onFloor : onWall, IsWithin(1e-6, 2, 0, 1));
     }
-    EXPECT_TRUE(surfaceOf(rollingBall(onSurface(wall) + edge, kUpright)).empty());
+    EXPECT_TRUE(surfaceOf(rollingBall(onSurface(wall) + kWallY, kUpright)).empty());
 }
 
 TEST(SplineSubtypes, VariableBlendIsReadToItsEnd)
 {
-    const std::string radii = "0 0 two_radii two_ends calibrated 0 1 2 3 functional uncalibrated 0 1 " +
-                              segment("0", "1", "2 0 3 0") + " THUMBWEIGHTS 1 2 ";
-    const Parsed model(splineRecord("srfsrfblndsur " + kWallX + kWallY + "null_curve " + radii +
-                                    "F 0 F 1 I I 1 0.001 0.001 1 full " + kPatch + " null_curve convex flat"),
-                       600);
-    EXPECT_EQ(model.diagnostics, "Bad envelope flag: flat\n");
-    const auto& blend = dynamic_cast<const srfsrfblndsur&>(*model.at<acis_Spline>(0).subtype);
-    EXPECT_TRUE(blend.hasSurface());
-    EXPECT_EQ(blend.blend().crossSection.rightThumbWeight, 2);
-    EXPECT_EQ(blend.convexity(), srfsrfblndsur::Convexity::convex);
+    // Two radii are followed by no cross section; one is.
+    const std::string functional = "functional uncalibrated 0 1 " + segment("0", "1", "2 0 3 0");
+    for (const std::string& radii : {"two_radii two_ends calibrated 0 1 2 3 " + functional + " ",
+                                     "one_radius " + functional + " THUMBWEIGHTS 1 2 "}) {
+        const Parsed model(splineRecord("srfsrfblndsur " + kWallX + kWallY + "null_curve 0 0 " + radii +
+                                        "F 0 F 1 I I 1 0.001 0.001 1 full " + kPatch + " null_curve convex flat"),
+                           600);
+        EXPECT_EQ(model.diagnostics, "Bad envelope flag: flat\n");
+        const auto& blend = dynamic_cast<const srfsrfblndsur&>(*model.at<acis_Spline>(0).subtype);
+        EXPECT_TRUE(blend.hasSurface());
+        const bool two = radii.starts_with("two");
+        EXPECT_EQ(blend.blend().numRadii, two ? 2 : 1);
+        EXPECT_TRUE(blend.blend().leftRadiusSpec.has_value());
+        EXPECT_EQ(blend.blend().rightRadiusSpec.has_value(), two);
+        EXPECT_EQ(blend.blend().crossSection.rightThumbWeight, two ? 0 : 2);
+        EXPECT_EQ(blend.convexity(), srfsrfblndsur::Convexity::convex);
+    }
 }
 
 TEST(SplineSubtypes, AShortTextCannotBuildSurfacesWithoutEnd)

@@ -170,6 +170,18 @@ TEST_F(Converters, DimensionOverridesFillTheHostsBlock)
     EXPECT_EQ(overrides.dimblk.view(), "_DOT");
 }
 
+TEST_F(Converters, DimensionOverridesOfOtherProgramsArriveToo)
+{
+    const auto code = [](int value) { return integerItem(value, xdata::kInt16); };
+    add<OdDbAlignedDimension>().setXData(
+        {"ACAD", {textItem("dstyle"), code(40), realItem(2.5), textItem("by hand"), code(77), code(1)}});
+
+    const DocDimOverrides overrides = open().all<DocDimension>().at(0).overrides;
+    EXPECT_EQ(overrides.mask, 0x21U);
+    EXPECT_EQ(overrides.dimscale, 2.5);
+    EXPECT_EQ(overrides.dimtad, 1);
+}
+
 TEST_F(Converters, ATwoLineAngleBecomesTheSectorThatHoldsItsArcInAnyPlane)
 {
     add<OdDb2LineAngularDimension>().fields() = {.point10 = {0, 5, 0}, .point14 = {5, 0, 0}, .point16 = {1, -1, 0}};

@@ -14,14 +14,13 @@ namespace {
 /// A circular edge becomes this many chords. Any other curve may stray by this part of its range of parameters.
 constexpr double kChordsPerEdge = 64;
 
-/// That range says little about a curve's size: these bounds, as parts of the size, keep a small curve round and a
-/// huge one from having points without end.
-constexpr double kFinestDeviation = 1e-5;
+/// That range says little about a curve's size: this part of the size keeps a small curve round. The sampling
+/// bounds the points of a huge one.
 constexpr double kCoarsestDeviation = 1e-3;
 
 double curveDeviation(double parameterRange, double size)
 {
-    return std::min(std::max(parameterRange / kChordsPerEdge, size * kFinestDeviation), size * kCoarsestDeviation);
+    return std::min(parameterRange / kChordsPerEdge, size * kCoarsestDeviation);
 }
 
 double deviationOf(const HatchLineEdge&)

@@ -19,6 +19,16 @@ TEST_F(Converters, ColoursChangeTheirNumbering)
                 ElementsAre(word(0xC3000000), word(0xC3000100), word(0xC3000005), word(0xC2FF8000)));
 }
 
+TEST_F(Converters, LinetypesBecomeTheirCodesAndNoneIsByLayer)
+{
+    // A file's entity without a linetype of its own has none here: it draws with its layer's.
+    for (const OdDbObjectId linetype : {OdDbObjectId(), database.getLinetypeByLayerId(),
+                                        database.getLinetypeByBlockId(), database.getLinetypeContinuousId()})
+        add<OdDbLine>().setLinetype(linetype);
+    const auto code = [](int value) { return Field(&DocLine::linetypeCode, value); };
+    EXPECT_THAT(open().all<DocLine>(), ElementsAre(code(-1), code(-1), code(-2), code(0)));
+}
+
 TEST_F(Converters, PlanarEntitiesArriveInWorldCoordinates)
 {
     add<OdDbCircle>().fields() = {.center = {10, 5, 2}, .radius = 1, .normal = -kZAxis};

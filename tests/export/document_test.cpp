@@ -1,5 +1,8 @@
 #include "tests/export/exported.h"
 #include "tests/model/sample_document.h"
+#include "tests/model/streams.h"
+
+#include <cstring>
 
 namespace zkx {
 namespace {
@@ -67,6 +70,35 @@ TEST(Export, EveryCutOfTheStreamFails)
     }
     OdDbDatabase database;
     EXPECT_NO_THROW(documentToDatabase(database, stream.bytes().first(needed)));
+}
+
+TEST(Export, ACountBelowZeroIsAnEmptyList)
+{
+    constexpr std::int32_t kNone = -1;
+    ExchangeArchive archive;
+    DocHeader header;
+    header.handleSeed = parseHandle("FF");
+    header.Serialize(archive);
+    archive.write(std::int32_t{1});
+    DocBlockName{"B"}.Serialize(archive);
+    for (int list = 0; list < 4; ++list) // layers, text styles, dimension styles, blocks
+        archive.write(kNone);
+    DocLayout model;
+    model.typeCode = DocType::None;
+    model.Serialize(archive);
+    archive.write(std::int32_t{1});
+    Bytes insert = stored(with<DocInsert>([](auto& i) { i.blockName = "B"; }));
+    std::memcpy(insert.data() + insert.size() - sizeof kNone, &kNone, sizeof kNone); // its attributes
+    archive.transferArray(insert, insert.size());
+    DocLight().Serialize(archive);
+    archive.write(kNone); // further lights
+    archive.write(kNone); // paper layouts
+    archive.write(std::string_view("Model"));
+
+    const auto database = OdDbDatabase::createObject();
+    documentToDatabase(*database, archive.storedBytes());
+    ASSERT_THAT(database->modelSpace().entityIds(), testing::SizeIs(1));
+    EXPECT_TRUE(database->modelSpace().entityIds()[0].openObjectChecked<OdDbBlockReference>().attributes().empty());
 }
 
 TEST(Export, TheMeterIsSteppedForEachObjectButNotForBlockNames)

@@ -177,10 +177,11 @@ TEST(ExportTables, RecordsAreUpdatedByNameOrAddedUnderTheirHandles)
 TEST(ExportTables, TextDashesGetTheirStylesWhateverTheirRotation)
 {
     DocumentBuilder document;
-    DocLinetype gas{.dashCount = 3, .name{"GAS"}, .patternLength = 0.75};
+    DocLinetype gas{.dashCount = 4, .name{"GAS"}, .patternLength = 0.75};
     gas.slots[0] = {.length = 0.5, .textStyleName{"STANDARD"}};
     gas.slots[1] = {.length = -0.25, .flags = 3, .textStyleName{"STANDARD"}, .text{"G"}};
     gas.slots[2] = {.flags = 4, .textStyleName{"nope"}};
+    gas.slots[3] = {.flags = 10, .textStyleName{"STANDARD"}, .text{"G"}}; // as files of release 14 have it
     document.header.linetypes.put(gas);
     const Exported drawing(document);
 
@@ -190,6 +191,7 @@ TEST(ExportTables, TextDashesGetTheirStylesWhateverTheirRotation)
     EXPECT_FALSE(record.shapeStyleAt(0));
     EXPECT_EQ(record.shapeStyleAt(1), drawing->getTextStyleStandardId());
     EXPECT_FALSE(record.shapeStyleAt(2));
+    EXPECT_EQ(record.shapeStyleAt(3), drawing->getTextStyleStandardId());
 }
 
 TEST(ExportTables, AFontTakesTheCharacterSetOfTheCodePageAndSurvivesProperties)

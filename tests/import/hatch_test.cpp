@@ -63,8 +63,13 @@ TEST_F(Hatches, ALargeCurveStraysNoFurtherThanASixtyFourthOfItsRangeOfParameters
                                                            .controlPoints = {{0, 0}, {kSpan / 2, kSpan}, {kSpan, 0}}},
                                            HatchLineEdge{{kSpan, 0}, {0, 0}}});
 
+    // One span of a uniform cubic: x = span (1 + t) and y = span (5 + 3t - 3t^2) / 6, for t from 0 to 1.
+    hatch.appendLoop(0, OdArray<HatchEdge>{HatchSplineEdge{
+                            .knots = {0, 1, 2, 3, 4, 5, 6, 7},
+                            .controlPoints = {{0, 0}, {kSpan, kSpan}, {2 * kSpan, kSpan}, {3 * kSpan, 0}}}});
+
     const auto boundaries = open().all<DocHatch>().at(0).boundaries;
-    ASSERT_THAT(boundaries, SizeIs(3));
+    ASSERT_THAT(boundaries, SizeIs(4));
     const struct {
         const std::vector<DocVertex>& vertices;
         double tolerance;
@@ -81,6 +86,14 @@ TEST_F(Hatches, ALargeCurveStraysNoFurtherThanASixtyFourthOfItsRangeOfParameters
         if (middle.y < 1e-9)
             continue; // the closing line
         const double x = middle.x, height = 2 * x * (1 - x / kSpan), slope = 2 - 4 * x / kSpan;
+        EXPECT_LE(std::abs(height - middle.y) / std::hypot(1.0, slope), 1.0 / 64);
+    }
+    const auto& span = boundaries[3].vertices;
+    for (std::size_t i = 1; i < span.size(); ++i) {
+        if (distance2d(span[i - 1].point, span[i].point) > kSpan / 2)
+            continue; // the closing chord
+        const Point3d middle = midPoint(span[i - 1].point, span[i].point);
+        const double t = middle.x / kSpan - 1, height = kSpan * (5 + 3 * t - 3 * t * t) / 6, slope = (3 - 6 * t) / 6;
         EXPECT_LE(std::abs(height - middle.y) / std::hypot(1.0, slope), 1.0 / 64);
     }
 }

@@ -76,8 +76,9 @@ TEST_F(Hatches, ALargeCurveStraysNoFurtherThanASixtyFourthOfItsRangeOfParameters
     } arcs[] = {{boundaries[0].vertices, kTwoPi / 64}, {boundaries[1].vertices, kPi / 64}};
     for (const auto& [vertices, tolerance] : arcs) {
         for (std::size_t i = 1; i < vertices.size(); ++i) {
-            if (distance2d(vertices[i - 1].point, vertices[i].point) < kRadius)
-                EXPECT_LE(kRadius - distance2d({}, midPoint(vertices[i - 1].point, vertices[i].point)), tolerance);
+            if (distance2d(vertices[i - 1].point, vertices[i].point) > kRadius)
+                continue; // the diameter that closes the half
+            EXPECT_LE(kRadius - distance2d({}, midPoint(vertices[i - 1].point, vertices[i].point)), tolerance);
         }
     }
     const auto& parabola = boundaries[2].vertices;

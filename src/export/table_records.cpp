@@ -98,6 +98,8 @@ void relinkLinetypeTextStyles(const ExportContext& context)
         if (!record || record->dashCount() != dashes.size())
             continue;
         for (std::size_t i = 0; i < dashes.size(); ++i) {
+            // Other bits may stand beside the text's or the shape's, as absolute rotation does, or the 8 that
+            // files of release 14 add to a text: each such dash needs its style.
             const OdDbObjectId style = database.textStyles().getIdAt(dashes[i].textStyleName.view());
             if (style && dashes[i].flags & (DocLinetypeDash::kText | DocLinetypeDash::kShape))
                 record->setShapeStyleAt(i, style);

@@ -88,7 +88,9 @@ void Preparation::expandMInsertBlocks()
 
 void Preparation::expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner)
 {
-    makeRoomFor(std::size_t{grid.columns()} * grid.rows() * (1 + grid.attributes().size()), grid);
+    const std::size_t cells = std::size_t{grid.columns()} * grid.rows();
+    if (cells == 0 || !makeRoomFor(cells * (1 + grid.attributes().size()), grid))
+        return; // it stays where it is, and is not written
     for (int column = 0; column < grid.columns(); ++column) {
         for (int row = 0; row < grid.rows(); ++row)
             owner.appendEntity(makeCell(grid, column, row));
@@ -130,15 +132,10 @@ bool Preparation::explodeNewEntities(OdDbBlockTableRecord& block, Visited& visit
         if (selection_.isReplaced(entity))
             continue;
         progress_.step();
-        if (!needsExploding(entity)) {
-            ++visited.survivors;
-            continue;
-        }
-        if (mayExplode(entity, generation))
-            explode(entity, block);
+        if (needsExploding(entity) && replace(entity, block, generation))
+            selection_.markReplaced(entity);
         else
-            omissions_.add(entity, "it is nested too deeply");
-        selection_.markReplaced(entity);
+            ++visited.survivors;
     }
     return block.entityIds().size() > visited.places;
 }
@@ -152,13 +149,21 @@ bool Preparation::needsExploding(const OdDbEntity& entity) const
     return entity.kind() != OdDbKind::MInsertBlock && !OdDbModelerEntity::cast(&entity);
 }
 
+bool Preparation::replace(const OdDbEntity& entity, OdDbBlockTableRecord& owner, int generation)
+{
+    if (mayExplode(entity, generation))
+        return explode(entity, owner);
+    omissions_.add(entity, "it is nested too deeply");
+    return true;
+}
+
 bool Preparation::mayExplode(const OdDbEntity& entity, int generation)
 {
     const bool isNestedDimension = generation > 0 && OdDbDimension::cast(&entity);
     return generation < kMaxGenerations && (!isNestedDimension || ++nestedDimensions_ <= kMaxNestedDimensions);
 }
 
-void Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
+bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
 {
     OdArray<OdDbEntityPtr> pieces;
     OdResult result = OdResult::NotApplicable;
@@ -166,25 +171,32 @@ void Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
         if (!entity.isAProxy())
             result = entity.explode(pieces);
     } catch (const OdError& error) {
-        return omissions_.add(entity, error.what());
+        if (!selection_.isConvertibleEntity(entity))
+            omissions_.add(entity, error.what());
+        return false;
     }
 
     if (result == OdResult::Ok) {
-        makeRoomFor(pieces.size(), entity);
+        if (!makeRoomFor(pieces.size(), entity))
+            return false;
         for (const OdDbEntityPtr& piece : pieces)
             owner.appendEntity(piece);
     } else if (const CaptureResult captured = captureEntityAsBlock(entity, owner, capture_);
                !captured.failure.empty()) {
         omissions_.add(entity, captured.failure);
     }
+    return true;
 }
 
-void Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source)
+bool Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source)
 {
-    if (newEntities > room_)
-        throw OdError(OdResult::OutOfMemory,
-                      fmt::format("{} would add {} entities", describeEntity(source), newEntities));
+    if (newEntities > room_) {
+        omissions_.add(source,
+                       fmt::format("it would add {} entities, more than the drawing has room for", newEntities));
+        return false;
+    }
     room_ -= newEntities;
+    return true;
 }
 
 } // namespace zkx

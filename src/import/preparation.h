@@ -15,8 +15,9 @@ class OdDbModelerEntity;
 /// Replaces the entities that have no converter by ones that have. What it makes goes to the end of the block in
 /// which the entity stood. Invisible entities are left as they are.
 ///
-/// Each step counts one on the meter for every block, and for every entity that is not yet replaced. Where a small
-/// drawing would become millions of entities, a step raises OdResult::OutOfMemory.
+/// Each step counts one on the meter for every block, and for every entity that is not yet replaced. An entity that
+/// would turn a small drawing into millions of entities is left as it is, and out of the document, and so is one
+/// whose explode raises an error; the omissions tell of both.
 class Preparation {
 public:
     enum class Dimensions { Keep, Explode };
@@ -49,10 +50,14 @@ private:
     bool explodePass(int generation);
     bool explodeNewEntities(OdDbBlockTableRecord& block, Visited& visited, int generation);
     bool needsExploding(const OdDbEntity& entity) const;
+    /// False when the entity stays as it was.
+    bool replace(const OdDbEntity& entity, OdDbBlockTableRecord& owner, int generation);
     bool mayExplode(const OdDbEntity& entity, int generation);
-    void explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner);
+    /// False when the entity stays as it was.
+    bool explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner);
 
-    void makeRoomFor(std::size_t newEntities, const OdDbEntity& source);
+    /// False, and an omission, when there is none.
+    bool makeRoomFor(std::size_t newEntities, const OdDbEntity& source);
 
     OdDbDatabase& database_;
     const Selection& selection_;

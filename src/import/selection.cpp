@@ -3,18 +3,28 @@
 #include "import/xdata_readers.h"
 #include "kit/db/entities/dimensions.h"
 #include "model/xdata_applications.h"
+#include "platform/ascii.h"
 
 #include <fmt/core.h>
 
 namespace zkx {
 namespace {
 
+/// "TemporaryErasedObject", unless a layer bears that name: then "tempname" and the number of the layers before
+/// that one. The layers are looked at once, in order, so a later one may still take the new name.
 OdDbObjectId createTemporaryLayer(OdDbDatabase& database)
 {
     OdDbLayerTable& layers = database.layers();
     std::string name = "TemporaryErasedObject";
-    for (int number = 0; layers.has(name); ++number)
-        name = fmt::format("tempname{}", number);
+    int number = 0;
+    for (const OdDbLayerTableRecord& layer : layers.records()) {
+        if (equalsIgnoreCase(layer.getName(), name))
+            name = fmt::format("tempname{}", number);
+        ++number;
+    }
+    // A layer before the one that gave the number may bear the new name: its entities are not to be left out.
+    while (layers.has(name))
+        name = fmt::format("tempname{}", number++);
     return layers.getOrAdd(name).objectId();
 }
 

@@ -8,7 +8,7 @@
 namespace zkx {
 
 /// Stores or loads a count and that many objects of one class. On loading, the type code before each is dropped.
-template <class Count = std::uint32_t, class Object>
+template <class Count = std::int32_t, class Object>
 void transferObjects(ExchangeArchive& archive, std::vector<Object>& objects)
 {
     archive.transferList<Count>(objects, [&](Object& object) {

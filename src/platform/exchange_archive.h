@@ -70,8 +70,9 @@ public:
             (write(values), ...);
     }
 
-    /// Stores `count`, or answers the one loaded. A negative one of a signed type is 0.
-    template <class Count = std::uint32_t> std::size_t transferCount(std::size_t count)
+    /// Stores `count`, or answers the one loaded. A negative one of a signed type is 0. The stream's counts are
+    /// signed 32-bit numbers unless a field says otherwise, so a host's -1 is an empty list.
+    template <class Count = std::int32_t> std::size_t transferCount(std::size_t count)
     {
         if (loading_)
             return readCount<Count>();
@@ -81,7 +82,7 @@ public:
     }
 
     /// A count and that many raw values, of a vector or a string. Loading replaces its elements.
-    template <class Count = std::uint32_t, class Container> void transferCounted(Container& values)
+    template <class Count = std::int32_t, class Container> void transferCounted(Container& values)
     {
         transferArray(values, transferCount<Count>(values.size()));
     }
@@ -101,7 +102,7 @@ public:
     }
 
     /// A count and that many elements, each through `transferElement`. Loading appends them one by one.
-    template <class Count = std::uint32_t, class Element, class Transfer>
+    template <class Count = std::int32_t, class Element, class Transfer>
     void transferList(std::vector<Element>& elements, Transfer transferElement)
     {
         const std::size_t count = transferCount<Count>(elements.size());
@@ -155,7 +156,7 @@ public:
     std::string readText();
 
     /// A count of things that take a byte at least. A negative one of a signed type is 0.
-    template <class Count = std::uint32_t> std::size_t readCount()
+    template <class Count = std::int32_t> std::size_t readCount()
     {
         const auto count = static_cast<std::size_t>(std::max(read<Count>(), Count{0}));
         require(count);

@@ -1,5 +1,8 @@
 #include "tests/export/exported.h"
 #include "tests/model/sample_document.h"
+#include "tests/model/streams.h"
+
+#include <cstring>
 
 namespace zkx {
 namespace {
@@ -67,6 +70,35 @@ TEST(Export, EveryCutOfTheStreamFails)
     }
     OdDbDatabase database;
     EXPECT_NO_THROW(documentToDatabase(database, stream.bytes().first(needed)));
+}
+
+TEST(Export, ACountBelowZeroIsAnEmptyList)
+{
+    constexpr std::int32_t kNone = -1;
+    ExchangeArchive archive;
+    DocHeader header;
+    header.handleSeed = parseHandle("FF");
+    header.Serialize(archive);
+    archive.write(std::int32_t{1});
+    DocBlockName{"B"}.Serialize(archive);
+    for (int list = 0; list < 4; ++list) // layers, text styles, dimension styles, blocks
+        archive.write(kNone);
+    DocLayout model;
+    model.typeCode = DocType::None;
+    model.Serialize(archive);
+    archive.write(std::int32_t{1});
+    Bytes insert = stored(with<DocInsert>([](auto& i) { i.blockName = "B"; }));
+    std::memcpy(insert.data() + insert.size() - sizeof kNone, &kNone, sizeof kNone); // its attributes
+    archive.transferArray(insert, insert.size());
+    DocLight().Serialize(archive);
+    archive.write(kNone); // further lights
+    archive.write(kNone); // paper layouts
+    archive.write(std::string_view("Model"));
+
+    const auto database = OdDbDatabase::createObject();
+    documentToDatabase(*database, archive.storedBytes());
+    ASSERT_THAT(database->modelSpace().entityIds(), testing::SizeIs(1));
+    EXPECT_TRUE(database->modelSpace().entityIds()[0].openObjectChecked<OdDbBlockReference>().attributes().empty());
 }
 
 TEST(Export, TheMeterIsSteppedForEachObjectButNotForBlockNames)
@@ -145,10 +177,11 @@ TEST(ExportTables, RecordsAreUpdatedByNameOrAddedUnderTheirHandles)
 TEST(ExportTables, TextDashesGetTheirStylesWhateverTheirRotation)
 {
     DocumentBuilder document;
-    DocLinetype gas{.dashCount = 3, .name{"GAS"}, .patternLength = 0.75};
+    DocLinetype gas{.dashCount = 4, .name{"GAS"}, .patternLength = 0.75};
     gas.slots[0] = {.length = 0.5, .textStyleName{"STANDARD"}};
     gas.slots[1] = {.length = -0.25, .flags = 3, .textStyleName{"STANDARD"}, .text{"G"}};
     gas.slots[2] = {.flags = 4, .textStyleName{"nope"}};
+    gas.slots[3] = {.flags = 10, .textStyleName{"STANDARD"}, .text{"G"}}; // as files of release 14 have it
     document.header.linetypes.put(gas);
     const Exported drawing(document);
 
@@ -158,6 +191,7 @@ TEST(ExportTables, TextDashesGetTheirStylesWhateverTheirRotation)
     EXPECT_FALSE(record.shapeStyleAt(0));
     EXPECT_EQ(record.shapeStyleAt(1), drawing->getTextStyleStandardId());
     EXPECT_FALSE(record.shapeStyleAt(2));
+    EXPECT_EQ(record.shapeStyleAt(3), drawing->getTextStyleStandardId());
 }
 
 TEST(ExportTables, AFontTakesTheCharacterSetOfTheCodePageAndSurvivesProperties)

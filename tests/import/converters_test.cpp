@@ -19,6 +19,16 @@ TEST_F(Converters, ColoursChangeTheirNumbering)
                 ElementsAre(word(0xC3000000), word(0xC3000100), word(0xC3000005), word(0xC2FF8000)));
 }
 
+TEST_F(Converters, LinetypesBecomeTheirCodesAndNoneIsByLayer)
+{
+    // A file's entity without a linetype of its own has none here: it draws with its layer's.
+    for (const OdDbObjectId linetype : {OdDbObjectId(), database.getLinetypeByLayerId(),
+                                        database.getLinetypeByBlockId(), database.getLinetypeContinuousId()})
+        add<OdDbLine>().setLinetype(linetype);
+    const auto code = [](int value) { return Field(&DocLine::linetypeCode, value); };
+    EXPECT_THAT(open().all<DocLine>(), ElementsAre(code(-1), code(-1), code(-2), code(0)));
+}
+
 TEST_F(Converters, PlanarEntitiesArriveInWorldCoordinates)
 {
     add<OdDbCircle>().fields() = {.center = {10, 5, 2}, .radius = 1, .normal = -kZAxis};
@@ -168,6 +178,18 @@ TEST_F(Converters, DimensionOverridesFillTheHostsBlock)
     EXPECT_EQ(overrides.dimscale, 2.5);
     EXPECT_EQ(overrides.extensionLinesShown, 0);
     EXPECT_EQ(overrides.dimblk.view(), "_DOT");
+}
+
+TEST_F(Converters, DimensionOverridesOfOtherProgramsArriveToo)
+{
+    const auto code = [](int value) { return integerItem(value, xdata::kInt16); };
+    add<OdDbAlignedDimension>().setXData(
+        {"ACAD", {textItem("dstyle"), code(40), realItem(2.5), textItem("by hand"), code(77), code(1)}});
+
+    const DocDimOverrides overrides = open().all<DocDimension>().at(0).overrides;
+    EXPECT_EQ(overrides.mask, 0x21U);
+    EXPECT_EQ(overrides.dimscale, 2.5);
+    EXPECT_EQ(overrides.dimtad, 1);
 }
 
 TEST_F(Converters, ATwoLineAngleBecomesTheSectorThatHoldsItsArcInAnyPlane)

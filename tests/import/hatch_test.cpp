@@ -47,8 +47,56 @@ TEST_F(Hatches, CurvedEdgesAreSampledFinelyAndWithinBounds)
         EXPECT_GE(distance2d({}, midPoint(circle[i - 1].point, circle[i].point)), 10 - 0.01205);
     }
     EXPECT_GT(result.boundaries.at(1).vertices.size(), 60U);
-    EXPECT_LT(result.boundaries.at(2).vertices.size(), 1000U);
+    EXPECT_LE(result.boundaries.at(2).vertices.size(), 4096U + 2); // the sampler's chords at most, and a closing copy
     EXPECT_THAT(result.boundaries.at(3).vertices, SizeIs(2));
+}
+
+TEST_F(Hatches, ALargeCurveStraysNoFurtherThanASixtyFourthOfItsRangeOfParameters)
+{
+    constexpr double kRadius = 1e5, kSpan = 1e5;
+    auto& hatch = add<OdDbHatch>();
+    hatch.appendLoop(0, OdArray<HatchEdge>{HatchEllipseEdge{.majorAxis = {0, kRadius}}});
+    hatch.appendLoop(0, OdArray<HatchEdge>{HatchEllipseEdge{.majorAxis = {kRadius, 0}, .endParam = kPi}});
+    // The parabola y = 2x (1 - x / span), for x from 0 to span.
+    hatch.appendLoop(0, OdArray<HatchEdge>{HatchSplineEdge{.degree = 2,
+                                                           .knots = {0, 0, 0, 1, 1, 1},
+                                                           .controlPoints = {{0, 0}, {kSpan / 2, kSpan}, {kSpan, 0}}},
+                                           HatchLineEdge{{kSpan, 0}, {0, 0}}});
+
+    // One span of a uniform cubic: x = span (1 + t) and y = span (5 + 3t - 3t^2) / 6, for t from 0 to 1.
+    hatch.appendLoop(0, OdArray<HatchEdge>{HatchSplineEdge{
+                            .knots = {0, 1, 2, 3, 4, 5, 6, 7},
+                            .controlPoints = {{0, 0}, {kSpan, kSpan}, {2 * kSpan, kSpan}, {3 * kSpan, 0}}}});
+
+    const auto boundaries = open().all<DocHatch>().at(0).boundaries;
+    ASSERT_THAT(boundaries, SizeIs(4));
+    const struct {
+        const std::vector<DocVertex>& vertices;
+        double tolerance;
+    } arcs[] = {{boundaries[0].vertices, kTwoPi / 64}, {boundaries[1].vertices, kPi / 64}};
+    for (const auto& [vertices, tolerance] : arcs) {
+        for (std::size_t i = 1; i < vertices.size(); ++i) {
+            if (distance2d(vertices[i - 1].point, vertices[i].point) > kRadius)
+                continue; // the diameter that closes the half
+            EXPECT_LE(kRadius - distance2d({}, midPoint(vertices[i - 1].point, vertices[i].point)), tolerance);
+        }
+    }
+    const auto& parabola = boundaries[2].vertices;
+    for (std::size_t i = 1; i < parabola.size(); ++i) {
+        const Point3d middle = midPoint(parabola[i - 1].point, parabola[i].point);
+        if (middle.y < 1e-9)
+            continue; // the closing line
+        const double x = middle.x, height = 2 * x * (1 - x / kSpan), slope = 2 - 4 * x / kSpan;
+        EXPECT_LE(std::abs(height - middle.y) / std::hypot(1.0, slope), 1.0 / 64);
+    }
+    const auto& span = boundaries[3].vertices;
+    for (std::size_t i = 1; i < span.size(); ++i) {
+        if (distance2d(span[i - 1].point, span[i].point) > kSpan / 2)
+            continue; // the closing chord
+        const Point3d middle = midPoint(span[i - 1].point, span[i].point);
+        const double t = middle.x / kSpan - 1, height = kSpan * (5 + 3 * t - 3 * t * t) / 6, slope = (3 - 6 * t) / 6;
+        EXPECT_LE(std::abs(height - middle.y) / std::hypot(1.0, slope), 1.0 / 64);
+    }
 }
 
 TEST_F(Hatches, ARepeatedPointHandsOnItsBulgeAndALongOutlineIsThinned)

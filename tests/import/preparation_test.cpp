@@ -69,11 +69,81 @@ TEST_F(Preparing, TheGridOfAMultipleInsertLiesInItsPlane)
     EXPECT_THAT(open().all<DocInsert>().at(1).position, isNear(0, 0, 5));
 }
 
-TEST_F(Preparing, AHugeGridIsRefusedAndStopsTheMeter)
+TEST_F(Preparing, AGridTooLargeForTheDrawingIsLeftOutAloneAndToldOf)
 {
-    add<OdDbMInsertBlock>().fields() = {.columns = 65535, .rows = 65535};
-    EXPECT_THAT([&] { open(); }, testing::Throws<OdError>(testing::Property(&OdError::code, OdResult::OutOfMemory)));
+    add<OdDbMInsertBlock>().fields() = {.columns = 1000, .rows = 1001};
+    auto& small = add<OdDbMInsertBlock>();
+    small.fields() = {.columns = 2, .rows = 1};
+    add<OdDbLine>();
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    const test::DecodedDocument document(archive.storedBytes());
+    EXPECT_THAT(document.entities.at("Model"), SizeIs(3));
+    EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr("would add 1001000 entities"));
     EXPECT_THAT(log, testing::EndsWith("; "));
+}
+
+TEST_F(Preparing, WhatCanNotBeReplacedStaysOnItsLayer)
+{
+    const OdDbObjectId walls = database.layers().getOrAdd("WALLS").objectId();
+    auto& empty = add<OdDbMInsertBlock>();
+    empty.fields() = {.columns = 0, .rows = 3};
+    auto& failing = add<OdDbXline>();
+    auto& dimension = add<OdDbAlignedDimension>();
+    const std::array<OdDbEntity*, 3> kept{&empty, &failing, &dimension};
+    for (OdDbEntity* entity : kept)
+        entity->setLayer(walls);
+
+    struct FailingShape final : OdDbEntityShape {
+        bool worldDraw(const OdDbEntity&, OdGiWorldDraw&) const override { return true; }
+        OdResult explode(const OdDbEntity&, OdArray<OdDbEntityPtr>&) const override
+        {
+            throw OdError(OdResult::InvalidInput, "cannot");
+        }
+    };
+    const auto shape = OdSmartPtr<FailingShape>::make();
+    for (OdRxClass* kind : {OdDbXline::desc(), OdDbAlignedDimension::desc()})
+        kind->addX(OdDbEntityShape::desc(), shape);
+    DatabaseReader reader(database, {.optionWord = 0x20000});
+    reader.writeDocumentFromDatabase(archive);
+    for (OdRxClass* kind : {OdDbXline::desc(), OdDbAlignedDimension::desc()})
+        kind->delX(OdDbEntityShape::desc());
+
+    for (const OdDbEntity* entity : kept)
+        EXPECT_EQ(entity->layerId(), walls);
+    EXPECT_THAT(test::DecodedDocument(archive.storedBytes()).all<DocDimension>(), SizeIs(1));
+    EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr("XLINE"));
+}
+
+TEST(TemporaryLayer, IsNamedAfterTheNumberOfTheLayerThatBearsItsName)
+{
+    installEntityShapes();
+    const struct {
+        std::vector<std::string> layers;
+        std::string temporary;
+    } cases[] = {
+        {{"WALLS"}, "TemporaryErasedObject"},
+        {{"WALLS", "temporaryerasedobject"}, "tempname2"},
+        {{"TemporaryErasedObject", "tempname1"}, "tempname2"},
+        {{"tempname2", "TEMPORARYERASEDOBJECT"}, "tempname3"},
+    };
+    for (const auto& [layers, temporary] : cases) {
+        OdDbDatabase database;
+        database.initialize();
+        for (const std::string& name : layers)
+            database.layers().getOrAdd(name);
+        ExchangeArchive archive;
+        DatabaseReader(database, {}).writeDocumentFromDatabase(archive);
+
+        const auto added = database.layers().recordIds().back().openObject<OdDbLayerTableRecord>();
+        EXPECT_EQ(added->getName(), temporary);
+        std::vector<std::string> written;
+        for (const DocLayer& layer : test::DecodedDocument(archive.storedBytes()).layers)
+            written.push_back(layer.layerName);
+        EXPECT_THAT(written, testing::IsSupersetOf(layers));
+        EXPECT_THAT(written, Not(testing::Contains(temporary)));
+    }
 }
 
 TEST_F(Preparing, AMultilineTextBecomesItsLinesUnlessItIsInvisible)

@@ -80,11 +80,12 @@ TEST_F(Opening, TheUserMayAskForNoWidthOutlines)
     EXPECT_EQ(document->all<DocPolyline>().at(0).lineWidth, 2);
 }
 
-TEST_F(Opening, AnImportThatFailsLeavesTheModuleFitForTheNextCall)
+TEST_F(Opening, AGridTooLargeForTheDrawingCostsOnlyItselfAndIsToldOf)
 {
-    EXPECT_FALSE(open("0\nINSERT\n2\nB\n70\n30000\n71\n30000\n"));
-    EXPECT_EQ(zkxGetLastError(), static_cast<int>(OdResult::OutOfMemory));
-    EXPECT_EQ(version, ZKX_VERSION_2000);
+    EXPECT_THAT(open("0\nINSERT\n2\nB\n70\n30000\n71\n30000\n0\nPOINT\n")->all<DocPoint>(), SizeIs(1));
+    EXPECT_EQ(zkxGetLastError(), static_cast<int>(OdResult::NotRepresentable));
+    EXPECT_THAT(zkxGetLastErrorText(), testing::HasSubstr("would add 900000000 entities"));
+    EXPECT_EQ(version, ZKX_VERSION_R14);
     EXPECT_THAT(open("0\nPOINT\n")->all<DocPoint>(), SizeIs(1));
     EXPECT_EQ(zkxGetLastError(), 0);
 }

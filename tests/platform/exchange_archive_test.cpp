@@ -64,11 +64,11 @@ TEST(ExchangeArchive, RefusesWhatTheBytesCannotHold)
 
     EXPECT_EQ(causeOfFailure([&] { ExchangeArchive(hugeText).readText(); }), EndOfFile);
     EXPECT_EQ(causeOfFailure([&] { ExchangeArchive(hugeText).read<double>(); }), EndOfFile);
-    EXPECT_EQ(causeOfFailure([&] { ExchangeArchive(hugeText).readCount(); }), EndOfFile);
+    EXPECT_EQ(causeOfFailure([&] { ExchangeArchive(hugeText).readCount<std::uint32_t>(); }), EndOfFile);
     EXPECT_EQ(causeOfFailure([&] { ExchangeArchive(markedTwice).readText(); }), BadFormat);
     EXPECT_EQ(causeOfFailure([&] { ExchangeArchive(threeDoubles).transferCounted(values); }), EndOfFile);
     EXPECT_EQ(values.capacity(), 0U);
-    EXPECT_EQ(ExchangeArchive(hugeText).readCount<std::int32_t>(), 0U);
+    EXPECT_EQ(ExchangeArchive(hugeText).readCount(), 0U);
 }
 
 TEST(ExchangeArchive, ACountIsFilledInAfterItsElements)

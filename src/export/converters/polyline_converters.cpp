@@ -111,7 +111,8 @@ void makeSpline(const DocPolyline& source, EntityList& list)
         fill(source, fittedOutlineOf(source), list);
 }
 
-/// The frame's vertices come first, then the samples that other programs draw.
+/// The frame's vertices come first, then the samples that other programs draw. A fitted curve, which has no type of
+/// its own, is a cubic one: a simple polyline would show its frame and its samples as one chain, and open so again.
 void makeSplineFitPolyline(const DocPolyline& source, EntityList& list)
 {
     Outline curve = fittedOutlineOf(source);

@@ -14,14 +14,13 @@ namespace {
 /// A circular edge becomes this many chords. Any other curve may stray by this part of its range of parameters.
 constexpr double kChordsPerEdge = 64;
 
-/// That range says little about a curve's size: these bounds, as parts of the size, keep a small curve round and a
-/// huge one from having points without end.
-constexpr double kFinestDeviation = 1e-5;
+/// That range says little about a curve's size: this part of the size keeps a small curve round. The sampling
+/// bounds the points of a huge one.
 constexpr double kCoarsestDeviation = 1e-3;
 
 double curveDeviation(double parameterRange, double size)
 {
-    return std::min(std::max(parameterRange / kChordsPerEdge, size * kFinestDeviation), size * kCoarsestDeviation);
+    return std::min(parameterRange / kChordsPerEdge, size * kCoarsestDeviation);
 }
 
 double deviationOf(const HatchLineEdge&)
@@ -40,13 +39,27 @@ double deviationOf(const HatchEllipseEdge& ellipse)
     return curveDeviation(sweepBetween(ellipse.startParam, ellipse.endParam), ellipse.majorAxis.length());
 }
 
+/// A curve runs from the knot of its degree to the one of its number of points. Old writers store a periodic one
+/// with a knot fewer: it runs over all of them. One that is fitted to its points first runs from 0 to 1.
+double parameterRange(const HatchSplineEdge& spline)
+{
+    const OdArray<double>& knots = spline.knots;
+    const std::size_t points = spline.controlPoints.size();
+    const auto degree = static_cast<std::size_t>(std::max(spline.degree, 0));
+    if (knots.empty())
+        return 1;
+    if (knots.size() == points + degree + 1)
+        return knots[points] - knots[degree];
+    return knots.back() - knots.front();
+}
+
 double deviationOf(const HatchSplineEdge& spline)
 {
     const auto& points = spline.controlPoints.empty() ? spline.fitPoints : spline.controlPoints;
     double reach = 0;
     for (const OdGePoint2d& point : points)
         reach = std::max(reach, point.distanceTo(points.front()));
-    return curveDeviation(spline.knots.empty() ? 1 : spline.knots.back() - spline.knots.front(), reach / 2);
+    return curveDeviation(parameterRange(spline), reach / 2);
 }
 
 std::vector<HatchVertex> outlineOfEdges(const OdArray<HatchEdge>& edges)

@@ -16,6 +16,7 @@ OdGeVector3d entityNormal(const OdDbEntity& entity)
 void convertEntityCommon(const OdDbEntity& source, DocEntity& target, ImportContext& context)
 {
     target.handleText = source.handle().toString();
+    // An entity without a linetype of its own, as most in files are, draws with its layer's.
     target.linetypeCode = context.linetypeCodeOf(source.linetypeId(), kByLayerLinetypeCode);
     target.extrusion = toDoc(entityNormal(source));
     target.color = colorWordFromCmColor(source.color());

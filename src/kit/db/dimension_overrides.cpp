@@ -65,10 +65,20 @@ void apply(const DimensionOverride& item, DimensionVariables& variables, const O
 OdArray<DimensionOverride> dimensionOverrides(const OdDbObject& object)
 {
     OdArray<DimensionOverride> overrides;
-    if (const auto* items = object.xData(xdata::kFormatApplication)) {
-        const XDataSection section = findXDataSection(*items, kOverridesMarker);
-        for (std::size_t i = section.begin + 2; i + 1 < section.end && (*items)[i].groupCode == xdata::kInt16; i += 2)
-            overrides.push_back({(*items)[i].getInt16(), (*items)[i + 1]});
+    const auto* items = object.xData(xdata::kFormatApplication);
+    if (!items)
+        return overrides;
+    const auto marker =
+        std::ranges::find_if(*items, [](const OdResBuf& item) { return namesXDataSection(item, kOverridesMarker); });
+    if (marker == items->end())
+        return overrides;
+
+    // Other programs put the braces elsewhere, or texts between the pairs: only a code and the item after it count.
+    for (auto item = std::next(marker); item != items->end() && std::next(item) != items->end(); ++item) {
+        if (item->groupCode == xdata::kInt16 && std::holds_alternative<std::int64_t>(item->value)) {
+            overrides.push_back({item->getInt16(), *std::next(item)});
+            ++item;
+        }
     }
     return overrides;
 }

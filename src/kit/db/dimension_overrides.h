@@ -14,6 +14,8 @@ struct DimensionOverride {
     OdResBuf value;
 };
 
+/// Read as other programs write them too: the marker in any case, and from it to the end of the format's extended
+/// data, each 1070 code with the item that follows it. Braces and every other item between the pairs are passed over.
 OdArray<DimensionOverride> dimensionOverrides(const OdDbObject& object);
 
 /// Replaces the list, and leaves the rest of the extended data. Of two overrides with one code, the last holds.

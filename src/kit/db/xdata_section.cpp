@@ -1,11 +1,19 @@
 #include "kit/db/xdata_section.h"
 
+#include "platform/ascii.h"
+
 namespace zkx {
+
+bool namesXDataSection(const OdResBuf& item, std::string_view name)
+{
+    const auto* text = std::get_if<OdString>(&item.value);
+    return item.groupCode == xdata::kString && text && equalsIgnoreCase(*text, name);
+}
 
 XDataSection findXDataSection(std::span<const OdResBuf> items, std::string_view name)
 {
     for (std::size_t begin = 0; begin + 1 < items.size(); ++begin) {
-        if (!items[begin].is(xdata::kString, name) || !items[begin + 1].is(xdata::kBrace, "{"))
+        if (!namesXDataSection(items[begin], name) || !items[begin + 1].is(xdata::kBrace, "{"))
             continue;
         std::size_t end = begin + 2;
         for (int depth = 1; depth > 0 && end < items.size(); ++end)

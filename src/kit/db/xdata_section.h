@@ -14,7 +14,10 @@ struct XDataSection {
     std::size_t size() const { return end - begin; }
 };
 
-/// Empty, and behind the last item, when there is none of that name.
+/// Whether `item` is the text that begins a part of that name, in any case.
+bool namesXDataSection(const OdResBuf& item, std::string_view name);
+
+/// The name is compared in any case. Empty, and behind the last item, when there is none of that name.
 XDataSection findXDataSection(std::span<const OdResBuf> items, std::string_view name);
 
 /// Puts `section`, text and braces included, in place of the one of that name. A group that is left empty is removed.

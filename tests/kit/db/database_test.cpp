@@ -113,6 +113,36 @@ TEST_F(Database, OverridesReplaceTheirOwnListAndOutrankTheStyle)
     EXPECT_EQ(dimension.xData("acad")->front().getString(), "other");
 }
 
+TEST(DimensionOverrides, AreTheCodesAndTheirValuesAfterTheMarkerWhateverElseStandsBetween)
+{
+    const OdResBuf open{xdata::kBrace, "{"}, close{xdata::kBrace, "}"}, stray{xdata::kString, "note"};
+    const auto code = [](std::int64_t value) { return OdResBuf{xdata::kInt16, value}; };
+    const OdResBuf scale{xdata::kReal, 2.5}, suffix{xdata::kString, "<> mm"};
+    const struct {
+        const char* what;
+        OdArray<OdResBuf> items;
+        std::vector<std::int16_t> codes;
+    } cases[] = {
+        {"braced", {{xdata::kString, "DSTYLE"}, open, code(40), scale, code(77), code(1), close}, {40, 77}},
+        {"in lower case", {{xdata::kString, "dstyle"}, open, code(40), scale, close}, {40}},
+        {"without braces", {{xdata::kString, "DStyle"}, code(40), scale, code(3), suffix}, {40, 3}},
+        {"a text between pairs",
+         {{xdata::kString, "DSTYLE"}, open, stray, code(40), scale, stray, code(3), suffix, close},
+         {40, 3}},
+        {"behind other data", {stray, code(5), {xdata::kString, "DSTYLE"}, open, code(40), scale, close}, {40}},
+        {"a last code alone", {{xdata::kString, "DSTYLE"}, code(40), scale, code(41)}, {40}},
+        {"no marker", {open, code(40), scale, close}, {}},
+    };
+    for (const auto& [what, items, codes] : cases) {
+        OdDbRotatedDimension dimension;
+        dimension.setXData({"ACAD", items});
+        std::vector<std::int16_t> read;
+        for (const DimensionOverride& item : dimensionOverrides(dimension))
+            read.push_back(item.groupCode);
+        EXPECT_EQ(read, codes) << what;
+    }
+}
+
 TEST_F(Database, AViewportsViewTravelsAsExtendedData)
 {
     OdDbViewport source;

@@ -84,6 +84,13 @@ private:
         }
     }
 
+    /// Where a block's BLOCK entity lies. Before R2.5 it is counted from the start of the blocks, without the bit
+    /// that says so.
+    std::uint32_t blockAddress(std::uint32_t stored) const
+    {
+        return context_.head.version < R2_5 ? stored | kInBlocks : stored;
+    }
+
     OdDbObjectId optionalIdAt(Table table, std::int16_t index) const
     {
         return index < 0 ? OdDbObjectId() : context_.tables.idAt(table, static_cast<std::size_t>(index));
@@ -134,7 +141,7 @@ private:
         std::optional<std::size_t> blockAt;
         try {
             if constexpr (std::is_same_v<Record, Block>)
-                blockAt = resolveAddress(context_.head, in.get<std::uint32_t>()); // where its BLOCK entity lies
+                blockAt = resolveAddress(context_.head, blockAddress(in.get<std::uint32_t>()));
             else
                 transferFields(in, state, *record);
         } catch (const OdError&) {

@@ -320,27 +320,38 @@ std::map<OdDbKind, int> kindsOf(const OdDbBlockTableRecord& block)
     return kinds;
 }
 
+/// For each block by name, and for model space, the kinds of its entities.
+std::map<std::string, std::map<OdDbKind, int>> kindsByBlock(const OdDbDatabase& database)
+{
+    std::map<std::string, std::map<OdDbKind, int>> kinds;
+    for (const OdDbBlockTableRecord& block : database.blocks().records())
+        if (!block.isAnonymous() && block.objectId() != database.getPaperSpaceId())
+            kinds[block.getName()] = kindsOf(block);
+    return kinds;
+}
+
 /// The DXF that each file's program saved beside it has the same entities.
 TEST(LegacyCorpus, FilesReadAsTheirTwins)
 {
-    const std::filesystem::path folder = corpus() / "dwg";
-    if (!std::filesystem::exists(folder))
+    if (!std::filesystem::exists(corpus() / "dwg"))
         GTEST_SKIP() << "no corpus";
     int compared = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const Bytes bytes = fileBytes(entry.path());
-        if (!isLegacyDwg(bytes))
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        const OdDbDatabasePtr database = opened(bytes);
-        const std::filesystem::path twin = corpus() / "dxf" / entry.path().filename().replace_extension(".dxf");
-        if (!std::filesystem::exists(twin))
-            continue;
-        const auto expected = OdDbDatabase::createObject();
-        dxf::read(fileBytes(twin), *expected, nullptr);
-        settleDatabase(*expected);
-        EXPECT_EQ(kindsOf(database->modelSpace()), kindsOf(expected->modelSpace()));
-        ++compared;
+    for (const std::string_view folder : {"dwg", "older"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(corpus() / folder)) {
+            const Bytes bytes = fileBytes(entry.path());
+            if (!isLegacyDwg(bytes))
+                continue;
+            SCOPED_TRACE(entry.path().filename().string());
+            const OdDbDatabasePtr database = opened(bytes);
+            const std::filesystem::path twin = corpus() / "dxf" / entry.path().filename().replace_extension(".dxf");
+            if (!std::filesystem::exists(twin))
+                continue;
+            const auto expected = OdDbDatabase::createObject();
+            dxf::read(fileBytes(twin), *expected, nullptr);
+            settleDatabase(*expected);
+            EXPECT_EQ(kindsByBlock(*database), kindsByBlock(*expected));
+            ++compared;
+        }
     }
     EXPECT_GT(compared, 0);
 }

@@ -3,6 +3,7 @@
 #include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/legacy_dwg.h"
 #include "kit/dwg/legacy/read_context.h"
+#include "kit/dwg/legacy/release1_reader.h"
 #include "kit/dwg/legacy/table_records.h"
 
 #include <fmt/core.h>
@@ -167,11 +168,16 @@ private:
 
 bool isLegacyDwg(ByteSpan file)
 {
-    return legacyVersionOf(file).has_value();
+    return legacyVersionOf(file).has_value() || isRelease1Dwg(file);
 }
 
 void read(ByteSpan file, OdDbDatabase& database, const FaultLog& faults)
 {
+    if (isRelease1Dwg(file)) {
+        database.beginReading();
+        database.setOriginalFileVersion(R2_10);
+        return readRelease1(file, database, faults);
+    }
     const std::optional<OdDwgVersion> version = legacyVersionOf(file);
     if (!version)
         throw OdError(OdResult::UnknownFileType);

@@ -1,10 +1,14 @@
 #include "kit/dwg/containers/flat_file.h"
+#include "kit/dwg/containers/section_frame.h"
+#include "kit/dwg/containers/sentinels.h"
 #include "kit/dwg/objects/common_data.h"
 #include "kit/dwg/reading/record_decoder.h"
+#include "kit/dwg/sections/class_section.h"
 #include "tests/kit/dwg/drawings.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -20,15 +24,20 @@ struct Place {
 };
 
 /// The places of the entities, sub-entities and blocks of a file of R13 to 2000, decoded apart from the reader
-/// that follows them. Model and paper space stand for the owner of the entities that name no owner of their own.
-std::map<std::uint64_t, Place> placesIn(ByteSpan file, const OdDbDatabase& written)
+/// that follows them. Model and paper space, whose handles are given, stand for the owner of the entities that name
+/// no owner of their own.
+std::map<std::uint64_t, Place> placesIn(ByteSpan file, std::uint64_t modelSpace, std::uint64_t paperSpace)
 {
     const OdDbDatabasePtr scratch = OdDbDatabase::createObject();
     ReadContext context{*scratch, FileHeader::read(file)};
     const FaultLog faults;
     const StoredSections sections = readFlatFile(file, faults);
+    std::vector<ClassRecord> classes;
+    Links classLinks;
+    FieldReader classReader(context, unframed(kClassesSentinel, sections.classes, true), classLinks);
+    readClasses(classReader, classes);
     RecordIndex index(sections, context.header.release, faults);
-    RecordDecoder decoder(context, index, {}, faults);
+    RecordDecoder decoder(context, index, std::move(classes), faults);
 
     std::map<std::uint64_t, Place> places;
     for (Record& record : index.all()) {
@@ -48,9 +57,9 @@ std::map<std::uint64_t, Place> placesIn(ByteSpan file, const OdDbDatabase& writt
         }
         std::uint64_t owner = links.owner;
         if (links.mode == OwnerMode::ModelSpace)
-            owner = written.getModelSpaceId().handle().value();
+            owner = modelSpace;
         else if (links.mode == OwnerMode::PaperSpace)
-            owner = written.getPaperSpaceId().handle().value();
+            owner = paperSpace;
         places[record.handle] = {record.type, owner, links.previous, links.next, links.firstMember, links.lastMember};
     }
     return places;
@@ -82,6 +91,17 @@ std::vector<RecordType> chainOf(const std::map<std::uint64_t, Place>& places, st
     return types;
 }
 
+void expectMarkersApart(const std::map<std::uint64_t, Place>& places)
+{
+    for (const auto& [handle, place] : places) {
+        if (place.type == RecordType::BlockBegin || place.type == RecordType::BlockEnd ||
+            place.type == RecordType::SequenceEnd) {
+            EXPECT_EQ(place.previous, 0u) << OdDbHandle(handle).toString();
+            EXPECT_EQ(place.next, 0u) << OdDbHandle(handle).toString();
+        }
+    }
+}
+
 TEST(EntityLinks, TheMembersOfEachOwnerFormAChainFromItsFirstToItsLastAndMarkersStandApart)
 {
     constexpr auto kPolyline3d = RecordType{16}, kVertex3d = RecordType::Vertex3d, kLine = RecordType{19},
@@ -104,21 +124,43 @@ TEST(EntityLinks, TheMembersOfEachOwnerFormAChainFromItsFirstToItsLastAndMarkers
         add<OdDbLine>(drawing->modelSpace()).fields() = {{5, 0, 0}, {0, 5, 0}};
 
         const Bytes file = saved(*drawing, version);
-        const auto places = placesIn(file, *drawing);
+        const auto places =
+            placesIn(file, drawing->getModelSpaceId().handle().value(), drawing->getPaperSpaceId().handle().value());
         EXPECT_EQ(chainOf(places, block.handle().value()),
                   (std::vector<RecordType>{kPolyline3d, kLine, kLine, kCircle}));
         EXPECT_EQ(chainOf(places, polyline.handle().value()),
                   (std::vector<RecordType>{kVertex3d, kVertex3d, kVertex3d}));
         EXPECT_EQ(chainOf(places, reference.handle().value()), (std::vector<RecordType>{kAttribute, kAttribute}));
         EXPECT_EQ(chainOf(places, drawing->getModelSpaceId().handle().value()).size(), 3u);
-        for (const auto& [handle, place] : places) {
-            if (place.type == RecordType::BlockBegin || place.type == RecordType::BlockEnd ||
-                place.type == RecordType::SequenceEnd) {
-                EXPECT_EQ(place.previous, 0u) << OdDbHandle(handle).toString();
-                EXPECT_EQ(place.next, 0u) << OdDbHandle(handle).toString();
-            }
-        }
+        expectMarkersApart(places);
     }
+}
+
+/// The rules above come from the format; the real files of those releases keep them too.
+TEST(EntityLinks, OfRealFilesFollowTheSameRules)
+{
+    const std::filesystem::path folder = ZKX_CORPUS "/dwg";
+    if (!std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "no corpus at " << folder;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const Bytes file = fileBytes(entry.path());
+        if (!isDwg(file) || file.size() < 6 || file[4] != '1' || file[5] > '5') // AC1012 to AC1015
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const OdDbDatabasePtr database = opened(file);
+        const auto places =
+            placesIn(file, database->getModelSpaceId().handle().value(), database->getPaperSpaceId().handle().value());
+        for (const OdDbBlockTableRecord& block : database->blocks().records())
+            if (!block.fields().isXref)
+                chainOf(places, block.handle().value());
+        for (const auto& [handle, place] : places)
+            if (place.firstMember != 0 && kindOfFixedType(place.type) != OdDbKind::BlockRecord)
+                chainOf(places, handle); // the vertices of a polyline, the attributes of a reference
+        expectMarkersApart(places);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 namespace zkx {
-
 namespace {
 
 std::string told(std::string_view verb, std::size_t count, std::string_view first)

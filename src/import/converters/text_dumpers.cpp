@@ -70,7 +70,7 @@ template <class Tagged> void convertAttribute(const Tagged& source, DocAttribDef
 /// A block that is flat along an axis looks the same at any scale along it, so a scale of 0 there, which programs
 /// that make DXF often write for the Z of a 2D block, becomes 1: the document holds no scale of 0. Along any other
 /// axis it stays, and the reference cannot be saved.
-OdGeVector3d scaleAlongDepth(const OdDbBlockReference& source, ImportContext& context)
+OdGeVector3d savableScale(const OdDbBlockReference& source, ImportContext& context)
 {
     OdGeVector3d scale = source.scaleFactors();
     const auto isZero = [](double factor) { return !(std::abs(factor) > OdGeTol().equalVector); };
@@ -122,7 +122,7 @@ void OdDbBlockReference_Dumper::convert(const OdDbBlockReference& source, Import
     context.takeName<OdDbBlockTableRecord>(insert.blockName, source.blockTableRecord());
     insert.position = toDoc(source.position());
     insert.rotation = source.rotation();
-    insert.scale = toDoc(scaleAlongDepth(source, context));
+    insert.scale = toDoc(savableScale(source, context));
 
     insert.attributes.reserve(source.attributes().size());
     for (const auto& attribute : source.attributes()) {

@@ -3,9 +3,9 @@
 #include "kit/db/entities/block_reference.h"
 #include "kit/db/tables/block_record.h"
 
+/// The oldest releases repeat a run of a block's entities in a grid, between a REPEAT and an ENDREP record; readers of
+/// both formats turn that into references.
 namespace zkx {
-
-/// The oldest releases repeat a run of a block's entities in a grid, between a REPEAT and an ENDREP record.
 
 /// Nested repetitions deeper than this are left as their first cell: each level copies all that it encloses.
 inline constexpr std::size_t kDeepestRepetition = 4;

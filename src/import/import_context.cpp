@@ -21,6 +21,14 @@ const std::string& ImportContext::nameOf(const OdDbSymbolTableRecord& record)
     return entry->second;
 }
 
+const std::optional<Extents>& ImportContext::extentsOf(const OdDbBlockTableRecord& block)
+{
+    const auto [entry, isNew] = blockExtents_.try_emplace(block.objectId());
+    if (isNew)
+        entry->second = zkx::extentsOf(block);
+    return entry->second;
+}
+
 LinetypeCode ImportContext::linetypeCodeOf(OdDbObjectId id, LinetypeCode absent)
 {
     if (const auto known = linetypeCodes_.find(id); known != linetypeCodes_.end())

@@ -3,9 +3,11 @@
 #include "import/import_options.h"
 #include "import/omissions.h"
 #include "kit/db/database.h"
+#include "kit/shapes/extents.h"
 #include "model/doc_header.h"
 #include "platform/exchange_archive.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +43,9 @@ public:
             name = nameOf(*record);
     }
 
+    /// What the block shows, in its own coordinates; nothing when it shows nothing. Each block is measured once.
+    const std::optional<Extents>& extentsOf(const OdDbBlockTableRecord& block);
+
     /// `absent` when `id` names no linetype.
     LinetypeCode linetypeCodeOf(OdDbObjectId id, LinetypeCode absent);
 
@@ -70,6 +75,7 @@ private:
     DocHeader header_;
     std::unordered_map<OdDbObjectId, std::string> names_;
     std::unordered_map<OdDbObjectId, LinetypeCode> linetypeCodes_;
+    std::unordered_map<OdDbObjectId, std::optional<Extents>> blockExtents_;
     std::size_t recordsInList_ = 0;
 };
 

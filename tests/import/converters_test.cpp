@@ -256,5 +256,41 @@ TEST_F(Converters, AnImageKeepsTheAspectOfItsPixels)
                 ElementsAre(isNear(10, 20), isNear(110, 20), isNear(110, 220), isNear(10, 220), isNear(10, 20)));
 }
 
+TEST_F(Converters, AScaleOfZeroBecomesOneAlongAnAxisAlongWhichTheBlockIsFlat)
+{
+    OdDbBlockTableRecord& flat = database.blocks().getOrAdd("FLAT");
+    addTo<OdDbLine>(flat).fields() = {{0, 0, 2}, {4, 1, 2}};
+    addTo<OdDbCircle>(flat).fields() = {.center = {1, 1, 2}, .radius = 1};
+    OdDbBlockTableRecord& deep = database.blocks().getOrAdd("DEEP");
+    addTo<OdDbLine>(deep).fields() = {{0, 0, 0}, {0, 1, 1}};
+    struct Case {
+        OdDbBlockTableRecord& block;
+        OdGeVector3d scale;
+        Point3d expected;
+    };
+    const Case cases[] = {
+        {flat, {2, 3, 0}, {2, 3, 1}},  // the Z of a 2D block
+        {flat, {0, 1, 1}, {0, 1, 1}},  // it is not flat along X
+        {deep, {0, 1, 0}, {1, 1, 0}},  // a vertical line is flat along X only
+        {flat, {-2, 1, 1}, {-2, 1, 1}} // a mirrored reference is left as it is
+    };
+    for (const Case& each : cases) {
+        auto& reference = add<OdDbBlockReference>();
+        reference.setBlockTableRecord(each.block.objectId());
+        reference.fields().scale = each.scale;
+    }
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    const auto inserts = test::DecodedDocument(archive.storedBytes()).all<DocInsert>();
+    ASSERT_THAT(inserts, SizeIs(std::size(cases)));
+    for (std::size_t i = 0; i < inserts.size(); ++i)
+        EXPECT_EQ(inserts[i].scale, cases[i].expected) << i;
+    EXPECT_THAT(reader.omissions().summary(),
+                testing::HasSubstr("changed INSERT with handle " +
+                                   database.modelSpace().entityIds()[0].handle().toString() +
+                                   " (its scale of 0 along Z, where its block is flat, is made 1) and 1 more"));
+}
+
 } // namespace
 } // namespace zkx

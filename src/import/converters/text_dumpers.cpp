@@ -3,6 +3,10 @@
 #include "model/doc_block.h"
 #include "model/doc_text.h"
 
+#include <fmt/core.h>
+
+#include <tuple>
+
 namespace zkx {
 namespace {
 
@@ -63,6 +67,35 @@ template <class Tagged> void convertAttribute(const Tagged& source, DocAttribDef
     attribute.value = attribute.text;
 }
 
+/// A block that is flat along an axis looks the same at any scale along it, so a scale of 0 there, which programs
+/// that make DXF often write for the Z of a 2D block, becomes 1: the document holds no scale of 0. Along any other
+/// axis it stays, and the reference cannot be saved.
+OdGeVector3d savableScale(const OdDbBlockReference& source, ImportContext& context)
+{
+    OdGeVector3d scale = source.scaleFactors();
+    const auto isZero = [](double factor) { return !(std::abs(factor) > OdGeTol().equalVector); };
+    if (!isZero(scale.x) && !isZero(scale.y) && !isZero(scale.z))
+        return scale;
+    const auto* block = source.blockTableRecord().openObject<OdDbBlockTableRecord>();
+    if (!block)
+        return scale;
+    const std::optional<Extents>& extents = context.extentsOf(*block);
+    const OdGeVector3d size = extents ? extents->max - extents->min : OdGeVector3d();
+    std::string axes;
+    for (const auto& [factor, depth, name] :
+         {std::tuple{&scale.x, size.x, 'X'}, std::tuple{&scale.y, size.y, 'Y'}, std::tuple{&scale.z, size.z, 'Z'}}) {
+        if (isZero(*factor) && !(depth > OdGeTol().equalPoint)) {
+            *factor = 1;
+            axes += axes.empty() ? "" : " and ";
+            axes += name;
+        }
+    }
+    if (!axes.empty())
+        context.omissions().amend(source,
+                                  fmt::format("its scale of 0 along {}, where its block is flat, is made 1", axes));
+    return scale;
+}
+
 } // namespace
 
 void OdDbText_Dumper::convert(const OdDbText& source, ImportContext& context) const
@@ -89,7 +122,7 @@ void OdDbBlockReference_Dumper::convert(const OdDbBlockReference& source, Import
     context.takeName<OdDbBlockTableRecord>(insert.blockName, source.blockTableRecord());
     insert.position = toDoc(source.position());
     insert.rotation = source.rotation();
-    insert.scale = toDoc(source.scaleFactors());
+    insert.scale = toDoc(savableScale(source, context));
 
     insert.attributes.reserve(source.attributes().size());
     for (const auto& attribute : source.attributes()) {

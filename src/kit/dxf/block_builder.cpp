@@ -2,6 +2,7 @@
 
 #include "kit/db/database.h"
 #include "kit/db/entities/block_reference.h"
+#include "kit/db/tables/repetition.h"
 #include "kit/dxf/block_groups.h"
 #include "kit/dxf/entities/polylines.h"
 #include "platform/ascii.h"
@@ -14,9 +15,6 @@ using Block = OdDbBlockTableRecord;
 /// The oldest releases repeat the entities between these two records in a grid.
 constexpr std::string_view kRepeat = "REPEAT";
 constexpr std::string_view kEndOfRepeat = "ENDREP";
-
-/// Each level copies all that it encloses.
-constexpr std::size_t kDeepestRepetition = 4;
 
 bool isSpace(const Block& block)
 {
@@ -33,34 +31,6 @@ OdDbSubEntity* sequenceEndOf(OdDbEntity& entity)
 {
     OdDbBlockReference* reference = OdDbBlockReference::cast(&entity);
     return reference ? &reference->fields().sequenceEnd : sequenceEndOfPolyline(entity);
-}
-
-void appendGrid(Block& owner, const Block& cell, const OdGePoint3d& position, const MInsertFields& grid)
-{
-    if (grid.columns == 0 || grid.rows == 0)
-        return;
-    const auto insert = OdDbMInsertBlock::createObject();
-    insert->setBlockTableRecord(cell.objectId());
-    insert->setPosition(position);
-    insert->fields() = grid;
-    owner.appendEntity(insert);
-}
-
-/// The entities from `first` on stay as the first cell; references to a copy of them make the rest of its row, and the
-/// other rows.
-void repeatInGrid(Block& owner, std::size_t first, const MInsertFields& grid)
-{
-    OdDbBlockTable& blocks = owner.database()->blocks();
-    Block& cell = blocks.getOrAdd(blocks.freeName("*U"));
-    for (const OdDbEntity& entity : owner.entities(first))
-        cell.appendEntity(entity.clone());
-
-    MInsertFields restOfRow = grid, otherRows = grid;
-    --restOfRow.columns;
-    restOfRow.rows = 1;
-    --otherRows.rows;
-    appendGrid(owner, cell, {grid.columnSpacing, 0, 0}, restOfRow);
-    appendGrid(owner, cell, {0, grid.rowSpacing, 0}, otherRows);
 }
 
 } // namespace

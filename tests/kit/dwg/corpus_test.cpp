@@ -1,3 +1,4 @@
+#include "platform/ascii.h"
 #include "tests/kit/dwg/drawings.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,13 @@ protected:
     }
 };
 
-/// For each block by name, the kind and the layer of each entity, in the block's order.
+/// For each block by name, the kind and the layer of each entity, in the block's order. R13 and R14 spell names in
+/// capitals, though the begin records of some of their blocks do not.
 std::map<std::string, std::vector<std::string>> entitiesByBlock(const OdDbDatabase& database)
 {
     std::map<std::string, std::vector<std::string>> found;
     for (const OdDbBlockTableRecord& block : database.blocks().records()) {
-        std::vector<std::string>& entities = found[block.getName()];
+        std::vector<std::string>& entities = found[toUpperAscii(block.getName())];
         for (const OdDbEntity& entity : block.entities())
             entities.push_back(std::string(namesOf(entity.kind()).dxfName) + " on " +
                                std::string(symbolName(entity.layerId())));

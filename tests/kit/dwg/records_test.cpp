@@ -1,6 +1,7 @@
 #include "kit/dwg/bits/bit_reader.h"
 #include "kit/dwg/bits/checksums.h"
 #include "kit/dwg/containers/flat_file.h"
+#include "kit/dwg/containers/object_map.h"
 #include "kit/dwg/containers/section_frame.h"
 #include "tests/kit/dwg/drawings.h"
 
@@ -179,6 +180,67 @@ TEST(HandMadeRecords, AnUnknownClassIsAProxyThatKeepsItsDataThroughOtherReleases
         EXPECT_EQ(proxy.isWrapped, version != OdDwgVersion::R2000);
     }
     EXPECT_EQ(resultOf([&] { saved(*database, OdDwgVersion::R14); }), OdResult::NotRepresentable);
+}
+
+/// `file` with `to` put for `from`, of the same length, wherever the bits of a record spell it; each record so changed
+/// gets its checksum anew.
+Bytes withTextReplaced(Bytes file, std::string_view from, std::string_view to)
+{
+    const auto bitAt = [&](std::size_t at) { return (file[at / 8] >> (7 - at % 8)) & 1; };
+    const auto setBit = [&](std::size_t at, unsigned value) {
+        file[at / 8] = static_cast<std::uint8_t>((file[at / 8] & ~(0x80 >> at % 8)) | value << (7 - at % 8));
+    };
+    const auto textBit = [](std::string_view text, std::size_t at) { return (text[at / 8] >> (7 - at % 8)) & 1; };
+
+    std::vector<ObjectLocation> locations;
+    readObjectMap(readFlatFile(file, FaultLog()).objectMap, FaultLog(), locations);
+    for (const ObjectLocation& location : locations) {
+        BitReader in(ByteSpan(file).subspan(location.offset));
+        const std::size_t size = in.modularShort();
+        const std::size_t start = location.offset + in.position() / 8, end = start + size;
+        const std::size_t patternBits = from.size() * 8;
+        for (std::size_t at = start * 8; at + patternBits <= end * 8; ++at) {
+            std::size_t matched = 0;
+            while (matched < patternBits && bitAt(at + matched) == textBit(from, matched))
+                ++matched;
+            if (matched < patternBits)
+                continue;
+            for (std::size_t n = 0; n < patternBits; ++n)
+                setBit(at + n, textBit(to, n));
+            const std::uint16_t crc = crc16(ByteSpan(file).subspan(location.offset, end - location.offset));
+            file[end] = static_cast<std::uint8_t>(crc);
+            file[end + 1] = static_cast<std::uint8_t>(crc >> 8);
+        }
+    }
+    return file;
+}
+
+TEST(HandMadeRecords, AnAnonymousBlockBearsTheNameOfItsBeginRecordWhenThatNameHasNoStarAndNoOtherBlockBearsIt)
+{
+    // The record of an anonymous block keeps only "*U"; its begin record keeps the whole name, which is changed here.
+    constexpr std::string_view kWritten = "*U123456789";
+    struct Case {
+        std::string_view begin;
+        bool isAnonymous;
+    };
+    for (const OdDwgVersion version : {OdDwgVersion::R14, OdDwgVersion::R2000})
+        for (const auto [begin, isAnonymous] : {Case{"A$C1234ABCD", false}, Case{"DOOR1234567", true}}) {
+            SCOPED_TRACE(begin);
+            const OdDbDatabasePtr drawing = newDrawing();
+            drawing->blocks().getOrAdd("DOOR1234567");
+            OdDbBlockTableRecord& block = drawing->blocks().getOrAdd(OdString(kWritten));
+            add<OdDbLine>(block).fields() = {{0, 0, 0}, {1, 1, 0}};
+            add<OdDbBlockReference>(drawing->modelSpace()).setBlockTableRecord(block.objectId());
+
+            const OdDbDatabasePtr database = opened(withTextReplaced(saved(*drawing, version), kWritten, begin));
+            const auto& reference = first<OdDbBlockReference>(*database);
+            const auto& read = reference.blockTableRecord().openObjectChecked<OdDbBlockTableRecord>();
+            EXPECT_EQ(read.isAnonymous(), isAnonymous) << read.getName();
+            if (!isAnonymous) {
+                EXPECT_EQ(read.getName(), begin);
+            }
+            EXPECT_EQ(read.entities().count(), 1u);
+        }
 }
 
 } // namespace

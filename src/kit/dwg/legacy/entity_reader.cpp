@@ -1,5 +1,6 @@
 #include "kit/dwg/legacy/entity_reader.h"
 
+#include "kit/db/tables/repetition.h"
 #include "kit/db/visit.h"
 #include "kit/dwg/legacy/entity_common.h"
 #include "kit/dwg/legacy/extended_data.h"
@@ -20,6 +21,7 @@ public:
         isInBlocks_ = isBlocks;
         block_ = nullptr;
         sequence_ = nullptr;
+        repetitions_.clear();
     }
 
     void read(ByteSpan record, std::size_t at, std::optional<std::size_t> jumpedFrom)
@@ -80,6 +82,8 @@ public:
                 viewports_.emplace(at, viewport);
             return;
         }
+        case RecordType::Repeat: return beginRepetition(common);
+        case RecordType::EndRepeat: return endRepetition(in);
         case RecordType::Block: return beginBlock(in, state, common, at, jumpedFrom);
         case RecordType::EndBlock: return endBlock(common);
         case RecordType::Jump: return;
@@ -228,6 +232,30 @@ public:
         place(OdDbEntityPtr(&dimension), common);
     }
 
+    void beginRepetition(const CommonPart& common)
+    {
+        sequence_ = nullptr;
+        if (Block* owner = ownerOf(common))
+            repetitions_.push_back({owner, owner->entityIds().size()});
+    }
+
+    /// The grid takes the entities from its REPEAT on, in the owner that the REPEAT had.
+    void endRepetition(ByteReader& in)
+    {
+        sequence_ = nullptr;
+        MInsertFields grid;
+        in.uint16(grid.columns);
+        in.uint16(grid.rows);
+        in.real(grid.columnSpacing);
+        in.real(grid.rowSpacing);
+        if (repetitions_.empty())
+            return;
+        const Repetition repetition = repetitions_.back();
+        repetitions_.pop_back();
+        if (repetitions_.size() < kDeepestRepetition)
+            repeatInGrid(*repetition.owner, repetition.first, grid);
+    }
+
     void beginBlock(ByteReader& in, RecordState& state, const CommonPart& common, std::size_t at,
                     std::optional<std::size_t> jumpedFrom)
     {
@@ -241,6 +269,7 @@ public:
             in.text(name);
         sequence_ = nullptr;
         block_ = nullptr;
+        repetitions_.clear();
         if (!isInBlocks_)
             return;
         auto found = blocksAt_.find(at);
@@ -260,6 +289,7 @@ public:
             subEntity(block_->fields().end, common);
         block_ = nullptr;
         sequence_ = nullptr;
+        repetitions_.clear();
     }
 
     // Placing what has been read
@@ -318,8 +348,15 @@ public:
         return true;
     }
 
+    /// Where the entities of an open REPEAT begin.
+    struct Repetition {
+        Block* owner;
+        std::size_t first;
+    };
+
     const ReadContext& context_;
     const BlocksByOffset& blocksAt_;
+    std::vector<Repetition> repetitions_;
     std::map<std::size_t, OdSmartPtr<OdDbViewport>> viewports_; ///< by the file offset of their record
     std::size_t recordAt_ = 0;                                  ///< the file offset of the record being read
     bool isInBlocks_ = false;

@@ -18,6 +18,8 @@ enum class RecordType : std::uint8_t {
     Point = 2,
     Circle = 3,
     Shape = 4,
+    Repeat = 5, ///< before R2.5: the records up to the next ENDREP are repeated in a grid
+    EndRepeat = 6,
     Text = 7,
     Arc = 8,
     Trace = 9,

@@ -11,8 +11,8 @@ struct VariableCount {
 };
 
 /// The counts that releases wrote, with the offsets at which their variables end.
-constexpr VariableCount kVariableCounts[] = {{104, 0x36F}, {114, 0x3A1}, {120, 0x3C5}, {122, 0x3D5}, {129, 0x3EF},
-                                             {158, 0x512}, {160, 0x51E}, {204, 0x6BB}, {205, 0x6BD}};
+constexpr VariableCount kVariableCounts[] = {{83, 0x2E5},  {104, 0x36F}, {114, 0x3A1}, {120, 0x3C5}, {122, 0x3D5},
+                                             {129, 0x3EF}, {158, 0x512}, {160, 0x51E}, {204, 0x6BB}, {205, 0x6BD}};
 
 constexpr std::uint8_t kHeadMark = 1;
 constexpr std::uint16_t kHeadWords[] = {3, 5};

@@ -90,7 +90,7 @@ template <class Head> auto& pointerOf(Head& head, Table table)
     return head.tables[static_cast<std::size_t>(table)];
 }
 
-/// The variables that every file has: the first 104.
+/// The variables that every file has: the first 83.
 template <class Io, class Head, class Image> void transferDrawingVariables(Io& io, Head& head, Image& image)
 {
     auto& v = image.variables;
@@ -168,6 +168,14 @@ template <class Io, class Head, class Image> void transferDrawingVariables(Io& i
     viewMatrices(io, version);
     placeholder(io, std::int16_t{0});
     io.int16(v.blipmode);
+}
+
+/// Rounding, the arrow block, the colour and linetype of new entities, the times and the points: up to 104.
+template <class Io, class Image> void transferTimesAndPoints(Io& io, Image& image)
+{
+    auto& v = image.variables;
+    auto& d = image.variables.dimension;
+    auto& aids = image.aids;
     io.byte(d.dimzin);
     io.real(d.dimrnd);
     io.real(d.dimdle);
@@ -319,6 +327,8 @@ template <class Io, class Head, class Image> void transfer(Io& io, Head& head, I
 {
     const auto count = head.variableCount;
     transferDrawingVariables(io, head, image);
+    if (count >= 104)
+        transferTimesAndPoints(io, image);
     if (count >= 114)
         transferUserVariables(io, image.variables);
     if (count >= 120)

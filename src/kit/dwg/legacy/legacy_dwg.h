@@ -9,8 +9,8 @@ class OdDbDatabase;
 class OdStreamBuf;
 } // namespace zkx
 
-/// DWG of R2.5 to R12 (AC1002 to AC1009): byte-aligned files of fixed sections, whose records name one another by
-/// table index and file address.
+/// DWG of R2.5 to R12 (AC1002 to AC1009), and of R2.10 (AC2.10) and AC1.40, which are only read: byte-aligned files
+/// of fixed sections, whose records name one another by table index and file address.
 namespace zkx::dwg::legacy {
 
 /// Whether `file` begins with the code of one of these releases.

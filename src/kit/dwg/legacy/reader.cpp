@@ -3,6 +3,7 @@
 #include "kit/dwg/legacy/header_image.h"
 #include "kit/dwg/legacy/legacy_dwg.h"
 #include "kit/dwg/legacy/read_context.h"
+#include "kit/dwg/legacy/release1_reader.h"
 #include "kit/dwg/legacy/table_records.h"
 
 #include <fmt/core.h>
@@ -84,6 +85,13 @@ private:
         }
     }
 
+    /// Where a block's BLOCK entity lies. Before R2.5 it is counted from the start of the blocks, without the bit
+    /// that says so.
+    std::uint32_t blockAddress(std::uint32_t stored) const
+    {
+        return context_.head.version < R2_5 ? stored | kInBlocks : stored;
+    }
+
     OdDbObjectId optionalIdAt(Table table, std::int16_t index) const
     {
         return index < 0 ? OdDbObjectId() : context_.tables.idAt(table, static_cast<std::size_t>(index));
@@ -134,7 +142,7 @@ private:
         std::optional<std::size_t> blockAt;
         try {
             if constexpr (std::is_same_v<Record, Block>)
-                blockAt = resolveAddress(context_.head, in.get<std::uint32_t>()); // where its BLOCK entity lies
+                blockAt = resolveAddress(context_.head, blockAddress(in.get<std::uint32_t>()));
             else
                 transferFields(in, state, *record);
         } catch (const OdError&) {
@@ -160,11 +168,16 @@ private:
 
 bool isLegacyDwg(ByteSpan file)
 {
-    return legacyVersionOf(file).has_value();
+    return legacyVersionOf(file).has_value() || isRelease1Dwg(file);
 }
 
 void read(ByteSpan file, OdDbDatabase& database, const FaultLog& faults)
 {
+    if (isRelease1Dwg(file)) {
+        database.beginReading();
+        database.setOriginalFileVersion(R2_10);
+        return readRelease1(file, database, faults);
+    }
     const std::optional<OdDwgVersion> version = legacyVersionOf(file);
     if (!version)
         throw OdError(OdResult::UnknownFileType);

@@ -189,8 +189,19 @@ private:
         if (record.type != RecordType::BlockBegin)
             return;
         part.describe(block.fields().begin, record.handle, markerProperties_);
-        if (remadeBlocks_.contains(&block) && !part.blockName.empty())
+        if (takesNameOfBegin(block, part.blockName))
             block.setNameAsRead(std::move(part.blockName));
+    }
+
+    /// A block made anew has only that name. An anonymous block's record keeps only the star and the letter of its
+    /// name; a name without a star in its begin marker is then the block's own, as when a drawing pastes blocks.
+    bool takesNameOfBegin(const Block& block, const OdString& name) const
+    {
+        if (name.empty())
+            return false;
+        if (remadeBlocks_.contains(&block))
+            return true;
+        return block.isAnonymous() && !name.starts_with('*') && !database_.blocks().has(name);
     }
 
     static void addPart(const Record& record, Part& part, const OdDbEntity& polyline, auto& fields)

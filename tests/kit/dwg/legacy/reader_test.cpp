@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace zkx::dwg::legacy::test {
@@ -305,6 +306,75 @@ TEST(LegacyDamage, RecordsOutsideAnyBlockArePassedOver)
     EXPECT_EQ(dwg::test::entitiesOf<OdDbLine>(database->modelSpace()).size(), 2u);
 }
 
+/// A drawing of AutoCAD 1.4: its head, and records from where its variables end, which stay zero.
+Bytes release1File(const Bytes& records)
+{
+    constexpr std::size_t kRecordsStart = 0x202;
+    Bytes file(kRecordsStart, 0);
+    std::memcpy(file.data(), "AC1.40", 6);
+    const auto end = static_cast<std::uint32_t>(kRecordsStart + records.size());
+    std::memcpy(file.data() + 0x24, &end, sizeof end);
+    file.insert(file.end(), records.begin(), records.end());
+    file.resize(file.size() + 100, 0); // the rest of its last sector
+    return file;
+}
+
+/// Type and layer number, then fields whose layout the type alone gives.
+Bytes release1Record(std::int16_t type, std::int16_t layer, const Bytes& fields)
+{
+    Bytes record;
+    put(record, type);
+    put(record, layer);
+    record.insert(record.end(), fields.begin(), fields.end());
+    return record;
+}
+
+TEST(LegacyRelease1, RecordsAreToldApartByTheirTypeAloneAndLayersByTheirNumber)
+{
+    Bytes line, block, insert;
+    putPoint(line, {6, 1, 7, 2});
+    putText(block, "DOOR");
+    putPoint(block, {6, 1});
+    putText(insert, "DOOR");
+    putPoint(insert, {6, 1, 0.5, 0.25, 0.5});
+    Bytes records;
+    for (const Bytes& record : {release1Record(-1, 3, line), release1Record(12, 1, block), release1Record(1, 1, line),
+                                release1Record(13, 1, {}), release1Record(14, 3, insert)})
+        records.insert(records.end(), record.begin(), record.end());
+    const OdDbDatabasePtr database = opened(release1File(records));
+
+    const auto references = dwg::test::entitiesOf<OdDbBlockReference>(database->modelSpace());
+    ASSERT_EQ(database->modelSpace().entities().count(), 1u); // the erased line is passed over
+    ASSERT_EQ(references.size(), 1u);
+    const auto& reference = *references[0];
+    EXPECT_EQ(reference.position(), (OdGePoint3d{6, 1, 0}));
+    EXPECT_EQ(reference.scaleFactors(), (OdGeVector3d{0.5, 0.25, 1}));
+    EXPECT_EQ(reference.rotation(), 0.5);
+    EXPECT_EQ(symbolName(reference.layerId()), "3");
+    const auto& door = reference.blockTableRecord().openObjectChecked<OdDbBlockTableRecord>();
+    EXPECT_EQ(door.getName(), "DOOR");
+    EXPECT_EQ(door.origin(), (OdGePoint3d{6, 1, 0}));
+    const auto lines = dwg::test::entitiesOf<OdDbLine>(door);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->endPoint(), (OdGePoint3d{7, 2, 0}));
+    EXPECT_EQ(symbolName(lines[0]->layerId()), "1");
+}
+
+TEST(LegacyRelease1, ARecordOfAnUnknownTypeEndsThePlainReadAndRecoveryKeepsWhatCameBefore)
+{
+    Bytes point;
+    putPoint(point, {1, 2});
+    Bytes records = release1Record(2, 0, point);
+    const Bytes unknown = release1Record(99, 0, point);
+    records.insert(records.end(), unknown.begin(), unknown.end());
+    const Bytes file = release1File(records);
+    EXPECT_EQ(resultOf([&] { opened(file); }), OdResult::BadDwg);
+
+    OdDbAuditInfo log;
+    EXPECT_EQ(opened(file, {.recovery = &log})->modelSpace().entities().count(), 1u);
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
 // The corpus of real files, when it is at hand.
 
 std::filesystem::path corpus()
@@ -320,29 +390,61 @@ std::map<OdDbKind, int> kindsOf(const OdDbBlockTableRecord& block)
     return kinds;
 }
 
+/// For each block by name, and for model space, the kinds of its entities.
+std::map<std::string, std::map<OdDbKind, int>> kindsByBlock(const OdDbDatabase& database)
+{
+    std::map<std::string, std::map<OdDbKind, int>> kinds;
+    for (const OdDbBlockTableRecord& block : database.blocks().records())
+        if (!block.isAnonymous() && block.objectId() != database.getPaperSpaceId())
+            kinds[block.getName()] = kindsOf(block);
+    return kinds;
+}
+
 /// The DXF that each file's program saved beside it has the same entities.
 TEST(LegacyCorpus, FilesReadAsTheirTwins)
 {
-    const std::filesystem::path folder = corpus() / "dwg";
-    if (!std::filesystem::exists(folder))
+    if (!std::filesystem::exists(corpus() / "dwg"))
         GTEST_SKIP() << "no corpus";
     int compared = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const Bytes bytes = fileBytes(entry.path());
-        if (!isLegacyDwg(bytes))
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        const OdDbDatabasePtr database = opened(bytes);
-        const std::filesystem::path twin = corpus() / "dxf" / entry.path().filename().replace_extension(".dxf");
-        if (!std::filesystem::exists(twin))
-            continue;
-        const auto expected = OdDbDatabase::createObject();
-        dxf::read(fileBytes(twin), *expected, nullptr);
-        settleDatabase(*expected);
-        EXPECT_EQ(kindsOf(database->modelSpace()), kindsOf(expected->modelSpace()));
-        ++compared;
+    for (const std::string_view folder : {"dwg", "older"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(corpus() / folder)) {
+            const Bytes bytes = fileBytes(entry.path());
+            if (!isLegacyDwg(bytes))
+                continue;
+            SCOPED_TRACE(entry.path().filename().string());
+            const OdDbDatabasePtr database = opened(bytes);
+            const std::filesystem::path twin = corpus() / "dxf" / entry.path().filename().replace_extension(".dxf");
+            if (!std::filesystem::exists(twin))
+                continue;
+            const auto expected = OdDbDatabase::createObject();
+            dxf::read(fileBytes(twin), *expected, nullptr);
+            settleDatabase(*expected);
+            EXPECT_EQ(kindsByBlock(*database), kindsByBlock(*expected));
+            ++compared;
+        }
     }
     EXPECT_GT(compared, 0);
+}
+
+/// The oldest files have no twin: another reader's count of their entities stands for it.
+TEST(LegacyCorpus, TheOldestFilesHoldAllTheEntitiesThatAnotherReaderCounts)
+{
+    std::ifstream counts(corpus() / "older" / "counts.tsv");
+    if (!counts)
+        GTEST_SKIP() << "no corpus";
+    std::string name;
+    std::size_t count = 0;
+    std::getline(counts, name); // the heading
+    int compared = 0;
+    while (counts >> name >> count) {
+        SCOPED_TRACE(name);
+        const Bytes bytes = fileBytes(corpus() / "older" / name);
+        ASSERT_TRUE(isLegacyDwg(bytes));
+        const OdDbDatabasePtr database = opened(bytes);
+        EXPECT_GE(database->modelSpace().entities().count(), count);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 2);
 }
 
 } // namespace

@@ -222,16 +222,21 @@ TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
     }
 }
 
-TEST(SplineSubtypes, RollingBallRestsOnSplines)
+TEST(SplineSubtypes, RollingBallTouchesASplineWhereItsLineOfContactSays)
 {
     const std::string wall = "spline forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 0 4 0 0 "
                              "0 4 0 4 4 0 } I I I I";
-    const std::string rightLine = segment("0", "4", "0.5 0 0.5 1"), staleLine = segment("0", "4", "0.9 0.5 0.9 3");
-    for (const std::string& line : {rightLine, staleLine}) {
+    // The line is followed as it was saved, even where the ball would touch the wall elsewhere: then the section ends
+    // on the ball's circle towards the point that the line gives.
+    const std::pair<std::string, aPoint> cases[] = {
+        {segment("0", "4", "0.5 0 0.5 1"), {0, 2, 1}},
+        {segment("0", "4", "0.25 0 0.25 1"), {2 - 4 / std::sqrt(5), 2 - 2 / std::sqrt(5), 1}},
+    };
+    for (const auto& [line, wallEnd] : cases) {
         const auto fillet = surfaceOf(rollingBall(onSurface(wall, line) + kWallY, kUpright));
-        const aPoint onWall = fillet.getPointAt(0, 1).value(), onFloor = fillet.getPointAt(1, 1).value();
-        EXPECT_THAT(onWall.x < onFloor.x ? onWall : onFloor, IsWithin(1e-6, 0, 2, 1));
-        EXPECT_THAT(onWall.x < onFloor.x ? onFloor : onWall, IsWithin(1e-6, 2, 0, 1));
+        const aPoint first = fillet.getPointAt(0, 1).value(), last = fillet.getPointAt(1, 1).value();
+        EXPECT_THAT(first.x < last.x ? first : last, IsAt(wallEnd)) << line;
+        EXPECT_THAT(first.x < last.x ? last : first, IsWithin(1e-9, 2, 0, 1)) << line;
     }
     EXPECT_TRUE(surfaceOf(rollingBall(onSurface(wall) + kWallY, kUpright)).empty());
 }

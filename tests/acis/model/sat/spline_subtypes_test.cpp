@@ -82,14 +82,16 @@ TEST(SplineSubtypes, SumCountsAStraightInLengthsOfItsDirection)
     EXPECT_THAT(surfaceOf("sumsur " + up + arc + "1 0 0 F 0 F 2 I I").getPointAt(2, 1), Optional(IsAt(2, 0, 10)));
     EXPECT_THAT(surfaceOf("sumsur " + arc + kUpright + "2 2 0 I I I I").getPointAt(2, 3), Optional(IsAt(3, 0, 3)));
     const std::string late = replaced(arc, "exactcur", "exactcur full");
-    // After "none" nothing more is read: the ranges there are passed over with the rest of the braces.
-    const auto afterNone = [&](const std::string& rest) {
-        const auto surface = surfaceOf("sumsur " + late + up + "1 0 0 none " + rest, 700);
+    // After "none" nothing more is read: the ranges there are passed over with the rest of the braces. Nor do the
+    // knots of a summary bound the curves.
+    const auto bounds = [&](const std::string& commonData) {
+        const auto surface = surfaceOf("sumsur " + late + up + "1 0 0 " + commonData, 700);
         return std::array{surface.uStart(), surface.uEnd(), surface.vStart(), surface.vEnd()};
     };
-    EXPECT_EQ(afterNone("I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities), afterNone("rubbish { exactsur }"));
-    EXPECT_NE(afterNone("I I F 0 F 2 OPEN OPEN A B")[3], 2);
-    EXPECT_EQ(surfaceOf("sumsur " + late + up + "1 0 0 summary 2 0 2 3 -1 0 3 0.001 OPEN OPEN A B", 700).vEnd(), 3);
+    const auto unbounded = bounds("none rubbish { exactsur }");
+    EXPECT_EQ(bounds("none I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities), unbounded);
+    EXPECT_EQ(bounds("summary 2 0 2 3 -1 0 3 0.001 OPEN OPEN A B" + kNoDiscontinuities), unbounded);
+    EXPECT_NE(bounds("none I I F 0 F 2 OPEN OPEN A B")[3], 2);
     EXPECT_TRUE(surfaceOf("sumsur null_curve " + up + "0 0 0 I I I I").empty());
 }
 

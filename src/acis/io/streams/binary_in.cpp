@@ -153,7 +153,6 @@ bool AUXStreamInBinaryOD::skipStrayByte()
     case Tag::LastNamePart:
     case Tag::NamePart:
     case Tag::SubtypeBegin:
-    case Tag::SubtypeEnd:
     case Tag::RecordEnd:
     case Tag::Text:
     case Tag::Position:

@@ -291,6 +291,36 @@ TEST(BadRecords, LeaveNoModelAndSayWhy)
         {Sab(400).name("point").integer(1).bytes, "expected a pointer, found tag 4"},
         {Sab(400).name("own").pointer(-1).tag(3).end().bytes, "found tag 3"},
         {Sab(400).name("own").pointer(-1).tag(18).raw(-1).end().bytes, "can't hold"},
+        // Only an integer or the end of a record opens a run of text.
+        {Sab(400)
+             .name("straight-curve")
+             .pointer(-1)
+             .tag(19)
+             .raw(0.0, 0.0, 0.0)
+             .tag(20)
+             .raw(1.0, 0.0, 0.0)
+             .run("F 0 F 1 ")
+             .end()
+             .bytes,
+         "expected a logical, found tag 18"},
+        {Sab(400)
+             .name("transform")
+             .pointer(-1)
+             .tag(18)
+             .chars("1 0 0 ")
+             .tag(18)
+             .chars("0 1 0 ")
+             .tag(18)
+             .chars("0 0 1 ")
+             .tag(18)
+             .chars("4 5 6 ")
+             .run("2 ")
+             .tag(11)
+             .tag(10)
+             .tag(11)
+             .end()
+             .bytes,
+         "expected a number, found tag 18"},
     };
     for (const auto& [data, cause] : cases) {
         const ReadResult result = readAcisFile(data);

@@ -62,6 +62,9 @@ protected:
 
     FieldIo(Direction direction, const SaveFormat& format) : direction_(direction), format_(format) {}
 
+    /// The subtypes that the current field lies in.
+    int depth() const { return depth_; }
+
     /// Held while inside a subtype: only through them can data nest without end.
     class Nesting {
     public:

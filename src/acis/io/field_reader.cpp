@@ -28,6 +28,9 @@ void FieldReader::field(RawFields& fields)
     fields.items.clear();
     while (std::optional<RawField> next = readRawField())
         fields.items.push_back(std::move(*next));
+    // Only the fields of a subtype end at a subtype's end.
+    if (depth() == 0 && stream_.peekMark() == Mark::SubtypeEnd)
+        throwUnexpected("the end of a subtype among the fields of a record");
 }
 
 /// Null for a reference to a number that no subtype has so far.

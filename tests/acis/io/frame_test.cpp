@@ -72,6 +72,7 @@ TEST(Text, IsNormalisedByAWrite)
     const std::pair<const char*, const char*> cases[] = {
         {"point $-1 +3.0 -0 .5 #", "point $-1 3 0 0.5 #"},
         {"point $-1 1.5D2 1e-007 1e-999 surplus 1 #", "point $-1 150 1e-07 0 #"},
+        {"point $-1 1 2 3 } 4 } #", "point $-1 1 2 3 #"},
         {"point $-1 9999999 1e15 0.123456789012345678#", "point $-1 9999999 1e+15 0.12345678901235 #"},
         {"wire $-1 $-1 $-1 $-1 $-1 1\r\n#", "wire $-1 $-1 $-1 $-1 $-1 in #"},
         {"id_attribute-st-attrib-attrib $-1 $-1 $-1 $-1 3 #", "id_attribute-st-attrib $-1 $-1 $-1 $-1 3 #"},
@@ -144,6 +145,18 @@ TEST(Binary, TakesTextInPlaceOfTagsSurplusFieldsStrayBytesAndAbnormalDoubles)
              .tag(9)
              .integer(6)
              .real(7)
+             .end()
+             .name("vertex")
+             .pointer(-1)
+             .pointer(-1)
+             .pointer(0)
+             .end(),
+         "point $-1 1 2 3 # vertex $-1 $-1 $0 #"},
+        {point()
+             .tag(19)
+             .raw(1.0, 2.0, 3.0)
+             .tag(16)
+             .integer(4)
              .end()
              .name("vertex")
              .pointer(-1)
@@ -272,10 +285,42 @@ TEST(BadRecords, LeaveNoModelAndSayWhy)
         {sat(400, pcurve("exppc nubs 3 open 1 0 1")), "negative"},
         {sat(400, pcurve("exactsur nurbs 1 1 v")), "can't be rational"},
         {sat(400, "own $-1 { open # own $-1 } #"), "the end of the subtype"},
+        {sat(400, "own $-1 1 } #"), "the end of a subtype among the fields of a record"},
+        {Sab(400).name("own").pointer(-1).tag(16).end().bytes, "the end of a subtype among the fields of a record"},
         {sat(104, pcurve("exppc")), "version 105"},
         {Sab(400).name("point").integer(1).bytes, "expected a pointer, found tag 4"},
         {Sab(400).name("own").pointer(-1).tag(3).end().bytes, "found tag 3"},
         {Sab(400).name("own").pointer(-1).tag(18).raw(-1).end().bytes, "can't hold"},
+        // Only an integer or the end of a record opens a run of text.
+        {Sab(400)
+             .name("straight-curve")
+             .pointer(-1)
+             .tag(19)
+             .raw(0.0, 0.0, 0.0)
+             .tag(20)
+             .raw(1.0, 0.0, 0.0)
+             .run("F 0 F 1 ")
+             .end()
+             .bytes,
+         "expected a logical, found tag 18"},
+        {Sab(400)
+             .name("transform")
+             .pointer(-1)
+             .tag(18)
+             .chars("1 0 0 ")
+             .tag(18)
+             .chars("0 1 0 ")
+             .tag(18)
+             .chars("0 0 1 ")
+             .tag(18)
+             .chars("4 5 6 ")
+             .run("2 ")
+             .tag(11)
+             .tag(10)
+             .tag(11)
+             .end()
+             .bytes,
+         "expected a number, found tag 18"},
     };
     for (const auto& [data, cause] : cases) {
         const ReadResult result = readAcisFile(data);

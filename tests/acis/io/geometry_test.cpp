@@ -183,7 +183,7 @@ TEST(Definitions, KeepTheThirdListOfDiscontinuitiesAsTheyAreTold)
     info.setThirdListValue(1, 7);
     EXPECT_EQ(info.lists[2], (std::vector<double>{1, 7}));
     info.resizeThirdList(4);
-    EXPECT_EQ(info.lists[2], (std::vector<double>{1, 7, 0, 0}));
+    EXPECT_EQ(info.lists[2], (std::vector<double>{0, 0, 0, 0}));
     EXPECT_THAT([&] { info.setThirdListValue(4, 1); }, throwsCode(ABException::Code::Missing));
 }
 

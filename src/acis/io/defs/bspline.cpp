@@ -175,7 +175,10 @@ void BS3_Surface::transfer(FieldIo& io)
 
 void Discontinuity_info::resizeThirdList(std::size_t count)
 {
-    lists[2].resize(count);
+    if (count > lists[2].size())
+        lists[2].assign(count, 0);
+    else
+        lists[2].resize(count);
 }
 
 void Discontinuity_info::setThirdListValue(std::size_t index, double value)

@@ -109,7 +109,7 @@ struct Summary_BS3_Surface {
 struct Discontinuity_info {
     std::array<std::vector<double>, 3> lists;
 
-    /// The third list gets `count` values; those it keeps keep their value, and new ones are 0.
+    /// The third list gets `count` values. Made shorter it keeps the first; made longer it starts again, all 0.
     void resizeThirdList(std::size_t count);
     /// An index beyond the third list is Code::Missing.
     void setThirdListValue(std::size_t index, double value);

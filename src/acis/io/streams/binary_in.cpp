@@ -47,7 +47,7 @@ std::int32_t AUXStreamInBinaryOD::readLong()
 
 double AUXStreamInBinaryOD::readDouble()
 {
-    if (enterRun())
+    if (inRun())
         return run_->readDouble();
     expect(Tag::Double, "a number");
     return takeDouble();
@@ -82,7 +82,7 @@ AUXPointer AUXStreamInBinaryOD::readPointer()
 
 bool AUXStreamInBinaryOD::readLogical(const LogicalWords& words)
 {
-    if (enterRun())
+    if (inRun())
         return run_->readLogical(words);
     if (skip(Tag::True))
         return true;
@@ -153,7 +153,6 @@ bool AUXStreamInBinaryOD::skipStrayByte()
     case Tag::LastNamePart:
     case Tag::NamePart:
     case Tag::SubtypeBegin:
-    case Tag::SubtypeEnd:
     case Tag::RecordEnd:
     case Tag::Text:
     case Tag::Position:

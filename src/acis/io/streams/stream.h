@@ -50,8 +50,10 @@ public:
     /// The next value, whatever its kind. `peekMark` must have answered nothing.
     virtual RawField readRawField() = 0;
 
-    /// Passes over a byte of binary data that is neither a value nor a mark. Among the surplus fields of a record such
-    /// a byte ends it, and what follows up to the next type name is passed over. False where a value or a mark comes.
+    /// Passes over what can't stand among the surplus fields of a record. In binary data that is a byte that opens no
+    /// value, no subtype and no end of record, a subtype's end among them: it ends the record, and what follows up to
+    /// the next type name is passed over. In text it is a "}" that closes no subtype, after which the fields go on to
+    /// the "#". True where the record has ended so.
     virtual bool skipStrayByte() = 0;
 };
 

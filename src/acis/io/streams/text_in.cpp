@@ -152,6 +152,15 @@ void AUXStreamInTextOD::readMark(Mark mark)
     skipWhitespace();
 }
 
+bool AUXStreamInTextOD::skipStrayByte()
+{
+    if (peekMark() == Mark::SubtypeEnd) {
+        ++position_;
+        skipWhitespace();
+    }
+    return false;
+}
+
 RawField AUXStreamInTextOD::readRawField()
 {
     const std::string_view token = peekToken();

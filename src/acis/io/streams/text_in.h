@@ -27,7 +27,7 @@ public:
     std::optional<Mark> peekMark() override;
     void readMark(Mark mark) override;
     RawField readRawField() override;
-    bool skipStrayByte() override { return false; }
+    bool skipStrayByte() override;
 
     /// All that is left, without the white space around it.
     std::string_view readRest();

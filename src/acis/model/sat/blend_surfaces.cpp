@@ -90,7 +90,7 @@ void blend_spl_sur::readData(SatReader& in)
     readRadii(in);
     readRanges(in, blend_);
     if (in.version() >= 500)
-        blend_.vParamRange = restore_common_data(in).v;
+        restore_common_data(in);
 }
 
 void blend_spl_sur::readRadii(SatReader& in)

@@ -37,22 +37,10 @@ struct Ball {
     double v;
 };
 
-/// The saved line of contact is in the parameters of the true support. Those of a built one differ a little, and files
-/// hold lines that are out of date, so the nearest point is taken where that is closer to the ball.
+/// On a spline the ball touches where the saved line of contact stands at the spine's parameter.
 std::optional<aPoint> contactOnSpline(const Ball& ball, const BlendSupport& support)
 {
-    const c_NURBSSurface* surface = support.underlyingSurf->getNurbsSurface();
-    if (!surface || !support.underlyingBSpline)
-        return std::nullopt;
-    const auto gap = [&](const std::optional<aPoint>& p) {
-        return p ? std::abs(p->distanceTo(ball.center) - ball.radius) : HUGE_VAL;
-    };
-    const auto saved = CurveOnSurface{support.underlyingBSpline.get(), support.underlyingSurf.get()}.pointAt(ball.v);
-    if (gap(saved) < generalTolerance * ball.radius)
-        return saved;
-    const auto [u, v] = surface->getParametersOf(ball.center).at;
-    const auto nearest = surface->getPointAt(u, v);
-    return gap(nearest) < gap(saved) ? nearest : saved;
+    return CurveOnSurface{support.underlyingBSpline.get(), support.underlyingSurf.get()}.pointAt(ball.v);
 }
 
 std::optional<aPoint> projectOnSupport(const Ball& ball, const BlendSupport& support)

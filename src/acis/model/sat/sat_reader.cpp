@@ -19,8 +19,8 @@ constexpr int kMaxDepth = 256;
 constexpr std::string_view kTooDeep = "Subtypes nested too deeply";
 constexpr std::string_view kReference = "ref";
 
-/// Every group takes the next number but one that refers to another, even a group in the text of an attribute such as
-/// {0F3A-77C1}, because the writer counted it too.
+/// Every group takes the next number but one that refers to another. Braces are counted as they come, so a group in the
+/// text of an attribute, such as {0F3A-77C1}, takes one too.
 bool opensDefinition(std::string_view firstWord)
 {
     return firstWord != kReference;

@@ -24,15 +24,6 @@ template <class Subtype, class... Others> std::unique_ptr<acis_spl_sur> makeName
     return nullptr;
 }
 
-/// The range that the knots of a summary span.
-acis_Interval readSummaryKnots(SatReader& in)
-{
-    std::vector<double> knots;
-    for (int count = in.readInt(); count > 0; --count)
-        knots.push_back(in.readDouble());
-    return knots.size() < 2 ? acis_Interval() : acis_Interval(knots.front(), knots.back());
-}
-
 } // namespace
 
 std::unique_ptr<acis_spl_sur> acis_spl_sur::make_spl_sur(std::string_view name)
@@ -64,31 +55,33 @@ aVector acis_spl_sur::normalAt(const aPoint& p) const
     return hasSurface() ? surface()->normalAt(p) : zeroVector;
 }
 
-acis_spl_sur::Ranges acis_spl_sur::restore_common_data(SatReader& in)
+void acis_spl_sur::restore_common_data(SatReader& in)
 {
     const std::string_view level = in.version() >= 500 ? in.nextString() : "full";
-    Ranges ranges;
     if (level == "full") {
         surface_ = readBs3Surface(in);
         in.readDouble(); // fit tolerance
     } else if (level == "summary") {
-        ranges = {readSummaryKnots(in), readSummaryKnots(in)};
-        in.readDouble(); // fit tolerance
+        for (int direction = 0; direction < 2; ++direction)
+            in.skipDoubles(in.readInt()); // knots in u, then in v
+        in.readDouble();                  // fit tolerance
         for (int word = 0; word < 4; ++word)
             in.nextString(); // closure and poles, in u and in v
     } else {
-        return ranges; // what follows is passed over with the rest of the braces
+        return; // what follows is passed over with the rest of the braces
     }
     if (in.version() >= 300) {
         in.skipDoubleLists(); // u
         in.skipDoubleLists(); // v
     }
-    return ranges;
 }
 
 acis_spl_sur::Ranges acis_spl_sur::readRangesOrCommonData(SatReader& in)
 {
-    return in.version() >= 500 ? restore_common_data(in) : Ranges{acis_Interval(in), acis_Interval(in)};
+    if (in.version() < 500)
+        return {acis_Interval(in), acis_Interval(in)};
+    restore_common_data(in);
+    return {};
 }
 
 } // namespace zkx::sat

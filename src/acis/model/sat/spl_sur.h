@@ -32,10 +32,11 @@ protected:
     struct Ranges {
         acis_Interval u, v;
     };
-    /// Reads the approximation, or its summary, whose knots give the ranges to build over. After any other level word
-    /// nothing more is read, and the ranges are unbounded.
-    Ranges restore_common_data(SatReader& in);
-    /// The same, for the subtypes that before version 500 have just their ranges there.
+    /// Reads the approximation, or passes over its summary, which gives no surface. After any other level word nothing
+    /// more is read.
+    void restore_common_data(SatReader& in);
+    /// The same, for the subtypes that before version 500 have just their ranges there, which are answered. From
+    /// version 500 the ranges are unbounded.
     Ranges readRangesOrCommonData(SatReader& in);
 
 private:

@@ -82,14 +82,16 @@ TEST(SplineSubtypes, SumCountsAStraightInLengthsOfItsDirection)
     EXPECT_THAT(surfaceOf("sumsur " + up + arc + "1 0 0 F 0 F 2 I I").getPointAt(2, 1), Optional(IsAt(2, 0, 10)));
     EXPECT_THAT(surfaceOf("sumsur " + arc + kUpright + "2 2 0 I I I I").getPointAt(2, 3), Optional(IsAt(3, 0, 3)));
     const std::string late = replaced(arc, "exactcur", "exactcur full");
-    // After "none" nothing more is read: the ranges there are passed over with the rest of the braces.
-    const auto afterNone = [&](const std::string& rest) {
-        const auto surface = surfaceOf("sumsur " + late + up + "1 0 0 none " + rest, 700);
+    // After "none" nothing more is read: the ranges there are passed over with the rest of the braces. Nor do the
+    // knots of a summary bound the curves.
+    const auto bounds = [&](const std::string& commonData) {
+        const auto surface = surfaceOf("sumsur " + late + up + "1 0 0 " + commonData, 700);
         return std::array{surface.uStart(), surface.uEnd(), surface.vStart(), surface.vEnd()};
     };
-    EXPECT_EQ(afterNone("I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities), afterNone("rubbish { exactsur }"));
-    EXPECT_NE(afterNone("I I F 0 F 2 OPEN OPEN A B")[3], 2);
-    EXPECT_EQ(surfaceOf("sumsur " + late + up + "1 0 0 summary 2 0 2 3 -1 0 3 0.001 OPEN OPEN A B", 700).vEnd(), 3);
+    const auto unbounded = bounds("none rubbish { exactsur }");
+    EXPECT_EQ(bounds("none I I F 0 F 2 OPEN OPEN A B" + kNoDiscontinuities), unbounded);
+    EXPECT_EQ(bounds("summary 2 0 2 3 -1 0 3 0.001 OPEN OPEN A B" + kNoDiscontinuities), unbounded);
+    EXPECT_NE(bounds("none I I F 0 F 2 OPEN OPEN A B")[3], 2);
     EXPECT_TRUE(surfaceOf("sumsur null_curve " + up + "0 0 0 I I I I").empty());
 }
 
@@ -222,16 +224,21 @@ TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
     }
 }
 
-TEST(SplineSubtypes, RollingBallRestsOnSplines)
+TEST(SplineSubtypes, RollingBallTouchesASplineWhereItsLineOfContactSays)
 {
     const std::string wall = "spline forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 0 4 0 0 "
                              "0 4 0 4 4 0 } I I I I";
-    const std::string rightLine = segment("0", "4", "0.5 0 0.5 1"), staleLine = segment("0", "4", "0.9 0.5 0.9 3");
-    for (const std::string& line : {rightLine, staleLine}) {
+    // The line is followed as it was saved, even where the ball would touch the wall elsewhere: then the section ends
+    // on the ball's circle towards the point that the line gives.
+    const std::pair<std::string, aPoint> cases[] = {
+        {segment("0", "4", "0.5 0 0.5 1"), {0, 2, 1}},
+        {segment("0", "4", "0.25 0 0.25 1"), {2 - 4 / std::sqrt(5), 2 - 2 / std::sqrt(5), 1}},
+    };
+    for (const auto& [line, wallEnd] : cases) {
         const auto fillet = surfaceOf(rollingBall(onSurface(wall, line) + kWallY, kUpright));
-        const aPoint onWall = fillet.getPointAt(0, 1).value(), onFloor = fillet.getPointAt(1, 1).value();
-        EXPECT_THAT(onWall.x < onFloor.x ? onWall : onFloor, IsWithin(1e-6, 0, 2, 1));
-        EXPECT_THAT(onWall.x < onFloor.x ? onFloor : onWall, IsWithin(1e-6, 2, 0, 1));
+        const aPoint first = fillet.getPointAt(0, 1).value(), last = fillet.getPointAt(1, 1).value();
+        EXPECT_THAT(first.x < last.x ? first : last, IsAt(wallEnd)) << line;
+        EXPECT_THAT(first.x < last.x ? last : first, IsWithin(1e-9, 2, 0, 1)) << line;
     }
     EXPECT_TRUE(surfaceOf(rollingBall(onSurface(wall) + kWallY, kUpright)).empty());
 }

@@ -30,8 +30,9 @@ OdGeInterval rangeToDraw(const OdBrEdge& edge, const OdGeCurve3d& curve)
 void drawEdges(const OdBrBrep& brep, OdGiWorldDraw& draw)
 {
     OdGiGeometry& geometry = draw.geometry();
-    const double scale = geometry.currentTransform().scale();
+    // The curves are sampled in the body's coordinates, so the body's own transform takes part in the scale.
     const BodyTransformScope transform(brep, geometry);
+    const double scale = geometry.currentTransform().scale();
     for (const OdBrEdge& edge : OdBrBrepEdgeTraverser(brep)) {
         const EdgeEnds ends = edgeEndPoints(edge);
         if (!ends.isPaired)

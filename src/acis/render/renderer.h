@@ -4,6 +4,7 @@
 #include "acis/render/tessellation_settings.h"
 
 #include <optional>
+#include <span>
 
 namespace zkx {
 
@@ -14,11 +15,14 @@ class OdGiWorldDraw;
 /// What to draw, in this order. The values may be combined.
 enum AcisDrawFlag : std::uint32_t { kDrawIsolines = 1, kDrawEdges = 2, kDrawShadedFaces = 4 };
 
-/// Draws one body, and can keep its face meshes for as long as the settings stay the same.
+/// Draws the bodies of a model, and can keep their face meshes for as long as the settings stay the same.
 class OdAcisRendererImpl {
 public:
-    /// Neither is owned. The cache outlasts a change of model, until `disableCaching` frees it.
-    void setModel(const OdBrBrep* model) { model_ = model; }
+    /// Neither the bodies nor the settings are owned. The cache outlasts a change of model, until `disableCaching`
+    /// frees it.
+    void setModel(const OdBrBrep* model);
+    /// Each is drawn under its own transform, in this order.
+    void setBodies(std::span<const OdBrBrep> bodies) { bodies_ = bodies; }
     void setSettings(const TessellationSettings* settings) { settings_ = settings; }
     const TessellationSettings* getSettings() const { return settings_; }
 
@@ -36,16 +40,17 @@ public:
 private:
     struct FaceMeshCache {
         TessellationSettings settings;
-        std::vector<FaceMeshRecord> records;
+        std::vector<std::vector<FaceMeshRecord>> bodies; ///< The records of each body, in the order of the bodies.
     };
 
+    bool hasModel() const { return !bodies_.empty() && settings_; }
     void drawShadedFaces(OdGiGeometry& geometry);
     bool matchFaceMeshCache() const;
 
     /// The cache is empty afterwards when an error passes.
     void rebuildCache(OdGiGeometry* drawOn);
 
-    const OdBrBrep* model_ = nullptr;
+    std::span<const OdBrBrep> bodies_;
     const TessellationSettings* settings_ = nullptr;
     bool caching_ = false;
     std::optional<FaceMeshCache> cache_;

@@ -36,7 +36,20 @@ void OdBrBrep::setFromSat(std::string satText)
     record_ = nullptr;
     parser_ = std::make_shared<sat::satParser>(std::move(satText));
     if (parser_->parse() == sat::ParseResult::read)
-        record_ = parser_->firstBody();
+        record_ = parser_->bodies().front();
+}
+
+std::vector<OdBrBrep> OdBrBrep::bodies() const
+{
+    std::vector<OdBrBrep> all;
+    if (parser_) {
+        for (const sat::acis_Body* body : parser_->bodies()) {
+            OdBrBrep& brep = all.emplace_back();
+            brep.record_ = body;
+            brep.parser_ = parser_;
+        }
+    }
+    return all;
 }
 
 OdBrEdge OdBrBrep::edgeAt(int recordIndex) const

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // Handles on the topology of a body. Each is one pointer to a record, copied freely and valid while the OdBrBrep that
 // read the records lives. A link that is missing gives an empty handle, and so does every link of an empty handle.
@@ -143,8 +144,11 @@ public:
 /// One body, and the owner of all the records that were read with it. Its wires and subshells are not followed.
 class OdBrBrep : public OdBrEntity<sat::acis_Body> {
 public:
-    /// Takes the body that stands last in the text. Text that holds none leaves the brep empty.
+    /// Takes the body that stands first in the text. Text that holds none leaves the brep empty.
     void setFromSat(std::string satText);
+
+    /// Every body that the text held, in the order of the text, each sharing the records of this brep.
+    std::vector<OdBrBrep> bodies() const;
 
     OdBrComplex getFirstComplex() const { return follow(&sat::acis_Body::lump); }
     OdBrEdge getFirstEdge() const { return follow(&sat::acis_Body::firstEdge); }

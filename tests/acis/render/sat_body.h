@@ -254,6 +254,15 @@ inline SatBody pointedCone(double apexHeight = 2, double facing = 1, double rati
     return body.face(SatBody::plane({}, kZAxis * (-side * facing)), {{-rim}});
 }
 
+/// `text` of `SatBody` with its record of that number replaced, which is given without its end mark.
+inline std::string withRecord(const std::string& text, int index, const std::string& record)
+{
+    std::size_t at = 0;
+    for (int line = 0; line < index + 3; ++line)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + record + " #" + text.substr(text.find('\n', at));
+}
+
 /// The bodies of several texts of `SatBody` in one text, in their order.
 inline std::string joinBodies(const std::vector<std::string>& texts)
 {

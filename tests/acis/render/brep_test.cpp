@@ -129,6 +129,19 @@ TEST(Brep, AnswersItsCodesAndLeavesTheAnswerAsItWasOnFailure)
     EXPECT_TRUE((matrix * OdGePoint3d(1, 0, 0)).isEqualTo({4, 6, 6}));
 }
 
+TEST(Brep, GivesAnEmptyNurbsSurfaceForARevolutionWithoutItsSpline)
+{
+    SatBody body;
+    body.face("spline-surface $-1 forward { rotsur null_curve 0 0 0 0 0 2 I I I I } I I I I");
+    OdBrBrep brep;
+    brep.setFromSat(body.text());
+    std::shared_ptr<const OdGeSurface> surface;
+    SplineSurfaceCache splines;
+    EXPECT_EQ(OdBrBrepFaceTraverser(brep).current().getSurface(surface, splines), OdBrResult::Unanswerable);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->type(), OdGeEntityType::NurbSurface);
+}
+
 TEST(Brep, WalksEachElementOnceAndPassesOverEmptyLumpsAndShells)
 {
     std::string sat = replaced(plate(2, 3, 4).text(), "body $-1 $1", "body $-1 $900");

@@ -33,7 +33,8 @@ template <class Base> struct Getting : Base {
             return this->getFace(element);
         else if constexpr (std::is_same_v<Base, OdBrFaceLoopTraverser>)
             return this->getLoop(element);
-        else if constexpr (std::is_same_v<Base, OdBrLoopCoEdgeTraverser> || std::is_same_v<Base, OdBrEdgeCoEdgeTraverser>)
+        else if constexpr (std::is_same_v<Base, OdBrLoopCoEdgeTraverser> ||
+                           std::is_same_v<Base, OdBrEdgeCoEdgeTraverser>)
             return this->getCoEdge(element);
         else if constexpr (std::is_same_v<Base, OdBrBrepEdgeTraverser>)
             return this->getEdge(element);

@@ -158,6 +158,12 @@ SurfacePtr makeKitSurface(const OdBrFace& face, const sat::c_Surface& surface, S
 
 } // namespace
 
+OdBrResult OdBrFace::rotsurToNurbs(std::shared_ptr<const OdGeSurface>& surface) const
+{
+    surface = std::make_shared<OdGeNurbSurface>();
+    return OdBrResult::Unanswerable;
+}
+
 OdBrResult OdBrFace::getSurface(std::shared_ptr<const OdGeSurface>& surface, SplineSurfaceCache& splines) const
 {
     surface.reset();
@@ -167,7 +173,7 @@ OdBrResult OdBrFace::getSurface(std::shared_ptr<const OdGeSurface>& surface, Spl
         return OdBrResult::Lacking;
     const sat::c_Surface* librarySurface = record_->surface->getLibrarySurface();
     if (!librarySurface)
-        return record_->surface->isRotationSurface() ? OdBrResult::Unanswerable : OdBrResult::Lacking;
+        return record_->surface->isRotationSurface() ? rotsurToNurbs(surface) : OdBrResult::Lacking;
     try {
         surface = makeKitSurface(*this, *librarySurface, splines);
     } catch (const OdError&) {

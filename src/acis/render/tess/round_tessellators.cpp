@@ -1,6 +1,7 @@
 #include "acis/render/tess/round_tessellators.h"
 
 #include "acis/render/tess/isoline_curves.h"
+#include "acis/render/tess/side_walks.h"
 
 namespace zkx {
 
@@ -23,6 +24,17 @@ void wrTorus::drawIsoline(Direction fixed, double value, const OdGeInterval& run
         curve.drawAsCircle({0, kPi, -kHalfPi}, draw);
     else if (fixed == kV || run.length() >= kShortestArc)
         curve.drawAsArc(draw);
+}
+
+void wrTorus::appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool, bool, const OdGeNurbCurve2d*,
+                                              std::vector<OdGePoint2d>* output) const
+{
+    if (!output)
+        return;
+    const double u = surface().paramOf(start).x;
+    const bool upward = u < 0;
+    appendSideWalk(*output, kU, u, upward ? -kPi : kPi, upward ? kPi : -kPi, stepV(false));
+    output->push_back(output->front());
 }
 
 int wrSphere::isolineCount(Direction fixed) const

@@ -46,6 +46,26 @@ TEST(Renderer, DrawsEdgesWithinTheDeviationInTheWorld)
     }
 }
 
+TEST(Renderer, DrawsAnEdgeThatRunsAgainstItsCurveOverTheSameStretch)
+{
+    const OdGeCircArc3d circle({}, kZAxis, kXAxis, 1);
+    for (const bool reversed : {false, true}) {
+        SatBody sheet;
+        const OdGePoint3d from = circle.evalPoint(-0.2), to = circle.evalPoint(0.3);
+        const auto arc = sheet.edge("ellipse-curve $-1 0 0 0 0 0 1 1 0 0 1 I I", reversed ? to : from,
+                                    reversed ? from : to);
+        std::string sat = sheet.face(SatBody::plane({}, kZAxis), {{arc}}).text();
+        if (reversed)
+            sat = std::regex_replace(sat, std::regex("(edge [^#]*) forward #"), "$1 reversed #",
+                                     std::regex_constants::format_first_only);
+        const RecordedGeometry drawn = DrawnBody(sat).draw(kDrawEdges);
+        ASSERT_EQ(drawn.polylines.size(), 1u) << reversed;
+        EXPECT_TRUE(drawn.polylines[0].front().isEqualTo(from)) << reversed;
+        EXPECT_TRUE(drawn.polylines[0].back().isEqualTo(to)) << reversed;
+        EXPECT_GT(drawn.polylines[0].size(), 2u);
+    }
+}
+
 TEST(Renderer, DrawsEveryBodyInTheOrderOfTheTextEachUnderItsTransform)
 {
     OdBrBrep brep;

@@ -52,8 +52,8 @@ TEST(Renderer, DrawsAnEdgeThatRunsAgainstItsCurveOverTheSameStretch)
     for (const bool reversed : {false, true}) {
         SatBody sheet;
         const OdGePoint3d from = circle.evalPoint(-0.2), to = circle.evalPoint(0.3);
-        const auto arc = sheet.edge("ellipse-curve $-1 0 0 0 0 0 1 1 0 0 1 I I", reversed ? to : from,
-                                    reversed ? from : to);
+        const auto arc =
+            sheet.edge("ellipse-curve $-1 0 0 0 0 0 1 1 0 0 1 I I", reversed ? to : from, reversed ? from : to);
         std::string sat = sheet.face(SatBody::plane({}, kZAxis), {{arc}}).text();
         if (reversed)
             sat = std::regex_replace(sat, std::regex("(edge [^#]*) forward #"), "$1 reversed #",

@@ -31,8 +31,8 @@ TessellationTask withTolerances(double chord, double angleInDegrees)
 OdGeNurbSurface poleAtHighU()
 {
     OdGeNurbSurface surface;
-    surface.set(1, 1, 0, 0, 2, 2, {{0, 0, 0}, {0, 1, 0}, {1, 0.5, 0}, {1, 0.5, 0}}, {},
-                std::vector<double>{0, 0, 1, 1}, std::vector<double>{0, 0, 1, 1});
+    surface.set(1, 1, 0, 0, 2, 2, {{0, 0, 0}, {0, 1, 0}, {1, 0.5, 0}, {1, 0.5, 0}}, {}, std::vector<double>{0, 0, 1, 1},
+                std::vector<double>{0, 0, 1, 1});
     return surface;
 }
 
@@ -132,6 +132,34 @@ TEST(Tessellator, ContinuesABoundaryRoundTheApexOfACone)
     EXPECT_TRUE(points.empty());
 }
 
+TEST(Tessellator, FindsTheSidesWhereATorusOrASphereMeetsItsAxis)
+{
+    const double g = std::acos(0.5);
+    const std::uint32_t left = sideBit(kLeft), right = sideBit(kRight);
+    const struct {
+        double major, minor;
+        OdGeInterval tube;
+        std::uint32_t sides;
+    } tori[] = {
+        {1, 2, {g - kPi, kPi - g}, left | right}, // an apple meets the axis at -(pi - g) and pi - g
+        {1, 2, {g - kPi, 0}, left},
+        {-1, 2, {-g, g}, left | right}, // a lemon at -g and g
+        {10, 2, kFullTurn, 0},          // a doughnut never
+    };
+    for (const auto& [major, minor, tube, sides] : tori) {
+        const wrTorus torus(std::make_shared<const OdGeTorus>(major, minor, OdGePoint3d(), kZAxis, kXAxis, tube));
+        EXPECT_EQ(torus.singularSides(), sides) << major << " " << tube.lowerBound();
+    }
+
+    const auto ball = configured<wrSphere>(OdGeSphere(1, {}, kZAxis, kXAxis));
+    EXPECT_TRUE(ball->isDegenerateSide(left));
+    EXPECT_TRUE(ball->isDegenerateSide(right));
+    EXPECT_FALSE(ball->isDegenerateSide(sideBit(kTop)));
+    const auto zone = configured<wrSphere>(OdGeSphere(1, {}, kZAxis, kXAxis, {0, kHalfPi}));
+    EXPECT_FALSE(zone->isDegenerateSide(left));
+    EXPECT_TRUE(zone->isDegenerateSide(kAnySide));
+}
+
 TEST(Tessellator, ContinuesABoundaryRoundTheAxisPointOfAnAppleTorus)
 {
     const double reach = kPi - std::acos(0.5);
@@ -144,8 +172,8 @@ TEST(Tessellator, ContinuesABoundaryRoundTheAxisPointOfAnAppleTorus)
         std::vector<OdGePoint2d> points;
         tessellator->appendDegenerateEdgeParamPoints(apple.evalPoint({u, 0}), true, true, nullptr, &points);
         const double from = u < 0 ? -kPi : kPi, sense = u < 0 ? 1 : -1;
-        expectNear(walkedV(points, u), {from, from + sense * 0.2, from + sense * 2, from + sense * 4,
-                                        from + sense * 6, -from - sense * 0.2, -from, from});
+        expectNear(walkedV(points, u), {from, from + sense * 0.2, from + sense * 2, from + sense * 4, from + sense * 6,
+                                        -from - sense * 0.2, -from, from});
     }
 }
 

@@ -11,9 +11,25 @@ wrSurface::Steps wrTorus::computeSteps() const
     return {stepRound(tube), stepRound(torus().majorRadius() + tube)};
 }
 
+std::uint32_t wrTorus::singularSides() const
+{
+    const double major = torus().majorRadius(), tube = std::abs(torus().minorRadius());
+    const bool isApple = 0 < major && major < tube, isLemon = major < 0 && tube + kZeroStep > -major;
+    if (!isApple && !isLemon)
+        return 0;
+    const double g = std::acos(std::min(1.0, std::abs(major / tube)));
+    const double high = isApple ? kPi - g : g;
+    std::uint32_t sides = 0;
+    if (std::abs(envelope()[kU].lowerBound() + high) < kZeroStep)
+        sides |= sideBit(kLeft);
+    if (std::abs(envelope()[kU].upperBound() - high) < kZeroStep)
+        sides |= sideBit(kRight);
+    return sides;
+}
+
 bool wrTorus::collapses(Side side) const
 {
-    return fixedDirection(side) == kU && torus().meetsAxisAt(sideBound(envelope(), side));
+    return (singularSides() & sideBit(side)) != 0;
 }
 
 void wrTorus::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
@@ -35,6 +51,13 @@ void wrTorus::appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool, bo
     const bool upward = u < 0;
     appendSideWalk(*output, kU, u, upward ? -kPi : kPi, upward ? kPi : -kPi, stepV(false));
     output->push_back(output->front());
+}
+
+bool wrSphere::collapses(Side side) const
+{
+    const OdGeInterval& latitudes = envelope()[kU];
+    return (side == kLeft && std::abs(latitudes.lowerBound() + kHalfPi) < kZeroStep) ||
+           (side == kRight && std::abs(latitudes.upperBound() - kHalfPi) < kZeroStep);
 }
 
 int wrSphere::isolineCount(Direction fixed) const

@@ -18,6 +18,10 @@ public:
                                          const OdGeNurbCurve2d* paramCurve,
                                          std::vector<OdGePoint2d>* output) const override;
 
+    /// The bits (as `sideBit`) of the sides of fixed u at which the tube meets the axis: an apple's two points at
+    /// u = -(pi - g) and pi - g, a lemon's at -g and g, with g = acos(|R / r|). Any other torus has none.
+    std::uint32_t singularSides() const;
+
 private:
     const OdGeTorus& torus() const { return static_cast<const OdGeTorus&>(surface()); }
 
@@ -40,6 +44,10 @@ public:
                                          std::vector<OdGePoint2d>*) const override
     {
     }
+
+private:
+    /// The sides of the latitudes -pi/2 and pi/2, where the face reaches them.
+    bool collapses(Side side) const override;
 };
 
 } // namespace zkx

@@ -1,5 +1,6 @@
 #include "acis/render/brep/edge_curves.h"
 #include "acis/render/brep/traversers.h"
+#include "acis/render/edge_sample_cache.h"
 #include "tests/acis/render/drawn_body.h"
 
 namespace zkx::test {
@@ -127,6 +128,23 @@ TEST(Brep, AnswersItsCodesAndLeavesTheAnswerAsItWasOnFailure)
     EXPECT_TRUE(flag);
     EXPECT_EQ(matrix * OdGePoint3d(), (OdGePoint3d{4, 5, 6}));
     EXPECT_TRUE((matrix * OdGePoint3d(1, 0, 0)).isEqualTo({4, 6, 6}));
+}
+
+TEST(Brep, KeepsTheSamplesOfAnEdgeForTheNextFaceThatMeetsIt)
+{
+    OdBrBrep brep;
+    brep.setFromSat(triangle());
+    EdgeSampleCache cache;
+    EXPECT_FALSE(cache.hasCurrent());
+    cache.selectEdge(brep.edgeAt(16));
+    EXPECT_TRUE(cache.currentSamplePoints().empty());
+    cache.currentSamplePoints().push_back({1, 2, 3});
+    cache.currentSampleParams().push_back(0.5);
+    cache.selectEdge(brep.edgeAt(18));
+    EXPECT_TRUE(cache.currentSampleParams().empty());
+    cache.selectEdge(brep.edgeAt(16));
+    EXPECT_EQ(cache.currentSamplePoints(), (std::vector<OdGePoint3d>{{1, 2, 3}}));
+    EXPECT_EQ(cache.currentSampleParams(), (std::vector{0.5}));
 }
 
 TEST(Brep, GivesAnEmptyNurbsSurfaceForARevolutionWithoutItsSpline)

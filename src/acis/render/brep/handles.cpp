@@ -163,12 +163,13 @@ bool OdBrFace::isOnReversedSpline() const
     return surface && surface->isSpline() && surface->isReversed();
 }
 
-void OdBrBrep::setFromSat(std::string satText)
+OdBrResult OdBrBrep::setFromSat(std::string satText)
 {
     record_ = nullptr;
     parser_ = std::make_shared<sat::satParser>(std::move(satText));
     if (parser_->parse() == sat::ParseResult::read)
         record_ = parser_->bodies().front();
+    return OdBrResult::Ok;
 }
 
 std::vector<OdBrBrep> OdBrBrep::bodies() const

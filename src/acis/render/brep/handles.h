@@ -195,8 +195,8 @@ public:
 /// One body, and the owner of all the records that were read with it. Its wires and subshells are not followed.
 class OdBrBrep : public OdBrEntity<sat::acis_Body> {
 public:
-    /// Takes the body that stands first in the text. Text that holds none leaves the brep empty.
-    void setFromSat(std::string satText);
+    /// Takes the body that stands first in the text. Text that holds none leaves the brep empty. Answers 0.
+    OdBrResult setFromSat(std::string satText);
 
     /// Every body that the text held, in the order of the text, each sharing the records of this brep.
     std::vector<OdBrBrep> bodies() const;

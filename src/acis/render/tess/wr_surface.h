@@ -11,6 +11,7 @@
 
 namespace zkx {
 
+class EdgeSampleCache;
 class OdGiCommonDraw;
 
 /// What a face's tessellator is made for.
@@ -57,6 +58,8 @@ public:
 
     /// The deviation within which an edge's curve is sampled; 0 lets the curve choose.
     double sampleTolerance = 0;
+    /// While it serves iso-lines: where the samples of the edges met so far are kept; not owned.
+    EdgeSampleCache* isolineSamples = nullptr;
 
     const OdGeSurface& surface() const { return *surface_; }
     const ParamBox& envelope() const { return envelope_; }

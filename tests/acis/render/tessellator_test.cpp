@@ -83,6 +83,38 @@ TEST(Tessellator, ShrinksItsStepsAndTakesAThousandthOfTheSmallerAsTheMeshToleran
     EXPECT_EQ(stepTolerance(*flat), -kInfinity);
 }
 
+TEST(Tessellator, CoversARangeWithCellsOfAtMostOneStep)
+{
+    const ParamBox range{OdGeInterval(0, 1), OdGeInterval(0, 1)};
+    const struct {
+        double step, spacing;
+    } cases[] = {
+        {0.3, (1 + 2e-9) / 4}, // three cells of 0.3 fall short, so four
+        {2, 2},                // no whole cell: the step itself
+        {0, 1 + 2e-9},         // no step: one cell
+    };
+    for (const auto& [step, spacing] : cases) {
+        const auto plane =
+            configured<wrPlane>(OdGePlane({}, kXAxis, kYAxis), true, withTolerances(step * std::numbers::sqrt2, 0));
+        ParamGrid grid;
+        EXPECT_TRUE(plane->getMeshGrid(nullptr, grid));
+        EXPECT_FALSE(plane->getMeshGrid(&range, grid));
+        EXPECT_EQ(grid.u.first, -1e-9);
+        EXPECT_NEAR(grid.u.spacing, spacing, 1e-15) << step;
+    }
+}
+
+TEST(Tessellator, TakesAParameterThatStraysJustBeyondAnOpenEndAsThatEnd)
+{
+    OdGePlane plane({}, kXAxis, kYAxis);
+    plane.setEnvelope({0, 1}, {0, 1});
+    EXPECT_EQ(evaluateSurfacePoint(plane, {-0.005, 0.5}), (OdGePoint3d{0, 0.5, 0}));
+    EXPECT_EQ(evaluateSurfacePoint(plane, {-0.02, 1.005}), (OdGePoint3d{-0.02, 1, 0}));
+    // Round a closed direction nothing is moved.
+    const OdGeCylinder wall(1, {}, kZAxis, kXAxis, {0, 1});
+    EXPECT_TRUE(evaluateSurfacePoint(wall, {0.5, kPi + 0.005}).isEqualTo(wall.evalPoint({0.5, kPi + 0.005})));
+}
+
 TEST(Tessellator, TellsWhetherAMeshIsTurnedOverByTheKindOfSurface)
 {
     const OdGeCone cone(0.8, 0.6, {}, 5, kZAxis, kXAxis, {0, 3});

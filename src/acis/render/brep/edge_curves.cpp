@@ -103,6 +103,16 @@ EdgeEnds edgeEndPoints(const OdBrEdge& edge)
     return {hasStart ? ends.start : ends.end, hasEnd ? ends.end : ends.start, hasStart == hasEnd};
 }
 
+bool edgeEndPoints(const OdBrEdge& edge, OdGePoint3d* start, OdGePoint3d* end)
+{
+    const EdgeEnds ends = edgeEndPoints(edge);
+    if (start)
+        *start = ends.start;
+    if (end)
+        *end = ends.end;
+    return ends.isPaired;
+}
+
 EdgeEnds edgeEndPointsAlongCurve(const OdBrEdge& edge)
 {
     EdgeEnds ends = edgeEndPoints(edge);

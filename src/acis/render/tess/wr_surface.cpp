@@ -15,6 +15,8 @@ constexpr double kPointToleranceShare = 1e-6;
 constexpr double kSeamJumpShare = 0.75;
 /// The step of an isoline grid in a closed direction, as a share of what the seam jump leaves of the period.
 constexpr double kIsolineStepShare = 0.9;
+/// A parameter that has strayed less than this beyond an open end is taken as that end.
+constexpr double kStray = 0.01;
 
 bool isSet(double tolerance)
 {
@@ -125,14 +127,20 @@ std::optional<OdGePoint2d> wrSurface::surfaceParamOf(const OdGePoint3d& point,
 
 OdGePoint3d wrSurface::evaluateSurfacePoint(OdGePoint2d uv) const
 {
-    constexpr double kStray = 0.01;
+    return zkx::evaluateSurfacePoint(*surface_, uv);
+}
+
+OdGePoint3d evaluateSurfacePoint(const OdGeSurface& surface, OdGePoint2d uv)
+{
+    const std::array<bool, 2> closed{surface.isClosedInU(), surface.isClosedInV()};
+    const ParamBox envelope{surface.uRange(), surface.vRange()};
     for (Direction direction : kDirections) {
         double& value = coordinate(uv, direction);
-        if (const double inside = envelope_[direction].clamp(value);
-            !isClosed(direction) && std::abs(inside - value) < kStray)
+        if (const double inside = envelope[direction].clamp(value);
+            !closed[direction] && std::abs(inside - value) < kStray)
             value = inside;
     }
-    return surface_->evalPoint(uv);
+    return surface.evalPoint(uv);
 }
 
 double wrSurface::stepRound(double radius) const

@@ -191,6 +191,10 @@ private:
     int isolineCount_ = 0;
 };
 
+/// The point at `uv`, where a parameter that strays less than 0.01 beyond an end of a direction that is not closed is
+/// taken as that end.
+OdGePoint3d evaluateSurfacePoint(const OdGeSurface& surface, OdGePoint2d uv);
+
 /// Whether the mesh of the face, made in the orientation of its surface's parameters, is to be turned over, as the
 /// mesh passes take it: for a plane and a cone when the face opposes its surface, for a NURBS surface when it agrees,
 /// and for the others when the face and the surface's own outward test differ.

@@ -75,9 +75,10 @@ GridLines wrSphere::getIsolineGrid(Direction fixed, const OdGeInterval&) const
 void wrSphere::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
 {
     const IsolineCurve curve{*this, fixed, value, run};
+    // A whole parallel that has shrunk to a pole is not drawn.
     if (!curve.isFullTurn())
         curve.drawAsArc(draw);
-    else if (curve.pointAt(0).distanceTo(curve.pointAt(kPi)) > pointTolerance())
+    else if (curve.pointAt(0).distanceTo(curve.pointAt(kPi)) / 2 > kZeroStep)
         curve.drawAsCircle({0, kHalfPi, kPi}, draw);
 }
 

@@ -55,8 +55,10 @@ void drawEdges(const OdBrBrep& brep, OdGiWorldDraw& draw)
         if (!ends.isPaired)
             continue;
         std::unique_ptr<OdGeCurve3d> curve;
-        // A straight edge that ends where it starts has no length to draw.
-        if (edge.getCurve(curve) != OdBrResult::Ok || (curve->type() == OdGeEntityType::LineSeg3d && ends.coincide())) {
+        // A straight edge that ends where it starts has no length to draw; one without vertices is drawn whole.
+        OdGePoint3d vertex;
+        const bool isPoint = ends.coincide() && edge.getVertex1().getPoint(vertex) == OdBrResult::Ok;
+        if (edge.getCurve(curve) != OdBrResult::Ok || (curve->type() == OdGeEntityType::LineSeg3d && isPoint)) {
             drawVertices(ends, geometry);
             continue;
         }

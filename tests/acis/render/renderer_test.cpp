@@ -66,6 +66,24 @@ TEST(Renderer, DrawsAnEdgeThatRunsAgainstItsCurveOverTheSameStretch)
     }
 }
 
+TEST(Renderer, DrawsAnEdgeWithoutACurveAsItsVerticesAndOneWithoutVerticesWhole)
+{
+    const auto edgesOf = [](const OdGePoint3d& to, const std::string& curve, bool withoutVertices = false) {
+        SatBody sheet;
+        const auto edge = sheet.edge(curve, {0, 0, 0}, to);
+        std::string sat = sheet.face(SatBody::plane({}, kZAxis), {{edge}}).text();
+        if (withoutVertices)
+            sat = std::regex_replace(sat, std::regex(R"(edge \$-1 \$\d+ \$\d+)"), "edge $-1 $-1 $-1");
+        return DrawnBody(sat).draw(kDrawEdges);
+    };
+    EXPECT_EQ(edgesOf({1, 0, 0}, "").counts, (Counts{{"polyline 1", 2}}));
+    EXPECT_EQ(edgesOf({0, 0, 0}, "").counts, (Counts{{"polyline 1", 1}}));
+    EXPECT_EQ(edgesOf({0, 0, 0}, "straight-curve $-1 0 0 0 1 0 0 F 0 F 2").counts, (Counts{{"polyline 1", 1}}));
+    const RecordedGeometry whole = edgesOf({0, 0, 0}, "straight-curve $-1 0 0 0 1 0 0 F 0 F 2", true);
+    ASSERT_EQ(whole.counts, (Counts{{"polyline 2", 1}}));
+    EXPECT_EQ(whole.polylines[0].back(), (OdGePoint3d{2, 0, 0}));
+}
+
 TEST(Renderer, DrawsEveryBodyInTheOrderOfTheTextEachUnderItsTransform)
 {
     OdBrBrep brep;

@@ -18,12 +18,15 @@ struct ResultHeader {
     std::uint32_t reserved = 0;
 };
 
-/// A body of wires alone rightly draws nothing; one that never reached the renderer must not look like it.
+/// A body of wires alone rightly draws nothing; data without a body, or one that never reached the renderer, must
+/// not look like it.
 void requireDrawable(const OdDb3dSolid& solid)
 {
     OdBrBrep brep;
     if (!brepFromModeler(OdDrawingModeler::cast(solid.fields().model.modeler()), brep))
         throw OdError(OdResult::BadModelerData, "the body holds geometry that can't be drawn");
+    if (brep.isNull())
+        throw OdError(OdResult::BadModelerData, "the ACIS data holds no body");
 }
 
 HGLOBAL satToProxyArchive(OdStreamBuf& data)

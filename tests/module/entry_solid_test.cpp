@@ -46,6 +46,12 @@ TEST(SolidEntry, GivesOneShellRecordForEachFaceBehindTheLength)
     EXPECT_THAT(proxyOf(SatBody().text()), ElementsAre(8, 0));
 }
 
+TEST(SolidEntry, DrawsEveryBodyOfTheData)
+{
+    const auto both = proxyOf(joinBodies({plate(2, 3, 4).text(), plate(1, 1, 1).text("1 0 0 0 1 0 0 0 1 5 5 5 1")}));
+    EXPECT_THAT(recordTypes(both), ElementsAre(9, 9, 9, 9, 9, 9, 29, 9, 9, 9, 9, 9, 9, 31));
+}
+
 TEST(SolidEntry, GivesTheSameMeshForEveryFormOfABody)
 {
     const std::string text = plate(10, 10, 2, {{5, 5}}, 2).text();
@@ -59,6 +65,11 @@ TEST(SolidEntry, AnswersNullAndSaysWhy)
     EXPECT_TRUE(proxyOf("22300 0 1 0\n1 p 1 v 1 d\n1 1e-06 1e-10\nvertex no pointer #\n").empty());
     EXPECT_THAT(zkxGetLastErrorText(), HasSubstr("22300"));
     EXPECT_TRUE(proxyOf("").empty());
+    for (const std::string& bodiless :
+         {std::string("1 2 3 4 5 6 7\n"), ACIS::sat(700, "straight-curve $-1 -1 $-1 0 0 0 1 0 0 I I #")}) {
+        EXPECT_TRUE(proxyOf(bodiless).empty()) << bodiless;
+        EXPECT_THAT(zkxGetLastErrorText(), HasSubstr("no body"));
+    }
     EXPECT_EQ(ACISDataToProxy("400", -1), nullptr);
     EXPECT_EQ(SatToProxy("no such folder/part.sat"), nullptr);
     EXPECT_THAT(zkxGetLastErrorText(), HasSubstr("part.sat"));

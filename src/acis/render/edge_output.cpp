@@ -1,9 +1,8 @@
 #include "acis/render/wire_output.h"
 
 #include "acis/render/body_transform.h"
+#include "acis/render/brep/edge_curves.h"
 #include "acis/render/brep/traversers.h"
-#include "acis/render/curve_deviation.h"
-#include "acis/render/edges/edge_range.h"
 
 namespace zkx {
 namespace {
@@ -15,14 +14,29 @@ void drawVertices(const EdgeEnds& ends, OdGiGeometry& geometry)
         geometry.polyline({&ends.end, 1});
 }
 
-OdGeInterval rangeToDraw(const OdBrEdge& edge, const OdGeCurve3d& curve)
+/// From where the edge starts on its curve to where it ends, both given in the curve's direction of travel. A closed
+/// edge is the curve's whole interval; an ellipse and a closed spline go on past their seam, and an open spline that
+/// the edge runs against is taken the other way.
+OdGeInterval rangeToDraw(const OdBrEdge& edge, const EdgeEnds& ends, const OdGeCurve3d& curve)
 {
-    const EdgeEnds ends = edgeEndPointsAlongCurve(edge);
     if (ends.coincide())
         return curve.getInterval();
-    const OdGeInterval range = edgeParameterRange(ends, curve);
-    const bool isBackwardSpline = curve.type() == OdGeEntityType::NurbCurve3d && range.length() < 0;
-    return isBackwardSpline ? OdGeInterval(range.upperBound(), range.lowerBound()) : range;
+    const bool forward = edge.isForward();
+    const double from = curve.paramOf(forward ? ends.start : ends.end);
+    double to = curve.paramOf(forward ? ends.end : ends.start);
+    if (from <= to)
+        return {from, to};
+    if (curve.type() == OdGeEntityType::EllipArc3d) {
+        while (to < from)
+            to += kTwoPi;
+    } else if (curve.type() == OdGeEntityType::NurbCurve3d) {
+        const double period = curve.getInterval().length();
+        if (!curve.isClosed() || !(period > 0))
+            return {to, from};
+        while (to < from)
+            to += period;
+    }
+    return {from, to};
 }
 
 } // namespace
@@ -30,17 +44,32 @@ OdGeInterval rangeToDraw(const OdBrEdge& edge, const OdGeCurve3d& curve)
 void drawEdges(const OdBrBrep& brep, OdGiWorldDraw& draw)
 {
     OdGiGeometry& geometry = draw.geometry();
-    const double scale = geometry.currentTransform().scale();
+    // The curves are sampled in the body's coordinates, so the body's own transform takes part in the scale.
     const BodyTransformScope transform(brep, geometry);
-    for (const OdBrEdge& edge : OdBrBrepEdgeTraverser(brep)) {
+    const double scale = geometry.currentTransform().scale();
+    OdBrBrepEdgeTraverser edges;
+    for (edges.setBrep(brep); !edges.done(); edges.next()) {
+        OdBrEdge edge;
+        edges.getEdge(edge);
         const EdgeEnds ends = edgeEndPoints(edge);
         if (!ends.isPaired)
             continue;
         std::unique_ptr<OdGeCurve3d> curve;
-        if (edge.getCurve(curve) != OdBrResult::Ok || (curve->type() == OdGeEntityType::LineSeg3d && ends.coincide()))
+        // A straight edge that ends where it starts has no length to draw; one without vertices is drawn whole.
+        OdGePoint3d vertex;
+        const bool isPoint = ends.coincide() && edge.getVertex1().getPoint(vertex) == OdBrResult::Ok;
+        if (edge.getCurve(curve) != OdBrResult::Ok || (curve->type() == OdGeEntityType::LineSeg3d && isPoint)) {
             drawVertices(ends, geometry);
-        else if (const OdGeInterval range = rangeToDraw(edge, *curve); std::isfinite(range.length()))
-            drawSampledCurve(*curve, range, geometry, draw.deviation(OdGiDeviationType::Curve, ends.start) / scale);
+            continue;
+        }
+        const OdGeInterval range = rangeToDraw(edge, ends, *curve);
+        if (!std::isfinite(range.length()))
+            continue;
+        std::vector<OdGePoint3d> points;
+        curve->getSamplePoints(range.lowerBound(), range.upperBound(),
+                               draw.deviation(OdGiDeviationType::Curve, ends.start) / scale, points);
+        if (!points.empty())
+            geometry.polyline(points);
     }
 }
 

@@ -6,6 +6,11 @@
 
 namespace zkx {
 
+void OdAcisRendererImpl::setModel(const OdBrBrep* model)
+{
+    bodies_ = model ? std::span<const OdBrBrep>(model, 1) : std::span<const OdBrBrep>();
+}
+
 void OdAcisRendererImpl::disableCaching(bool freeCache)
 {
     caching_ = false;
@@ -15,12 +20,14 @@ void OdAcisRendererImpl::disableCaching(bool freeCache)
 
 bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 {
-    if (!model_ || !settings_)
+    if (!hasModel())
         return false;
     if (flags & kDrawIsolines)
-        drawIsolines(*model_, draw);
+        for (const OdBrBrep& body : bodies_)
+            drawIsolines(body, draw);
     if (flags & kDrawEdges)
-        drawEdges(*model_, draw);
+        for (const OdBrBrep& body : bodies_)
+            drawEdges(body, draw);
     if (flags & kDrawShadedFaces)
         drawShadedFaces(draw.rawGeometry());
     return flags == 0 || (flags & (kDrawIsolines | kDrawEdges | kDrawShadedFaces));
@@ -28,15 +35,18 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 
 bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 {
-    if (!model_ || !settings_)
+    if (!hasModel())
         return false;
-    if (!cache_)
+    if (!cache_ || cache_->bodies.size() != bodies_.size())
         rebuildCache(nullptr);
-    const OdGeMatrix3d toBody = model_->getTransform().value_or(OdGeMatrix3d()).inverse().value_or(OdGeMatrix3d());
-    const OdGeVector3d viewDirection = (toBody * draw.viewport().viewDir()).normalOr(kZAxis);
-    const BodyTransformScope transform(*model_, draw.geometry());
-    for (const FaceMeshRecord& record : cache_->records)
-        drawSilhouetteEdges(record, viewDirection, draw.geometry());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const OdBrBrep& body = bodies_[i];
+        const OdGeMatrix3d toBody = body.getTransform().value_or(OdGeMatrix3d()).inverse().value_or(OdGeMatrix3d());
+        const OdGeVector3d viewDirection = (toBody * draw.viewport().viewDir()).normalOr(kZAxis);
+        const BodyTransformScope transform(body, draw.geometry());
+        for (const FaceMeshRecord& record : cache_->bodies[i])
+            drawSilhouetteEdges(record, viewDirection, draw.geometry());
+    }
     if (!caching_)
         cache_.reset();
     return true;
@@ -44,12 +54,17 @@ bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 
 void OdAcisRendererImpl::drawShadedFaces(OdGiGeometry& geometry)
 {
-    const BodyTransformScope transform(*model_, geometry);
     if (!caching_) {
-        buildFaceMeshes(*model_, *settings_, [&](FaceMeshRecord&& record) { drawFreshMesh(record, geometry); });
+        for (const OdBrBrep& body : bodies_) {
+            const BodyTransformScope transform(body, geometry);
+            buildFaceMeshes(body, *settings_, [&](FaceMeshRecord&& record) { drawFreshMesh(record, geometry); });
+        }
     } else if (matchFaceMeshCache()) {
-        for (const FaceMeshRecord& record : cache_->records)
-            drawCachedMesh(record, geometry);
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            const BodyTransformScope transform(bodies_[i], geometry);
+            for (const FaceMeshRecord& record : cache_->bodies[i])
+                drawCachedMesh(record, geometry);
+        }
     } else {
         rebuildCache(&geometry);
     }
@@ -57,18 +72,26 @@ void OdAcisRendererImpl::drawShadedFaces(OdGiGeometry& geometry)
 
 bool OdAcisRendererImpl::matchFaceMeshCache() const
 {
-    return cache_ && cache_->settings == *settings_ && !cache_->records.empty();
+    return cache_ && cache_->settings == *settings_ && cache_->bodies.size() == bodies_.size() &&
+           std::any_of(cache_->bodies.begin(), cache_->bodies.end(),
+                       [](const std::vector<FaceMeshRecord>& records) { return !records.empty(); });
 }
 
 void OdAcisRendererImpl::rebuildCache(OdGiGeometry* drawOn)
 {
     cache_.reset();
-    FaceMeshCache fresh{*settings_};
-    buildFaceMeshes(*model_, *settings_, [&](FaceMeshRecord&& record) {
+    FaceMeshCache fresh{*settings_, {}};
+    for (const OdBrBrep& body : bodies_) {
+        std::vector<FaceMeshRecord>& records = fresh.bodies.emplace_back();
+        std::optional<BodyTransformScope> transform;
         if (drawOn)
-            drawFreshMesh(record, *drawOn);
-        fresh.records.push_back(std::move(record));
-    });
+            transform.emplace(body, *drawOn);
+        buildFaceMeshes(body, *settings_, [&](FaceMeshRecord&& record) {
+            if (drawOn)
+                drawFreshMesh(record, *drawOn);
+            records.push_back(std::move(record));
+        });
+    }
     cache_ = std::move(fresh);
 }
 

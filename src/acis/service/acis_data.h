@@ -23,6 +23,9 @@ public:
     /// False without a model. One that the format can't hold raises an ACIS::ABException. Neither writes anything.
     bool out(OdStreamBuf& stream, AcisSaveFormat format, bool compactGeometry);
 
+    /// Always false: the model is not handed out as a B-rep.
+    bool brep() const { return false; }
+
     /// Null when there is none.
     const ACIS::File* model() const { return model_.get(); }
 

@@ -18,7 +18,10 @@ OdModelerGeometryImpl::OdModelerGeometryImpl()
 
 void OdModelerGeometryImpl::in(OdStreamBuf& stream, bool compactGeometry)
 {
+    const bool caching = renderer_.isCaching();
     renderer_.disableCaching(/*freeCache*/ true);
+    if (caching)
+        renderer_.enableCaching();
     data_.in(stream, compactGeometry);
 }
 

@@ -13,7 +13,7 @@ public:
 
     OdModelerGeometryImpl();
 
-    /// The meshes of the former model go with it.
+    /// The meshes of the former model go with it; caching stays as it was.
     void in(OdStreamBuf& stream, bool compactGeometry = true) override;
     bool out(OdStreamBuf& stream, AcisSaveFormat format, bool compactGeometry = true) override
     {
@@ -22,8 +22,12 @@ public:
     bool hasModel() const override { return data_.model() != nullptr; }
     std::string failure() const override { return data_.failure(); }
 
+    /// No B-rep is handed out this way: the renderer's bodies come from the SAT text that `out` writes.
+    bool brep(OdBrBrep&) const { return data_.brep(); }
+
     std::uint32_t modelVersion() const override;
     void setModel(const OdBrBrep* model) override { renderer_.setModel(model); }
+    void setBodies(std::span<const OdBrBrep> bodies) override { renderer_.setBodies(bodies); }
     bool worldDraw(OdGiWorldDraw& draw, std::uint32_t flags) override;
     bool viewportDraw(OdGiViewportDraw& draw) override;
     void enableCaching() override { renderer_.enableCaching(); }

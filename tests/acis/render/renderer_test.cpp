@@ -35,11 +35,86 @@ TEST(Renderer, DrawsEdgesWithinTheDeviationInTheWorld)
     EXPECT_EQ(DrawnBody(plate(2, 3, 4).text()).draw(kDrawEdges).counts, (Counts{{"polyline 2", 12}}));
     EXPECT_EQ(DrawnBody(pointedCone().text()).draw(kDrawEdges).counts, (Counts{{"polyline 1", 1}, {"polyline 25", 1}}));
 
-    RecordedWorldDraw enlarged;
-    enlarged.allowedDeviation = 0.01;
-    enlarged.drawn.pushModelTransform(OdGeMatrix3d::scaling(10, 10, 10));
-    DrawnBody(cylinder().text()).renderer.draw(enlarged, kDrawEdges);
-    EXPECT_EQ(enlarged.drawn.counts, (Counts{{"polyline 72", 2}}));
+    // Scaled from outside, or by the body's own transform: the deviation holds in the world either way.
+    for (const bool byBody : {false, true}) {
+        RecordedWorldDraw enlarged;
+        enlarged.allowedDeviation = 0.01;
+        if (!byBody)
+            enlarged.drawn.pushModelTransform(OdGeMatrix3d::scaling(10, 10, 10));
+        DrawnBody(cylinder().text(byBody ? "1 0 0 0 1 0 0 0 1 0 0 0 10" : "")).renderer.draw(enlarged, kDrawEdges);
+        EXPECT_EQ(enlarged.drawn.counts, (Counts{{"polyline 72", 2}})) << byBody;
+    }
+}
+
+TEST(Renderer, DrawsAnEdgeThatRunsAgainstItsCurveOverTheSameStretch)
+{
+    const OdGeCircArc3d circle({}, kZAxis, kXAxis, 1);
+    for (const bool reversed : {false, true}) {
+        SatBody sheet;
+        const OdGePoint3d from = circle.evalPoint(-0.2), to = circle.evalPoint(0.3);
+        const auto arc =
+            sheet.edge("ellipse-curve $-1 0 0 0 0 0 1 1 0 0 1 I I", reversed ? to : from, reversed ? from : to);
+        std::string sat = sheet.face(SatBody::plane({}, kZAxis), {{arc}}).text();
+        if (reversed)
+            sat = std::regex_replace(sat, std::regex("(edge [^#]*) forward #"), "$1 reversed #",
+                                     std::regex_constants::format_first_only);
+        const RecordedGeometry drawn = DrawnBody(sat).draw(kDrawEdges);
+        ASSERT_EQ(drawn.polylines.size(), 1u) << reversed;
+        EXPECT_TRUE(drawn.polylines[0].front().isEqualTo(from)) << reversed;
+        EXPECT_TRUE(drawn.polylines[0].back().isEqualTo(to)) << reversed;
+        EXPECT_GT(drawn.polylines[0].size(), 2u);
+    }
+}
+
+TEST(Renderer, DrawsAnEdgeWithoutACurveAsItsVerticesAndOneWithoutVerticesWhole)
+{
+    const auto edgesOf = [](const OdGePoint3d& to, const std::string& curve, bool withoutVertices = false) {
+        SatBody sheet;
+        const auto edge = sheet.edge(curve, {0, 0, 0}, to);
+        std::string sat = sheet.face(SatBody::plane({}, kZAxis), {{edge}}).text();
+        if (withoutVertices)
+            sat = std::regex_replace(sat, std::regex(R"(edge \$-1 \$\d+ \$\d+)"), "edge $-1 $-1 $-1");
+        return DrawnBody(sat).draw(kDrawEdges);
+    };
+    EXPECT_EQ(edgesOf({1, 0, 0}, "").counts, (Counts{{"polyline 1", 2}}));
+    EXPECT_EQ(edgesOf({0, 0, 0}, "").counts, (Counts{{"polyline 1", 1}}));
+    EXPECT_EQ(edgesOf({0, 0, 0}, "straight-curve $-1 0 0 0 1 0 0 F 0 F 2").counts, (Counts{{"polyline 1", 1}}));
+    const RecordedGeometry whole = edgesOf({0, 0, 0}, "straight-curve $-1 0 0 0 1 0 0 F 0 F 2", true);
+    ASSERT_EQ(whole.counts, (Counts{{"polyline 2", 1}}));
+    EXPECT_EQ(whole.polylines[0].back(), (OdGePoint3d{2, 0, 0}));
+}
+
+TEST(Renderer, DrawsEveryBodyInTheOrderOfTheTextEachUnderItsTransform)
+{
+    OdBrBrep brep;
+    brep.setFromSat(joinBodies({plate(2, 3, 4).text(), cylinder().text("1 0 0 0 1 0 0 0 1 10 0 0 1")}));
+    const std::vector<OdBrBrep> bodies = brep.bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_TRUE(brep.isSameRecord(bodies[0]));
+
+    TessellationSettings settings;
+    OdAcisRendererImpl renderer;
+    renderer.setSettings(&settings);
+    renderer.setBodies(bodies);
+    for (const bool caching : {false, true, true}) {
+        if (caching)
+            renderer.enableCaching();
+        RecordedWorldDraw draw;
+        EXPECT_TRUE(renderer.draw(draw, kDrawShadedFaces | kDrawEdges));
+        ASSERT_EQ(draw.drawn.shells.size(), 9u);
+        for (std::size_t i = 0; i < draw.drawn.shells.size(); ++i)
+            for (const auto& triangle : draw.drawn.shells[i].triangles)
+                for (const OdGePoint3d& corner : triangle)
+                    EXPECT_EQ(corner.x > 5, i >= 6) << i;
+        EXPECT_EQ(draw.drawn.counts["polyline 2"], 12);
+        EXPECT_TRUE(draw.drawn.currentTransform().isIdentity());
+    }
+
+    RecordedViewportDraw view;
+    view.view.cameraLocation = {0, 1, 0};
+    EXPECT_TRUE(renderer.drawCached(view));
+    EXPECT_TRUE(std::any_of(view.drawn.polylines.begin(), view.drawn.polylines.end(),
+                            [](const auto& line) { return line[0].x > 5; }));
 }
 
 TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)

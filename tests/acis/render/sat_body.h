@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -250,6 +252,44 @@ inline SatBody pointedCone(double apexHeight = 2, double facing = 1, double rati
     body.face(SatBody::cone({}, kXAxis, -side * facing / slant, 2 * facing / slant, ratio),
               {{rim}, {body.edge({}, apex, apex)}});
     return body.face(SatBody::plane({}, kZAxis * (-side * facing)), {{-rim}});
+}
+
+/// `text` of `SatBody` with its record of that number replaced, which is given without its end mark.
+inline std::string withRecord(const std::string& text, int index, const std::string& record)
+{
+    std::size_t at = 0;
+    for (int line = 0; line < index + 3; ++line)
+        at = text.find('\n', at) + 1;
+    return text.substr(0, at) + record + " #" + text.substr(text.find('\n', at));
+}
+
+/// The bodies of several texts of `SatBody` in one text, in their order.
+inline std::string joinBodies(const std::vector<std::string>& texts)
+{
+    std::string header, records;
+    int offset = 0;
+    for (const std::string& text : texts) {
+        std::istringstream lines(text);
+        std::string line;
+        header.clear();
+        for (int i = 0; i < 3 && std::getline(lines, line); ++i)
+            header += line + "\n";
+        int count = 0;
+        while (std::getline(lines, line) && line != "End-of-ACIS-data") {
+            static const std::regex reference(R"(\$(\d+))");
+            std::string shifted;
+            auto last = line.cbegin();
+            for (std::sregex_iterator it(line.begin(), line.end(), reference), end; it != end; ++it) {
+                shifted.append(last, (*it)[0].first);
+                shifted += "$" + std::to_string(std::stoi((*it)[1]) + offset);
+                last = (*it)[0].second;
+            }
+            records += shifted.append(last, line.cend()) + "\n";
+            ++count;
+        }
+        offset += count;
+    }
+    return header + records + "End-of-ACIS-data\n";
 }
 
 } // namespace zkx::test

@@ -1,5 +1,7 @@
 #include "acis/service/modeler.h"
 
+#include "acis/render/brep/handles.h"
+
 #include "kit/base/memory_stream.h"
 #include "kit/base/registry.h"
 #include "tests/acis/io/save_data.h"
@@ -31,6 +33,19 @@ TEST(Modeler, IsFoundWhileItIsRegistered)
     EXPECT_EQ(services.create<OdModelerGeometry>()->isA()->name(), "OdModelerGeometryImpl");
     unregisterAcisModeler();
     EXPECT_FALSE(services.create<OdModelerGeometry>());
+}
+
+TEST(Modeler, KeepsItsCachingThroughANewModelAndHandsOutNoBrep)
+{
+    OdModelerGeometryImpl modeler;
+    OdBrBrep brep;
+    EXPECT_FALSE(modeler.brep(brep));
+    for (const bool caching : {false, true}) {
+        if (caching)
+            modeler.enableCaching();
+        load(modeler, kVertex);
+        EXPECT_EQ(modeler.isCaching(), caching);
+    }
 }
 
 TEST(Modeler, WritesTheFormatAskedFor)

@@ -43,6 +43,13 @@ TEST_F(SolidDrawing, FollowsTheRegenerationType)
     }
 }
 
+TEST_F(SolidDrawing, DrawsEveryBodyOfItsData)
+{
+    setBody(joinBodies({plate(2, 3, 4).text(), cylinder().text("1 0 0 0 1 0 0 0 1 10 0 0 1")}));
+    EXPECT_EQ(draw(OdGiRegenType::Render).drawn.shells.size(), 9u);
+    EXPECT_EQ(draw().drawn.counts, (Counts{{"polyline 2", 16}, {"polyline 25", 2}}));
+}
+
 TEST_F(SolidDrawing, ReplaysItsIsolinesUntilTheCountOrTheBodyChanges)
 {
     setBody(SatBody().face(SatBody::sphere(1)).text());

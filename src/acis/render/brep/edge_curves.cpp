@@ -7,17 +7,19 @@
 namespace zkx {
 namespace {
 
-/// Nothing when the kit refuses the degree, the knots or the weights.
+/// Nothing when the kit refuses the degree, the knots or the weights. A curve in (u, v) always has its weights; one
+/// in space only when it is rational.
 template <class Point> std::optional<OdGeNurbCurve<Point>> toKitNurbs(const sat::c_NURBSCurve& curve)
 {
+    constexpr bool isParamCurve = std::is_same_v<Point, OdGePoint2d>;
     std::vector<Point> points;
     std::vector<double> weights;
     for (const sat::pPoint& point : curve.controlPoints()) {
-        if constexpr (std::is_same_v<Point, OdGePoint2d>)
+        if constexpr (isParamCurve)
             points.push_back(toKit(point.toAffine()).xy());
         else
             points.push_back(toKit(point.toAffine()));
-        if (curve.isRational())
+        if (isParamCurve || curve.isRational())
             weights.push_back(point.w);
     }
     try {
@@ -26,6 +28,23 @@ template <class Point> std::optional<OdGeNurbCurve<Point>> toKitNurbs(const sat:
     } catch (const OdError&) {
         return std::nullopt;
     }
+}
+
+/// Within [0, 2 pi], and exactly on either end when it lies that close.
+double normalisedAngle(double angle)
+{
+    constexpr double kOnEnd = 1e-10;
+    if (std::abs(angle) < kOnEnd)
+        return 0;
+    if (std::abs(angle - kTwoPi) < kOnEnd)
+        return kTwoPi;
+    if (!std::isfinite(angle))
+        return angle;
+    while (angle < 0)
+        angle += kTwoPi;
+    while (angle > kTwoPi)
+        angle -= kTwoPi;
+    return angle;
 }
 
 std::unique_ptr<OdGeCurve3d> makeEllipse(const sat::c_Curve& curve, const EdgeEnds& ends)
@@ -37,8 +56,11 @@ std::unique_ptr<OdGeCurve3d> makeEllipse(const sat::c_Curve& curve, const EdgeEn
         std::make_unique<OdGeEllipArc3d>(toKit(ellipse->center()), toKit(ellipse->xAxis()), toKit(ellipse->yAxis()),
                                          ellipse->majorRadius(), ellipse->minorRadius());
     if (!ends.coincide()) {
-        const double start = arc->paramOf(ends.start), end = arc->paramOf(ends.end);
-        arc->setAngles(start > end ? start - kTwoPi : start, end);
+        double start = normalisedAngle(arc->paramOf(ends.start));
+        const double end = normalisedAngle(arc->paramOf(ends.end));
+        while (start > end)
+            start -= kTwoPi;
+        arc->setAngles(start, end);
     }
     return arc;
 }
@@ -79,6 +101,16 @@ EdgeEnds edgeEndPoints(const OdBrEdge& edge)
     const bool hasStart = edge.getVertex1().getPoint(ends.start) == OdBrResult::Ok;
     const bool hasEnd = edge.getVertex2().getPoint(ends.end) == OdBrResult::Ok;
     return {hasStart ? ends.start : ends.end, hasEnd ? ends.end : ends.start, hasStart == hasEnd};
+}
+
+bool edgeEndPoints(const OdBrEdge& edge, OdGePoint3d* start, OdGePoint3d* end)
+{
+    const EdgeEnds ends = edgeEndPoints(edge);
+    if (start)
+        *start = ends.start;
+    if (end)
+        *end = ends.end;
+    return ends.isPaired;
 }
 
 EdgeEnds edgeEndPointsAlongCurve(const OdBrEdge& edge)

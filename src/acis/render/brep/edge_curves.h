@@ -16,6 +16,9 @@ struct EdgeEnds {
 /// From the start vertex to the end vertex.
 EdgeEnds edgeEndPoints(const OdBrEdge& edge);
 
+/// The same into either point that is not null; false when just one vertex has a point.
+bool edgeEndPoints(const OdBrEdge& edge, OdGePoint3d* start, OdGePoint3d* end);
+
 /// The same in the direction of the edge's curve.
 EdgeEnds edgeEndPointsAlongCurve(const OdBrEdge& edge);
 

@@ -126,37 +126,74 @@ SurfacePtr makeNurbs(const sat::c_NURBSSurface& nurbs)
     return surface;
 }
 
-template <class Kind> const Kind* as(const sat::c_Surface& surface)
-{
-    return surface.className() == Kind::kClassName ? static_cast<const Kind*>(&surface) : nullptr;
-}
+/// Which kind of library surface a face stands on, by the class name of the surface.
+struct surfaceCurveData {
+    const sat::acis_Surface* record = nullptr;
+    const sat::c_Surface* surface = nullptr;
+    bool isCone = false, isCylinder = false, isEllCone = false, isEllCylinder = false, isNurbs = false, isPlane = false,
+         isSphere = false, isTorus = false;
 
-SurfacePtr makeKitSurface(const OdBrFace& face, const sat::c_Surface& surface, SplineSurfaceCache& splines)
+    /// No kind is set for a face without a library surface.
+    void characterize(const sat::acis_Face& face)
+    {
+        record = face.surface;
+        surface = record ? record->getLibrarySurface() : nullptr;
+        const std::string_view name = surface ? surface->className() : std::string_view();
+        isCone = name == sat::c_Cone::kClassName;
+        isCylinder = name == sat::c_Cylinder::kClassName;
+        isEllCone = name == sat::c_EllCone::kClassName;
+        isEllCylinder = name == sat::c_EllCylinder::kClassName;
+        isNurbs = name == sat::c_NURBSSurface::kClassName;
+        isPlane = name == sat::c_Plane::kClassName;
+        isSphere = name == sat::c_Sphere::kClassName;
+        isTorus = name == sat::c_Torus::kClassName;
+    }
+};
+
+/// By the first kind that is set, in this order: cone, cylinder, elliptical cone, elliptical cylinder, NURBS, plane,
+/// sphere, torus. Null for none, or when the face's boundary can't bound the surface.
+SurfacePtr makeKitSurface(const OdBrFace& face, const surfaceCurveData& data, SplineSurfaceCache& splines)
 {
-    if (const auto* plane = as<sat::c_Plane>(surface))
-        return makePlane(face, *plane);
-    if (const auto* cylinder = as<sat::c_Cylinder>(surface))
-        return makeCylinder<OdGeCylinder>(face, *cylinder, cylinder->radius());
-    if (const auto* cylinder = as<sat::c_EllCylinder>(surface))
-        return makeCylinder<OdGeEllipCylinder>(face, *cylinder, cylinder->minorRadius(), cylinder->majorRadius());
-    if (const auto* cone = as<sat::c_Cone>(surface))
-        return makeCone<OdGeCone>(face, *cone, cone->halfAngle(), cone->baseRadius());
-    if (const auto* cone = as<sat::c_EllCone>(surface))
-        return makeCone<OdGeEllipCone>(face, *cone, cone->halfAngle(), cone->minorRadius(), cone->majorRadius());
-    if (const auto* sphere = as<sat::c_Sphere>(surface))
-        return makeSphere(*sphere);
-    if (const auto* torus = as<sat::c_Torus>(surface))
-        return makeTorus(*torus);
-    if (const auto* nurbs = as<sat::c_NURBSSurface>(surface)) {
+    const sat::c_Surface& surface = *data.surface;
+    if (data.isCone) {
+        const auto& cone = static_cast<const sat::c_Cone&>(surface);
+        return makeCone<OdGeCone>(face, cone, cone.halfAngle(), cone.baseRadius());
+    }
+    if (data.isCylinder) {
+        const auto& cylinder = static_cast<const sat::c_Cylinder&>(surface);
+        return makeCylinder<OdGeCylinder>(face, cylinder, cylinder.radius());
+    }
+    if (data.isEllCone) {
+        const auto& cone = static_cast<const sat::c_EllCone&>(surface);
+        return makeCone<OdGeEllipCone>(face, cone, cone.halfAngle(), cone.minorRadius(), cone.majorRadius());
+    }
+    if (data.isEllCylinder) {
+        const auto& cylinder = static_cast<const sat::c_EllCylinder&>(surface);
+        return makeCylinder<OdGeEllipCylinder>(face, cylinder, cylinder.minorRadius(), cylinder.majorRadius());
+    }
+    if (data.isNurbs) {
+        const auto* nurbs = static_cast<const sat::c_NURBSSurface*>(&surface);
         const auto [known, isNew] = splines.try_emplace(nurbs);
         if (isNew)
             known->second = makeNurbs(*nurbs);
         return known->second;
     }
+    if (data.isPlane)
+        return makePlane(face, static_cast<const sat::c_Plane&>(surface));
+    if (data.isSphere)
+        return makeSphere(static_cast<const sat::c_Sphere&>(surface));
+    if (data.isTorus)
+        return makeTorus(static_cast<const sat::c_Torus&>(surface));
     return nullptr;
 }
 
 } // namespace
+
+OdBrResult OdBrFace::rotsurToNurbs(std::shared_ptr<const OdGeSurface>& surface) const
+{
+    surface = std::make_shared<OdGeNurbSurface>();
+    return OdBrResult::Unanswerable;
+}
 
 OdBrResult OdBrFace::getSurface(std::shared_ptr<const OdGeSurface>& surface, SplineSurfaceCache& splines) const
 {
@@ -165,11 +202,12 @@ OdBrResult OdBrFace::getSurface(std::shared_ptr<const OdGeSurface>& surface, Spl
         return OdBrResult::Unanswerable;
     if (!record_->surface)
         return OdBrResult::Lacking;
-    const sat::c_Surface* librarySurface = record_->surface->getLibrarySurface();
-    if (!librarySurface)
-        return record_->surface->isRotationSurface() ? OdBrResult::Unanswerable : OdBrResult::Lacking;
+    surfaceCurveData data;
+    data.characterize(*record_);
+    if (!data.surface)
+        return record_->surface->isRotationSurface() ? rotsurToNurbs(surface) : OdBrResult::Lacking;
     try {
-        surface = makeKitSurface(*this, *librarySurface, splines);
+        surface = makeKitSurface(*this, data, splines);
     } catch (const OdError&) {
         return OdBrResult::Lacking;
     }

@@ -2,6 +2,8 @@
 
 #include "kit/db/modeler_geometry.h"
 
+#include <span>
+
 namespace zkx {
 
 class OdBrBrep;
@@ -18,6 +20,8 @@ public:
 
     /// The body to draw, which is not owned.
     virtual void setModel(const OdBrBrep* model) = 0;
+    /// The bodies to draw, in this order; they are not owned.
+    virtual void setBodies(std::span<const OdBrBrep> bodies) = 0;
 
     /// `flags` are AcisDrawFlag values.
     virtual bool worldDraw(OdGiWorldDraw& draw, std::uint32_t flags) = 0;

@@ -14,7 +14,7 @@ struct SolidDrawState : OdRxDerived<SolidDrawState> {
     static constexpr std::string_view kClassName = "SolidDrawState";
 
     OdSmartPtr<OdDrawingModeler> source;
-    OdBrBrep brep;
+    std::vector<OdBrBrep> bodies; ///< Every body of the model, in the order of its data.
     CachedEdgeCurves edgeCurves;
 };
 
@@ -28,11 +28,12 @@ public:
         if (!state_ || state_->source.get() != &modeler) {
             cache_.rendererState = state_ = SolidDrawState::createObject();
             state_->source = &modeler;
-            brepFromModeler(&modeler, state_->brep);
+            if (OdBrBrep brep; brepFromModeler(&modeler, brep))
+                state_->bodies = brep.bodies();
         }
-        modeler_.setModel(&state_->brep);
+        modeler_.setBodies(state_->bodies);
     }
-    ~SolidDrawing() { modeler_.setModel(nullptr); }
+    ~SolidDrawing() { modeler_.setBodies({}); }
     SolidDrawing(const SolidDrawing&) = delete;
     SolidDrawing& operator=(const SolidDrawing&) = delete;
 

@@ -68,6 +68,9 @@ private:
 
 using OdWiresWorldDraw = RecordingDraw<OdGiWorldDraw>;
 
+/// A viewport's silhouettes are recorded as a world draw's wires are.
+using OdSilhouetteViewportGeometry = OdWiresWorldGeometry;
+
 class OdSilhouetteViewportDraw final : public RecordingDraw<OdGiViewportDraw> {
 public:
     using RecordingDraw::RecordingDraw;

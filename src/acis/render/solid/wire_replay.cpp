@@ -44,6 +44,15 @@ void drawPointWire(const OdModelerWire& wire, OdGiGeometry& geometry)
 
 } // namespace
 
+void CachedEdgeCurves::cacheEdgeCurves(const OdDbAcisData& edgeBody, std::span<const OdModelerWire> wires)
+{
+    if (records_)
+        return;
+    for (const OdModelerWire& wire : wires)
+        if (wire.kind == OdModelerWire::Kind::Edge)
+            find(edgeBody, wire.edgeIndex);
+}
+
 const EdgeCurve* CachedEdgeCurves::find(const OdDbAcisData& edgeBody, int edgeIndex)
 {
     if (!records_)
@@ -60,6 +69,9 @@ void drawBrepWires(OdGiCommonDraw& draw, std::span<const OdModelerWire> wires, c
     OdGiGeometry& geometry = draw.rawGeometry();
     OdGiSubEntityTraits& traits = draw.subEntityTraits();
     const OdGiSubEntityTraits saved = traits;
+    if (std::any_of(wires.begin(), wires.end(),
+                    [](const OdModelerWire& wire) { return wire.kind == OdModelerWire::Kind::Edge; }))
+        edgeCurves.cacheEdgeCurves(edgeBody, wires);
     for (const OdModelerWire& wire : wires) {
         traits = saved;
         traits.setSelectionMarker(wire.selectionMarker);

@@ -14,6 +14,9 @@ public:
         std::optional<OdGeInterval> stretch; ///< Absent when the edge is all of the curve.
     };
 
+    /// Reads the body once, and makes the curves of the edges that the wires of the kind Edge name.
+    void cacheEdgeCurves(const OdDbAcisData& edgeBody, std::span<const OdModelerWire> wires);
+
     /// Null when no edge with a spline has that record index. The body is read at the first call.
     const EdgeCurve* find(const OdDbAcisData& edgeBody, int edgeIndex);
 

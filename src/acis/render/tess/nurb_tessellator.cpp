@@ -1,6 +1,7 @@
 #include "acis/render/tess/nurb_tessellator.h"
 
 #include "acis/render/curve_deviation.h"
+#include "acis/render/tess/side_walks.h"
 
 #include <limits>
 
@@ -64,6 +65,34 @@ bool wrNurbSurface::collapses(Side side) const
 OdGePoint2d wrNurbSurface::project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const
 {
     return seed ? nurbs().paramNear(point, *seed) : nurbs().paramOf(point);
+}
+
+void wrNurbSurface::appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool, bool, const OdGeNurbCurve2d*,
+                                                    std::vector<OdGePoint2d>* output) const
+{
+    if (!output)
+        return;
+    const auto uv = surfaceParamOf(start, std::nullopt);
+    if (!uv)
+        return;
+    const auto at = [](double value, double bound) { return std::abs(value - bound) < kZeroStep; };
+    // A side of fixed u is walked in v, and one of fixed v in u.
+    for (const Direction fixed : kDirections) {
+        const Direction along = otherDirection(fixed);
+        const OdGeInterval& across = envelope()[fixed];
+        const OdGeInterval& range = envelope()[along];
+        const bool sideCollapses = fixed == kU ? isDegenerateSide(sideBit(kRight) | sideBit(kLeft))
+                                               : isDegenerateSide(sideBit(kTop) | sideBit(kBottom));
+        const double value = coordinate(*uv, fixed);
+        const bool atHigh = at(value, across.upperBound()), atLow = at(value, across.lowerBound());
+        if (!sideCollapses || (!atHigh && !atLow))
+            continue;
+        // Counter-clockwise runs down the left side (u least) and along the top (v greatest) from right to left.
+        const bool downward = faceAgrees() == (fixed == kU ? !atHigh : atHigh);
+        appendSideWalk(*output, fixed, atHigh ? across.upperBound() : across.lowerBound(),
+                       downward ? range.upperBound() : range.lowerBound(),
+                       downward ? range.lowerBound() : range.upperBound(), fixed == kU ? stepV(false) : stepU(false));
+    }
 }
 
 int wrNurbSurface::isolineCount(Direction fixed) const

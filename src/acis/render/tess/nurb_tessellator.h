@@ -17,6 +17,12 @@ public:
     int isolineCount(Direction fixed) const override;
     void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
 
+    /// From a point on a pole, along the whole collapsed side: counter-clockwise round the parameter rectangle when
+    /// the face agrees with the surface, else clockwise. A point on a u side and on a v side walks both, u first.
+    void appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool edgeForward, bool coedgeWithEdge,
+                                         const OdGeNurbCurve2d* paramCurve,
+                                         std::vector<OdGePoint2d>* output) const override;
+
 private:
     const OdGeNurbSurface& nurbs() const { return static_cast<const OdGeNurbSurface&>(surface()); }
     const OdGeBSplineBasis& basis(Direction d) const { return d == kU ? nurbs().uBasis() : nurbs().vBasis(); }

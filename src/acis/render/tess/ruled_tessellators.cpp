@@ -1,6 +1,7 @@
 #include "acis/render/tess/ruled_tessellators.h"
 
 #include "acis/render/tess/isoline_curves.h"
+#include "acis/render/tess/side_walks.h"
 
 namespace zkx {
 
@@ -22,6 +23,19 @@ wrSurface::Steps wrEllipCone::computeSteps() const
 bool wrEllipCone::collapses(Side side) const
 {
     return fixedDirection(side) == kU && std::abs(sideBound(envelope(), side) / cone().uOfApex() - 1) < kZeroStep;
+}
+
+void wrEllipCone::appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool, bool, const OdGeNurbCurve2d*,
+                                                  std::vector<OdGePoint2d>* output) const
+{
+    if (!output)
+        return;
+    // The sense of the walk follows the face's agreement with the cone, turned over by a negative half angle, which
+    // puts the apex on the other side of the base.
+    const bool isHalfAngleNegative = std::asin(cone().sine()) < 0;
+    const bool downward = faceAgrees() == isHalfAngleNegative;
+    appendSideWalk(*output, kU, surface().paramOf(start).x, downward ? kPi : -kPi, downward ? -kPi : kPi, stepV(false));
+    output->push_back(output->front());
 }
 
 wrSurface::Steps wrCone::computeSteps() const

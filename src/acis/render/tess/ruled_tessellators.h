@@ -21,6 +21,7 @@ class wrRuledQuadric : public wrSurface {
 public:
     int isolineCount(Direction fixed) const override { return fixed == kV ? wrSurface::isolineCount(fixed) : 0; }
     GridLines getIsolineGrid(Direction fixed, const OdGeInterval&) const override { return fullTurnGrid(fixed); }
+    bool isolineGridNeedsRange() const override { return false; }
     void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
 
 protected:
@@ -58,6 +59,11 @@ private:
 class wrEllipCone : public wrRuledQuadric {
 public:
     explicit wrEllipCone(const std::shared_ptr<const OdGeEllipCone>& cone) : wrRuledQuadric(cone) {}
+
+    /// Once round the axis at the u of the apex, from -pi to pi or back, by whole steps in v, and closed.
+    void appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool edgeForward, bool coedgeWithEdge,
+                                         const OdGeNurbCurve2d* paramCurve,
+                                         std::vector<OdGePoint2d>* output) const override;
 
 protected:
     const OdGeEllipCone& cone() const { return static_cast<const OdGeEllipCone&>(surface()); }

@@ -15,6 +15,8 @@ constexpr double kPointToleranceShare = 1e-6;
 constexpr double kSeamJumpShare = 0.75;
 /// The step of an isoline grid in a closed direction, as a share of what the seam jump leaves of the period.
 constexpr double kIsolineStepShare = 0.9;
+/// A parameter that has strayed less than this beyond an open end is taken as that end.
+constexpr double kStray = 0.01;
 
 bool isSet(double tolerance)
 {
@@ -33,6 +35,7 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
 {
     task_ = task;
     faceAgrees_ = faceAgrees;
+    isolineCount_ = task.isolineCount.value_or(0);
     if (task.isolineCount) {
         for (Direction direction : kDirections)
             steps_[direction] =
@@ -54,6 +57,17 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
 bool wrSurface::isDegenerateSide(Side side) const
 {
     return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return pole.side == side; });
+}
+
+bool wrSurface::isDegenerateSide(std::uint32_t sideMask) const
+{
+    return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return sideMask & sideBit(pole.side); });
+}
+
+double wrSurface::shrunk(double step, bool shrink)
+{
+    constexpr double kShare = 0.9, kMargin = 1e-9;
+    return shrink && step != 0 ? step * kShare - kMargin : step;
 }
 
 std::optional<Side> wrSurface::poleAt(const OdGePoint2d& uv) const
@@ -113,14 +127,20 @@ std::optional<OdGePoint2d> wrSurface::surfaceParamOf(const OdGePoint3d& point,
 
 OdGePoint3d wrSurface::evaluateSurfacePoint(OdGePoint2d uv) const
 {
-    constexpr double kStray = 0.01;
+    return zkx::evaluateSurfacePoint(*surface_, uv);
+}
+
+OdGePoint3d evaluateSurfacePoint(const OdGeSurface& surface, OdGePoint2d uv)
+{
+    const std::array<bool, 2> closed{surface.isClosedInU(), surface.isClosedInV()};
+    const ParamBox envelope{surface.uRange(), surface.vRange()};
     for (Direction direction : kDirections) {
         double& value = coordinate(uv, direction);
-        if (const double inside = envelope_[direction].clamp(value);
-            !isClosed(direction) && std::abs(inside - value) < kStray)
+        if (const double inside = envelope[direction].clamp(value);
+            !closed[direction] && std::abs(inside - value) < kStray)
             value = inside;
     }
-    return surface_->evalPoint(uv);
+    return surface.evalPoint(uv);
 }
 
 double wrSurface::stepRound(double radius) const
@@ -148,6 +168,14 @@ GridLines wrSurface::getMeshGrid(Direction direction, const OdGeInterval& range)
     return {range.lowerBound() - kOutside, cells > 0 ? covered / cells : std::max(longest, covered)};
 }
 
+bool wrSurface::getMeshGrid(const ParamBox* range, ParamGrid& grid) const
+{
+    if (!range)
+        return true;
+    grid = {getMeshGrid(kU, (*range)[kU]), getMeshGrid(kV, (*range)[kV])};
+    return false;
+}
+
 std::vector<double> wrSurface::meshLines(Direction direction, const OdGeInterval& range) const
 {
     const GridLines grid = getMeshGrid(direction, range);
@@ -161,6 +189,22 @@ GridLines wrSurface::getIsolineGrid(Direction fixed, const OdGeInterval& range) 
     return {range.lowerBound(), range.length() / isolineCount(fixed)};
 }
 
+bool wrSurface::getIsolineGrid(const ParamBox* range, ParamGrid& grid) const
+{
+    const int countU = isolineCountU(), countV = isolineCountV();
+    if (!range && (countU != 0 || countV != 0) && isolineGridNeedsRange())
+        return true;
+    const ParamBox& box = range ? *range : envelope_;
+    grid.u = countU != 0 ? getIsolineGrid(kU, box[kU]) : GridLines{};
+    grid.v = countV != 0 ? getIsolineGrid(kV, box[kV]) : GridLines{};
+    return false;
+}
+
+void wrSurface::appendDegenerateEdgeParamPoints(const OdGePoint3d&, bool, bool, const OdGeNurbCurve2d*,
+                                                std::vector<OdGePoint2d>*) const
+{
+}
+
 GridLines wrSurface::fullTurnGrid(Direction fixed) const
 {
     return {0, kTwoPi / isolineCount(fixed)};
@@ -170,6 +214,33 @@ void wrSurface::drawIsoline(Direction fixed, double value, const OdGeInterval& r
 {
     constexpr int kSegments = 15;
     IsolineCurve{*this, fixed, value, run}.drawAsPolyline(kSegments, draw);
+}
+
+bool isMeshReversed(const wrSurface& tessellator)
+{
+    const bool agrees = tessellator.faceAgrees();
+    const OdGeSurface& surface = tessellator.surface();
+    switch (surface.type()) {
+    case OdGeEntityType::NurbSurface: return agrees;
+    case OdGeEntityType::Sphere:
+    case OdGeEntityType::Torus: return static_cast<const OdGeTorus&>(surface).isOuterNormal() != agrees;
+    case OdGeEntityType::Cylinder:
+    case OdGeEntityType::EllipCylinder:
+    case OdGeEntityType::EllipCone: return static_cast<const OdGeRuledQuadric&>(surface).isOuterNormal() != agrees;
+    default: return !agrees; // a plane, and a cone
+    }
+}
+
+double stepTolerance(const wrSurface& tessellator)
+{
+    constexpr double kShare = 0.001;
+    const double u = tessellator.stepU(false), v = tessellator.stepV(false);
+    const bool uIsZero = std::abs(u) <= kZeroStep, vIsZero = std::abs(v) <= kZeroStep;
+    if (uIsZero && vIsZero)
+        return -kInfinity;
+    if (uIsZero || vIsZero)
+        return kShare * (uIsZero ? v : u);
+    return kShare * (u < v ? u : v);
 }
 
 } // namespace zkx

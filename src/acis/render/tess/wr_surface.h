@@ -2,13 +2,16 @@
 
 #include "acis/render/tess/param_space.h"
 #include "acis/render/tessellation_settings.h"
+#include "kit/ge/nurb_curve.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace zkx {
 
+class EdgeSampleCache;
 class OdGiCommonDraw;
 
 /// What a face's tessellator is made for.
@@ -26,6 +29,19 @@ struct Pole {
     OdGePoint3d point;
 };
 
+/// The lines of a grid in both directions.
+struct ParamGrid {
+    GridLines u, v;
+};
+
+/// The bit of a side in a mask of sides: 1 u = u-max, 2 v = v-max, 4 u = u-min, 8 v = v-min.
+constexpr std::uint32_t sideBit(Side side)
+{
+    constexpr std::array<std::uint32_t, 4> kBits{8, 1, 2, 4}; // bottom, right, top, left
+    return kBits[side];
+}
+inline constexpr std::uint32_t kAnySide = 15;
+
 /// The tessellator of one face: it answers for one kind of surface what meshing and iso-lines ask in its parameters.
 class wrSurface {
 public:
@@ -35,6 +51,15 @@ public:
 
     /// To be called once, before anything else. `faceAgrees` tells whether the face has its surface's normal.
     void configure(const TessellationTask& task, bool faceAgrees);
+
+    bool faceAgrees() const { return faceAgrees_; }
+    /// Whether it serves iso-lines, whose steps only keep the seams recognisable.
+    bool isolineMode() const { return task_.isolineCount.has_value(); }
+
+    /// The deviation within which an edge's curve is sampled; 0 lets the curve choose.
+    double sampleTolerance = 0;
+    /// While it serves iso-lines: where the samples of the edges met so far are kept; not owned.
+    EdgeSampleCache* isolineSamples = nullptr;
 
     const OdGeSurface& surface() const { return *surface_; }
     const ParamBox& envelope() const { return envelope_; }
@@ -73,16 +98,58 @@ public:
     double step(Direction direction) const { return steps_[direction]; }
     bool needsGrid() const { return step(kU) > kZeroStep || step(kV) > kZeroStep; }
 
+    /// The step in u or in v. `shrink` makes a step that is not 0 a tenth and 1e-9 shorter, so that a run of that
+    /// length surely fits.
+    double stepU(bool shrink) const { return shrunk(step(kU), shrink); }
+    double stepV(bool shrink) const { return shrunk(step(kV), shrink); }
+
+    /// Whether one of the sides of `sideMask` (bits of `sideBit`) collapses to a point.
+    bool isDegenerateSide(std::uint32_t sideMask) const;
+
+    double seamJumpU() const { return seamJump(kU); }
+    double seamJumpV() const { return seamJump(kV); }
+
     /// Equal cells of at most one step that cover `range`, starting just outside it.
     GridLines getMeshGrid(Direction direction, const OdGeInterval& range) const;
 
     /// The positions of the lines along which a face that spans `range` is meshed, ascending.
     virtual std::vector<double> meshLines(Direction direction, const OdGeInterval& range) const;
 
+    /// Over `range`, or nothing but true when there is none: the caller then finds the range and asks again.
+    bool getMeshGrid(const ParamBox* range, ParamGrid& grid) const;
+
     /// The iso-lines on which the parameter of `fixed` is constant.
-    virtual int isolineCount(Direction /*fixed*/) const { return *task_.isolineCount; }
+    virtual int isolineCount(Direction /*fixed*/) const { return isolineCount_; }
     virtual GridLines getIsolineGrid(Direction fixed, const OdGeInterval& range) const;
     virtual void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const;
+
+    /// The density of the iso-lines; the task's count, until it is set.
+    void setIsolineCount(int count) { isolineCount_ = count; }
+    int isolineCountU() const { return isolineCount(kU); }
+    int isolineCountV() const { return isolineCount(kV); }
+    bool noIsolinesU() const { return isolineCountU() == 0; }
+    bool noIsolinesV() const { return isolineCountV() == 0; }
+
+    /// Both families over `range`, a spacing of 0 where a family has no lines. True, with the grid untouched, when the
+    /// grid depends on a range and none was given.
+    bool getIsolineGrid(const ParamBox* range, ParamGrid& grid) const;
+
+    /// The line of constant v from u = `from` to `to`, and that of constant u from v = `from` to `to`.
+    void drawIsolineAlongU(double v, double from, double to, OdGiCommonDraw& draw) const
+    {
+        drawIsoline(kV, v, {from, to}, draw);
+    }
+    void drawIsolineAlongV(double u, double from, double to, OdGiCommonDraw& draw) const
+    {
+        drawIsoline(kU, u, {from, to}, draw);
+    }
+
+    /// Where a boundary edge without a curve stands for a collapsed side, the (u, v) points that carry the boundary
+    /// along that side from `start`, the point it collapses to. Only `start` and `output` are read; without an output,
+    /// and on a surface without collapsed sides, nothing is appended.
+    virtual void appendDegenerateEdgeParamPoints(const OdGePoint3d& start, bool edgeForward, bool coedgeWithEdge,
+                                                 const OdGeNurbCurve2d* paramCurve,
+                                                 std::vector<OdGePoint2d>* output) const;
 
 protected:
     using Steps = std::array<double, 2>;
@@ -100,7 +167,12 @@ protected:
     /// The iso-lines that lie evenly round a full turn, from the angle 0.
     GridLines fullTurnGrid(Direction fixed) const;
 
+    /// Whether the iso-line grid depends on the range it is asked for.
+    virtual bool isolineGridNeedsRange() const { return true; }
+
 private:
+    static double shrunk(double step, bool shrink);
+
     virtual Steps computeSteps() const = 0;
 
     /// Whether du x dv points the way of the surface's normal.
@@ -116,6 +188,20 @@ private:
     bool faceAgrees_ = true;
     Steps steps_{};
     std::vector<Pole> poles_;
+    int isolineCount_ = 0;
 };
+
+/// The point at `uv`, where a parameter that strays less than 0.01 beyond an end of a direction that is not closed is
+/// taken as that end.
+OdGePoint3d evaluateSurfacePoint(const OdGeSurface& surface, OdGePoint2d uv);
+
+/// Whether the mesh of the face, made in the orientation of its surface's parameters, is to be turned over, as the
+/// mesh passes take it: for a plane and a cone when the face opposes its surface, for a NURBS surface when it agrees,
+/// and for the others when the face and the surface's own outward test differ.
+bool isMeshReversed(const wrSurface& tessellator);
+
+/// The parameter distance below which two boundary points of a mesh are one: a thousandth of the smaller step that
+/// is not 0, or -infinity when both are.
+double stepTolerance(const wrSurface& tessellator);
 
 } // namespace zkx

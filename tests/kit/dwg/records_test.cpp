@@ -182,6 +182,21 @@ TEST(HandMadeRecords, AnUnknownClassIsAProxyThatKeepsItsDataThroughOtherReleases
     EXPECT_EQ(resultOf([&] { saved(*database, OdDwgVersion::R14); }), OdResult::NotRepresentable);
 }
 
+TEST(HandMadeRecords, AGridOfMoreColumnsOrRowsThanSixteenBitsHoldIsRefused)
+{
+    for (const OdDwgVersion version : {OdDwgVersion::R12, OdDwgVersion::R2000, OdDwgVersion::R2004}) {
+        const OdDbDatabasePtr drawing = newDrawing();
+        auto& grid = add<OdDbMInsertBlock>(drawing->modelSpace());
+        grid.setBlockTableRecord(drawing->blocks().getOrAdd("CELL").objectId());
+        grid.fields() = {.columns = 65535, .rows = 2};
+        EXPECT_EQ(first<OdDbMInsertBlock>(*opened(saved(*drawing, version))).columns(), 65535);
+        for (const MInsertFields counts : {MInsertFields{.columns = 65536}, MInsertFields{.rows = 100000}}) {
+            grid.fields() = counts;
+            EXPECT_EQ(resultOf([&] { saved(*drawing, version); }), OdResult::NotRepresentable);
+        }
+    }
+}
+
 /// `file` with `to` put for `from`, of the same length, wherever the bits of a record spell it; each record so changed
 /// gets its checksum anew.
 Bytes withTextReplaced(Bytes file, std::string_view from, std::string_view to)

@@ -26,6 +26,29 @@ OdDbDatabasePtr drawingOfAllKinds()
     return database;
 }
 
+TEST(DxfWriter, RefusesAGridOfMoreColumnsOrRowsThanSixteenBitsHold)
+{
+    for (const Form form : {Form::Text, Form::Binary}) {
+        const auto most = readEntities("0|INSERT|2|B|70|65535|71|65535|");
+        const auto again = readBytes(writeBytes(*most, R2000, form));
+        const auto& read = entityAt<OdDbMInsertBlock>(*again);
+        EXPECT_EQ(read.columns(), 65535);
+        EXPECT_EQ(read.rows(), 65535);
+
+        for (const std::string_view counts : {"70|65536|", "70|2|71|100000|"}) {
+            SCOPED_TRACE(counts);
+            const auto tooMany = readEntities("0|INSERT|2|B|" + std::string(counts));
+            try {
+                writeBytes(*tooMany, R2000, form);
+                ADD_FAILURE() << "written";
+            } catch (const OdError& error) {
+                EXPECT_EQ(error.code(), OdResult::NotRepresentable);
+                EXPECT_THAT(error.what(), HasSubstr("and DXF holds at most 65535"));
+            }
+        }
+    }
+}
+
 TEST(DxfWriter, WritesTheSameAgainForWhatItWroteInEveryVersionAndForm)
 {
     for (const OdDwgVersion version : {R2_5, R2_6, R9, R10, R12, R13, R14Interim, R14, R2000Interim, R2000, R2004}) {

@@ -26,6 +26,27 @@ OdDbDatabasePtr drawingOfAllKinds()
     return database;
 }
 
+TEST(DxfWriter, KeepsTheAnonymousFlagOfABlockWhoseNameHasNoStar)
+{
+    const auto database = readSections(section("BLOCKS", "0|BLOCK|2|A$C1234ABCD|70|1|0|ENDBLK|"
+                                                         "0|BLOCK|2|*U2|70|1|0|ENDBLK|0|BLOCK|2|DOOR|70|0|0|ENDBLK|"));
+    const auto flagged = [](const OdDbDatabase& drawing, std::string_view name) {
+        const OdDbBlockTableRecord* block = drawing.blocks().getAt(OdString(name));
+        return block ? std::optional(block->fields().isFlaggedAnonymous) : std::nullopt;
+    };
+    EXPECT_EQ(flagged(*database, "A$C1234ABCD"), true);
+    EXPECT_EQ(flagged(*database, "DOOR"), false);
+    EXPECT_EQ(flagged(*database, "*U2"), false);
+    EXPECT_FALSE(database->blocks().getAt("A$C1234ABCD")->isAnonymous());
+
+    for (const OdDwgVersion version : {R12, R2000}) {
+        const std::string text = writeBytes(*database, version, Form::Text);
+        EXPECT_THAT(text, HasSubstr("\n  2\nA$C1234ABCD\n 70\n1\n"));
+        EXPECT_EQ(flagged(*readBytes(text), "A$C1234ABCD"), true);
+        EXPECT_EQ(flagged(*readBytes(text), "DOOR"), false);
+    }
+}
+
 TEST(DxfWriter, RefusesAGridOfMoreColumnsOrRowsThanSixteenBitsHold)
 {
     for (const Form form : {Form::Text, Form::Binary}) {

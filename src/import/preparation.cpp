@@ -88,9 +88,12 @@ void Preparation::expandMInsertBlocks()
 
 void Preparation::expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner)
 {
-    const std::size_t cells = std::size_t{grid.columns()} * grid.rows();
-    if (cells == 0 || !makeRoomFor(cells * (1 + grid.attributes().size()), grid))
-        return; // it stays where it is, and is not written
+    // A grid that makes nothing, or more than there is room for, stays where it is, and is not written.
+    if (grid.columns() <= 0 || grid.rows() <= 0)
+        return;
+    const std::size_t cells = static_cast<std::size_t>(grid.columns()) * static_cast<std::size_t>(grid.rows());
+    if (!makeRoomFor(cells * (1 + grid.attributes().size()), grid))
+        return;
     for (int column = 0; column < grid.columns(); ++column) {
         for (int row = 0; row < grid.rows(); ++row)
             owner.appendEntity(makeCell(grid, column, row));

@@ -90,5 +90,13 @@ TEST_F(Opening, AGridTooLargeForTheDrawingCostsOnlyItselfAndIsToldOf)
     EXPECT_EQ(zkxGetLastError(), 0);
 }
 
+TEST_F(Opening, AGridOfMoreColumnsThanSixteenBitsHoldBecomesAllItsCells)
+{
+    const auto cells = open("0\nINSERT\n2\nB\n70\n100000\n44\n2\n")->all<DocInsert>();
+    ASSERT_THAT(cells, SizeIs(100'000));
+    EXPECT_EQ(cells.back().position.x, 199'998);
+    EXPECT_EQ(zkxGetLastError(), 0);
+}
+
 } // namespace
 } // namespace zkx::test

@@ -116,8 +116,9 @@ void BlockBuilder::endRepetition(const Record& record)
     if (repetitions_.empty())
         return;
     const Input groups(source_, record.groups);
-    const MInsertFields grid{groups.get<std::uint16_t>(70, 1), groups.get<std::uint16_t>(71, 1), groups.get(40, 0.0),
-                             groups.get(41, 0.0)};
+    MInsertFields grid{.columnSpacing = groups.get(40, 0.0), .rowSpacing = groups.get(41, 0.0)};
+    groups.gridCount(70, grid.columns);
+    groups.gridCount(71, grid.rows);
     if (repetitions_.size() <= kDeepestRepetition && grid.columns > 0 && grid.rows > 0) {
         source_.names.finish();
         repeatInGrid(currentBlock(), repetitions_.back(), grid);

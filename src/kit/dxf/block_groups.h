@@ -10,10 +10,12 @@ void transferBlockBegin(const auto& io, Is<OdDbBlockTableRecord> auto& block)
 {
     auto& f = block.fields();
     auto& symbol = block.OdDbSymbolTableRecord::fields();
-    bool isAnonymous = block.isAnonymous();
+    bool isAnonymous = block.isAnonymous() || f.isFlaggedAnonymous;
     bool hasAttributes = block.hasAttributeDefinitions();
     io.flags(70, bit(isAnonymous, 1), bit(hasAttributes, 2), bit(f.isXref, 4), bit(f.isOverlay, 8),
              bit(symbol.isDependent, 16), bit(symbol.isResolved, 32));
+    if constexpr (std::remove_cvref_t<decltype(io)>::kReads)
+        f.isFlaggedAnonymous = isAnonymous && !block.getName().starts_with('*');
     io.position(10, f.origin);
     if (io.since(OdDwgVersion::R12)) {
         io.constant(3, block.getName());

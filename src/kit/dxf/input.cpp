@@ -35,6 +35,18 @@ void Input::value(int groupCode, OdString& field) const
         field = source_->coding.decode(group->raw);
 }
 
+void Input::gridCount(int groupCode, std::int32_t& field) const
+{
+    constexpr std::int64_t kSixteenBits = 1 << 16;
+    const Group* group = find(groupCode);
+    if (!group)
+        return;
+    std::int64_t count = group->integer;
+    if (count < 0 && count >= -kSixteenBits / 2)
+        count += kSixteenBits;
+    field = static_cast<std::int32_t>(std::clamp<std::int64_t>(count, 0, INT32_MAX));
+}
+
 void Input::value(int groupCode, OdCmColor& field) const
 {
     if (const Group* group = find(groupCode))

@@ -112,6 +112,9 @@ public:
             field = {x->real, get(groupCode + code::kNextAxis, 0.0), get(groupCode + 2 * code::kNextAxis, 0.0)};
     }
     void value(int groupCode, OdString& field) const;
+    /// The columns or rows of a grid. A 16-bit field holds up to 65535, which reads as negative from -32768 on; a
+    /// text file may give more, up to what the field holds. Other negative counts are 0.
+    void gridCount(int groupCode, std::int32_t& field) const;
     void value(int groupCode, OdCmColor& field) const;
     void value(int groupCode, OdDbHandle& field) const;
     void value(int groupCode, OdDbObjectId& field) const;

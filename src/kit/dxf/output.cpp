@@ -5,6 +5,7 @@
 #include "platform/ascii.h"
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace zkx::dxf {
 namespace {
@@ -30,6 +31,15 @@ bool Output::holds(OdDbObjectId id) const
 void Output::angle(int groupCode, double radians) const
 {
     value(groupCode, degreesOf(radians));
+}
+
+void Output::gridCount(int groupCode, std::int32_t field) const
+{
+    constexpr std::int32_t kMost = UINT16_MAX;
+    if (field < 0 || field > kMost)
+        throw OdError(OdResult::NotRepresentable,
+                      fmt::format("a grid has {} columns or rows, and DXF holds at most {}", field, kMost));
+    value(groupCode, field);
 }
 
 void Output::position(int groupCode, const OdGePoint3d& field) const

@@ -85,6 +85,8 @@ public:
         value(groupCode + 2 * code::kNextAxis, field.z);
     }
     void value(int groupCode, std::string_view field) const { groups().text(groupCode, field); }
+    /// A count above 65535, which no 16-bit field holds, raises OdResult::NotRepresentable.
+    void gridCount(int groupCode, std::int32_t field) const;
     void value(int groupCode, OdCmColor field) const { value(groupCode, field.colorIndex()); }
     void value(int groupCode, OdDbHandle field) const { groups().handle(groupCode, field); }
     void value(int groupCode, OdDbObjectId field) const

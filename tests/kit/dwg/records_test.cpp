@@ -182,6 +182,21 @@ TEST(HandMadeRecords, AnUnknownClassIsAProxyThatKeepsItsDataThroughOtherReleases
     EXPECT_EQ(resultOf([&] { saved(*database, OdDwgVersion::R14); }), OdResult::NotRepresentable);
 }
 
+TEST(HandMadeRecords, AGridOfMoreColumnsOrRowsThanSixteenBitsHoldIsRefused)
+{
+    for (const OdDwgVersion version : {OdDwgVersion::R12, OdDwgVersion::R2000, OdDwgVersion::R2004}) {
+        const OdDbDatabasePtr drawing = newDrawing();
+        auto& grid = add<OdDbMInsertBlock>(drawing->modelSpace());
+        grid.setBlockTableRecord(drawing->blocks().getOrAdd("CELL").objectId());
+        grid.fields() = {.columns = 65535, .rows = 2};
+        EXPECT_EQ(first<OdDbMInsertBlock>(*opened(saved(*drawing, version))).columns(), 65535);
+        for (const MInsertFields counts : {MInsertFields{.columns = 65536}, MInsertFields{.rows = 100000}}) {
+            grid.fields() = counts;
+            EXPECT_EQ(resultOf([&] { saved(*drawing, version); }), OdResult::NotRepresentable);
+        }
+    }
+}
+
 /// `file` with `to` put for `from`, of the same length, wherever the bits of a record spell it; each record so changed
 /// gets its checksum anew.
 Bytes withTextReplaced(Bytes file, std::string_view from, std::string_view to)
@@ -236,11 +251,39 @@ TEST(HandMadeRecords, AnAnonymousBlockBearsTheNameOfItsBeginRecordWhenThatNameHa
             const auto& reference = first<OdDbBlockReference>(*database);
             const auto& read = reference.blockTableRecord().openObjectChecked<OdDbBlockTableRecord>();
             EXPECT_EQ(read.isAnonymous(), isAnonymous) << read.getName();
+            EXPECT_EQ(read.fields().isFlaggedAnonymous, !isAnonymous);
             if (!isAnonymous) {
                 EXPECT_EQ(read.getName(), begin);
             }
             EXPECT_EQ(read.entities().count(), 1u);
         }
+}
+
+TEST(HandMadeRecords, ABlockOnlyFlaggedAnonymousKeepsItsNameAndFlagInEveryRelease)
+{
+    const OdDbDatabasePtr drawing = newDrawing();
+    OdDbBlockTableRecord& pasted = drawing->blocks().getOrAdd("A$C1234ABCD");
+    pasted.fields().isFlaggedAnonymous = true;
+    OdDbBlockTableRecord& star = drawing->blocks().getOrAdd("*U7");
+    for (OdDbBlockTableRecord* block : {&pasted, &star}) {
+        add<OdDbLine>(*block).fields() = {{0, 0, 0}, {1, 1, 0}};
+        add<OdDbBlockReference>(drawing->modelSpace()).setBlockTableRecord(block->objectId());
+    }
+
+    for (const OdDwgVersion version :
+         {OdDwgVersion::R12, OdDwgVersion::R13, OdDwgVersion::R14, OdDwgVersion::R2000, OdDwgVersion::R2004}) {
+        SCOPED_TRACE(static_cast<int>(version));
+        const OdDbDatabasePtr database = opened(saved(*drawing, version));
+        const auto references = entitiesOf<OdDbBlockReference>(database->modelSpace());
+        ASSERT_EQ(references.size(), 2u);
+        const auto& read = references[0]->blockTableRecord().openObjectChecked<OdDbBlockTableRecord>();
+        EXPECT_EQ(read.getName(), "A$C1234ABCD");
+        EXPECT_TRUE(read.fields().isFlaggedAnonymous);
+        EXPECT_EQ(read.entities().count(), 1u);
+        const auto& starred = references[1]->blockTableRecord().openObjectChecked<OdDbBlockTableRecord>();
+        EXPECT_TRUE(starred.isAnonymous()) << starred.getName();
+        EXPECT_FALSE(starred.fields().isFlaggedAnonymous);
+    }
 }
 
 } // namespace

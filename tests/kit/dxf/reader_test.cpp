@@ -139,6 +139,26 @@ TEST(DxfReader, RepeatsEntitiesOfTheOldestReleases)
     EXPECT_EQ(otherRows.position(), (OdGePoint3d{0, 20, 0}));
 }
 
+TEST(DxfReader, KeepsTheCountsOfAGridAsTheFileGivesThem)
+{
+    struct Case {
+        std::string_view columns;
+        std::int32_t read;
+    };
+    // A 16-bit field holds up to 65535; a count above 32767 then reads as negative in a binary file.
+    for (const auto [columns, read] :
+         {Case{"100000", 100000}, Case{"-25536", 40000}, Case{"-100000", 0}, Case{"99999999999", INT32_MAX}}) {
+        SCOPED_TRACE(columns);
+        const auto database = readEntities("0|INSERT|2|B|70|" + std::string(columns) + "|");
+        const auto* grid = OdDbMInsertBlock::cast(&entityAt<OdDbEntity>(*database));
+        ASSERT_EQ(grid != nullptr, read > 1);
+        if (grid) {
+            EXPECT_EQ(grid->columns(), read);
+            EXPECT_EQ(grid->rows(), 1);
+        }
+    }
+}
+
 TEST(DxfReader, BringsTheTextsOfLaterReleasesIntoTheCodePage)
 {
     const auto database =

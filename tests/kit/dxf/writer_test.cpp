@@ -26,6 +26,50 @@ OdDbDatabasePtr drawingOfAllKinds()
     return database;
 }
 
+TEST(DxfWriter, KeepsTheAnonymousFlagOfABlockWhoseNameHasNoStar)
+{
+    const auto database = readSections(section("BLOCKS", "0|BLOCK|2|A$C1234ABCD|70|1|0|ENDBLK|"
+                                                         "0|BLOCK|2|*U2|70|1|0|ENDBLK|0|BLOCK|2|DOOR|70|0|0|ENDBLK|"));
+    const auto flagged = [](const OdDbDatabase& drawing, std::string_view name) {
+        const OdDbBlockTableRecord* block = drawing.blocks().getAt(OdString(name));
+        return block ? std::optional(block->fields().isFlaggedAnonymous) : std::nullopt;
+    };
+    EXPECT_EQ(flagged(*database, "A$C1234ABCD"), true);
+    EXPECT_EQ(flagged(*database, "DOOR"), false);
+    EXPECT_EQ(flagged(*database, "*U2"), false);
+    EXPECT_FALSE(database->blocks().getAt("A$C1234ABCD")->isAnonymous());
+
+    for (const OdDwgVersion version : {R12, R2000}) {
+        const std::string text = writeBytes(*database, version, Form::Text);
+        EXPECT_THAT(text, HasSubstr("\n  2\nA$C1234ABCD\n 70\n1\n"));
+        EXPECT_EQ(flagged(*readBytes(text), "A$C1234ABCD"), true);
+        EXPECT_EQ(flagged(*readBytes(text), "DOOR"), false);
+    }
+}
+
+TEST(DxfWriter, RefusesAGridOfMoreColumnsOrRowsThanSixteenBitsHold)
+{
+    for (const Form form : {Form::Text, Form::Binary}) {
+        const auto most = readEntities("0|INSERT|2|B|70|65535|71|65535|");
+        const auto again = readBytes(writeBytes(*most, R2000, form));
+        const auto& read = entityAt<OdDbMInsertBlock>(*again);
+        EXPECT_EQ(read.columns(), 65535);
+        EXPECT_EQ(read.rows(), 65535);
+
+        for (const std::string_view counts : {"70|65536|", "70|2|71|100000|"}) {
+            SCOPED_TRACE(counts);
+            const auto tooMany = readEntities("0|INSERT|2|B|" + std::string(counts));
+            try {
+                writeBytes(*tooMany, R2000, form);
+                ADD_FAILURE() << "written";
+            } catch (const OdError& error) {
+                EXPECT_EQ(error.code(), OdResult::NotRepresentable);
+                EXPECT_THAT(error.what(), HasSubstr("and DXF holds at most 65535"));
+            }
+        }
+    }
+}
+
 TEST(DxfWriter, WritesTheSameAgainForWhatItWroteInEveryVersionAndForm)
 {
     for (const OdDwgVersion version : {R2_5, R2_6, R9, R10, R12, R13, R14Interim, R14, R2000Interim, R2000, R2004}) {

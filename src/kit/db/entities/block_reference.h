@@ -55,7 +55,8 @@ private:
 };
 
 struct MInsertFields {
-    std::uint16_t columns = 1, rows = 1;
+    /// DWG and binary DXF hold at most 65535 of each; a text DXF file may give more.
+    std::int32_t columns = 1, rows = 1;
     double columnSpacing = 0, rowSpacing = 0;
 };
 
@@ -63,8 +64,8 @@ struct MInsertFields {
 class OdDbMInsertBlock
     : public OdDbEntityClass<OdDbMInsertBlock, OdDbBlockReference, OdDbKind::MInsertBlock, MInsertFields> {
 public:
-    std::uint16_t columns() const { return fields_.columns; }
-    std::uint16_t rows() const { return fields_.rows; }
+    std::int32_t columns() const { return fields_.columns; }
+    std::int32_t rows() const { return fields_.rows; }
     double columnSpacing() const { return fields_.columnSpacing; }
     double rowSpacing() const { return fields_.rowSpacing; }
 };

@@ -12,6 +12,8 @@ struct BlockFields {
     bool isXref = false;
     bool isOverlay = false;
     bool isUnloaded = false;
+    /// The file flags it anonymous though its name has no star, as pasted blocks are; it is written so again.
+    bool isFlaggedAnonymous = false;
     OdDbObjectId layout;
     OdBinaryData icon;
     OdDbSubEntity begin, end; ///< a null layer stands for "0"
@@ -31,7 +33,8 @@ public:
     /// Model space too.
     bool isLayout() const { return fields_.layout.isValid(); }
 
-    /// Whether its name begins with a star, and is not that of a model or paper space.
+    /// Whether its name begins with a star, and is not that of a model or paper space. A block that is only flagged
+    /// anonymous is not.
     bool isAnonymous() const;
     bool hasAttributeDefinitions() const { return hasAttributeDefinitions_; }
 

@@ -138,6 +138,8 @@ private:
 
         const auto record = Record::createObject();
         setFlags(*record, flags);
+        if constexpr (std::is_same_v<Record, Block>)
+            record->fields().isFlaggedAnonymous = (flags & kAnonymous) && !name.starts_with('*');
         RecordState state{.version = context_.head.version, .tables = context_.tables, .database = &context_.database};
         std::optional<std::size_t> blockAt;
         try {

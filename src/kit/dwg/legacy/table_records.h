@@ -262,7 +262,7 @@ template <class Record, class Flag> void eachFlag(Record& record, Flag flag)
 }
 
 /// The flags byte that a record is written with. A block's anonymity and attribute definitions are written too,
-/// though a reader takes them from its name and its entities.
+/// though a reader takes them from its name and its entities, and only a block without a star keeps the first.
 template <class Record> std::uint8_t flagsOf(const Record& record)
 {
     std::uint8_t flags = 0;
@@ -271,7 +271,7 @@ template <class Record> std::uint8_t flagsOf(const Record& record)
             flags |= bit;
     });
     if constexpr (std::is_same_v<Record, OdDbBlockTableRecord>) {
-        if (record.isAnonymous())
+        if (record.isAnonymous() || record.fields().isFlaggedAnonymous)
             flags |= kAnonymous;
         if (record.hasAttributeDefinitions())
             flags |= kHasAttributes;

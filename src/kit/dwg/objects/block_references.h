@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/db/entities/block_reference.h"
+#include "kit/dwg/bits/bit_writer.h"
 #include "kit/dwg/objects/common_data.h"
 
 /// The descriptions of block references. Their attributes are records of their own.
@@ -41,6 +42,9 @@ template <class Io> void transfer(Io& io, Ref<Io, OdDbMInsertBlock> reference)
 {
     transfer(io, reference.OdDbBlockReference::fields());
     auto& grid = reference.fields();
+    if constexpr (!Io::kReading)
+        for (const std::int32_t count : {grid.columns, grid.rows})
+            fitted<std::uint16_t>(static_cast<std::uint64_t>(count), "the number of a grid's columns or rows");
     io.bitShort(grid.columns, grid.rows);
     io.real(grid.columnSpacing, grid.rowSpacing);
 }

@@ -7,11 +7,14 @@
 /// The descriptions of blocks, layers, text styles, linetypes, dimension styles and applications.
 namespace zkx::dwg {
 
-/// An anonymous block and a paper space are stored without their numbers.
+/// An anonymous block and a paper space are stored without their numbers; a block that is only flagged anonymous as
+/// "*U", its name being in its begin record.
 inline OdString nameAsStored(const OdDbSymbolTableRecord& record)
 {
     const OdString& name = record.getName();
     const auto* block = OdDbBlockTableRecord::cast(&record);
+    if (block && block->fields().isFlaggedAnonymous && !name.starts_with('*'))
+        return "*U";
     if (!block || !name.starts_with('*'))
         return name;
     return name.substr(0, block->isAnonymous() ? 2 : name.find_last_not_of("0123456789") + 1);
@@ -41,7 +44,9 @@ template <class Io> void transfer(Io& io, Ref<Io, OdDbBlockTableRecord> record)
 {
     auto& block = record.fields();
     Links& links = io.links();
-    io.bit(unused(record.isAnonymous()), unused(record.hasAttributeDefinitions()), block.isXref, block.isOverlay);
+    bool isAnonymous = record.isAnonymous() || block.isFlaggedAnonymous;
+    io.bit(isAnonymous, unused(record.hasAttributeDefinitions()), block.isXref, block.isOverlay);
+    io.assign(block.isFlaggedAnonymous, isAnonymous && !record.getName().starts_with('*'));
     if (io.since(Release::R2000))
         io.bit(block.isUnloaded);
     io.hardOwner(links.beginMarker);

@@ -189,18 +189,21 @@ private:
         if (record.type != RecordType::BlockBegin)
             return;
         part.describe(block.fields().begin, record.handle, markerProperties_);
-        if (takesNameOfBegin(block, part.blockName))
+        if (part.blockName.empty())
+            return;
+        if (remadeBlocks_.contains(&block)) {
             block.setNameAsRead(std::move(part.blockName));
+        } else if (isOwnNameOfAnonymous(block, part.blockName)) {
+            block.setNameAsRead(std::move(part.blockName));
+            block.fields().isFlaggedAnonymous = true;
+        }
     }
 
-    /// A block made anew has only that name. An anonymous block's record keeps only the star and the letter of its
-    /// name; a name without a star in its begin marker is then the block's own, as when a drawing pastes blocks.
-    bool takesNameOfBegin(const Block& block, const OdString& name) const
+    /// A block made anew has only the name of its begin marker. An anonymous block's record keeps only the star and
+    /// the letter of its name; a name without a star in its begin marker is then the block's own, as when a drawing
+    /// pastes blocks, and the block stays flagged anonymous.
+    bool isOwnNameOfAnonymous(const Block& block, const OdString& name) const
     {
-        if (name.empty())
-            return false;
-        if (remadeBlocks_.contains(&block))
-            return true;
         return block.isAnonymous() && !name.starts_with('*') && !database_.blocks().has(name);
     }
 

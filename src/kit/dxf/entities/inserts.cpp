@@ -29,8 +29,8 @@ void transfer(const auto& io, Is<OdDbMInsertBlock> auto& grid)
 {
     auto& f = grid.fields();
     transferInsert(io, "AcDbMInsertBlock", grid);
-    io.value(70, f.columns);
-    io.value(71, f.rows);
+    io.gridCount(70, f.columns);
+    io.gridCount(71, f.rows);
     io.value(44, f.columnSpacing);
     io.value(45, f.rowSpacing);
     io.normal(grid.OdDbBlockReference::fields().normal);
@@ -48,7 +48,10 @@ std::span<const Description> insertDescriptions()
 
 OdDbKind kindOfInsert(const Input& groups)
 {
-    return groups.get(70, 1) > 1 || groups.get(71, 1) > 1 ? OdDbKind::MInsertBlock : OdDbKind::BlockReference;
+    MInsertFields grid;
+    groups.gridCount(70, grid.columns);
+    groups.gridCount(71, grid.rows);
+    return grid.columns > 1 || grid.rows > 1 ? OdDbKind::MInsertBlock : OdDbKind::BlockReference;
 }
 
 } // namespace zkx::dxf

@@ -164,8 +164,8 @@ void TrimLoopSet::collapseDegenerateSides()
         unsigned mask;
         double value;
         int c;
-    } sides[] = {{kUMinSide, frame.uLo, 0}, {kUMaxSide, frame.uHi, 0}, {kVMinSide, frame.vLo, 1},
-                 {kVMaxSide, frame.vHi, 1}};
+    } sides[] = {
+        {kUMinSide, frame.uLo, 0}, {kUMaxSide, frame.uHi, 0}, {kVMinSide, frame.vLo, 1}, {kVMaxSide, frame.vHi, 1}};
     for (const auto& [mask, value, c] : sides)
         if (isDegenerateSide(tessellator(), mask))
             collapseSideRuns(loop, value, c);

@@ -30,18 +30,16 @@ bool pointEqualsVertex(const OdGePoint2d& point, double tolerance, LoopVertexHan
 
 LoopEdge* LoopVertex::findEdgeTo(LoopVertexHandle other) const
 {
-    const auto found = std::find_if(edges.begin(), edges.end(), [&](const LoopEdge* edge) {
-        return edge->hasEnd(other);
-    });
+    const auto found =
+        std::find_if(edges.begin(), edges.end(), [&](const LoopEdge* edge) { return edge->hasEnd(other); });
     return found == edges.end() ? nullptr : *found;
 }
 
 void LoopVertex::addEdge(LoopEdge* edge)
 {
     const double angle = edge->angleFrom(this);
-    const auto after = std::find_if(edges.begin(), edges.end(), [&](const LoopEdge* listed) {
-        return listed->angleFrom(this) > angle;
-    });
+    const auto after = std::find_if(edges.begin(), edges.end(),
+                                    [&](const LoopEdge* listed) { return listed->angleFrom(this) > angle; });
     edges.insert(after, edge);
 }
 

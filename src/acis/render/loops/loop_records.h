@@ -58,8 +58,8 @@ using LoopEdgePool = LoopRecordPool<LoopEdge>;
 using LoopVertexPool = LoopRecordPool<LoopVertex>;
 
 struct LoopVertex {
-    OdGePoint2d uv;      ///< First, so that a vertex reads as its parameter point.
-    int pointIndex = -1; ///< Into the body's shared pool of edge points; -1 to evaluate the surface at `uv`.
+    OdGePoint2d uv;           ///< First, so that a vertex reads as its parameter point.
+    int pointIndex = -1;      ///< Into the body's shared pool of edge points; -1 to evaluate the surface at `uv`.
     OdArray<LoopEdge*> edges; ///< Ascending in the direction in which they leave this vertex.
     bool visited = false;     ///< Set while polygons are read off the graph.
     bool marked = false;      ///< Retired after being merged into another vertex: it has no edges.
@@ -88,9 +88,9 @@ struct LoopVertex {
 struct LoopEdge {
     LoopVertexHandle start, end;
     LoopEdgeKind kind = LoopEdgeKind::Unclassified;
-    int leftPolygon = -1;  ///< In the face's polygon list; -1 for none.
+    int leftPolygon = -1; ///< In the face's polygon list; -1 for none.
     int rightPolygon = -1;
-    double angle = kNoAngle; ///< Of start to end, from the u axis counter-clockwise, in [0, 2 pi).
+    double angle = kNoAngle;   ///< Of start to end, from the u axis counter-clockwise, in [0, 2 pi).
     bool usedForward = false;  ///< A polygon has taken the side that runs from start to end.
     bool usedBackward = false; ///< ... from end to start.
     bool removed = false;      ///< Replaced when a vertex was put into it; no longer part of the graph.

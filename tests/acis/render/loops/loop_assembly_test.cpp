@@ -33,8 +33,8 @@ TEST(LoopAssembly, TheEdgeThatYieldsGivesUpItsEnd)
         fixture.set.beginLoop();
         appendEdge(fixture, {{0, 0}, {1, 0}}, firstYields);
         appendEdge(fixture, {{1, 0.1}, {1, 1}}, !firstYields);
-        EXPECT_THAT(fixture.pointsOf(0), IsNear(uvs({{0, 0}, firstYields ? OdGePoint2d{1, 0.1} : OdGePoint2d{1, 0},
-                                                     {1, 1}})));
+        EXPECT_THAT(fixture.pointsOf(0),
+                    IsNear(uvs({{0, 0}, firstYields ? OdGePoint2d{1, 0.1} : OdGePoint2d{1, 0}, {1, 1}})));
     }
 }
 

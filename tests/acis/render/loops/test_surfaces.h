@@ -33,8 +33,7 @@ inline std::unique_ptr<wrSurface> sphereTessellator()
 /// Closed in both, each over [-pi, pi].
 inline std::unique_ptr<wrSurface> torusTessellator()
 {
-    auto tessellator =
-        std::make_unique<wrTorus>(std::make_shared<OdGeTorus>(3, 1, OdGePoint3d{}, kZAxis, kXAxis));
+    auto tessellator = std::make_unique<wrTorus>(std::make_shared<OdGeTorus>(3, 1, OdGePoint3d{}, kZAxis, kXAxis));
     tessellator->configure({}, true);
     return tessellator;
 }

@@ -1,0 +1,169 @@
+#include "acis/render/loops/loop_repairs.h"
+#include "acis/render/loops/surface_queries.h"
+#include "acis/render/tess/seam_tests.h"
+
+namespace zkx::mesh {
+namespace {
+
+/// A point further out than this is not brought back.
+constexpr int kMostPeriods = 1000;
+
+bool isNear(double value, double bound, double tolerance)
+{
+    return -tolerance < value - bound && value - bound < tolerance;
+}
+
+class SeamSettling {
+public:
+    SeamSettling(const wrSurface& tessellator, double tolerance)
+        : surface_(tessellator.surface()), f_(tessellator), tolerance_(tolerance)
+    {
+    }
+
+    void settle(stLoop& loop)
+    {
+        OdArray<LoopVertexHandle>& v = loop.vertices;
+        const std::size_t n = v.size();
+        const bool closed = pointEqualsVertex(v.front()->uv, tolerance_, v.back());
+        std::size_t start = 0;
+        while (start < n && (onU(v[start]) || onV(v[start])))
+            ++start;
+        if (start == n)
+            start = 0;
+        if (loop.orientation & kWindsRound) {
+            makeContinuous(v, start);
+            return;
+        }
+        walkSeamSides(v, start, loop.orientation);
+        settleCorners(v);
+        if (closed)
+            v.front()->uv = v.back()->uv;
+    }
+
+private:
+    bool onU(LoopVertexHandle w) const { return isOnUSeam(surface_, w->uv, tolerance_); }
+    bool onV(LoopVertexHandle w) const { return isOnVSeam(surface_, w->uv, tolerance_); }
+
+    static std::size_t after(std::size_t i, std::size_t n) { return i + 1 == n ? 0 : i + 1; }
+
+    /// Moves `value` by whole periods towards `towards` while they lie a jump apart.
+    static void pullTowards(double& value, double towards, double jump, double period)
+    {
+        if (!(period > 0))
+            return;
+        for (int i = 0; i < kMostPeriods && std::abs(towards - value) >= jump; ++i)
+            value += value > towards ? -period : period;
+    }
+
+    static void wrapInto(double& value, double lo, double hi, double period)
+    {
+        if (!(period > 0))
+            return;
+        for (int i = 0; i < kMostPeriods && value > hi; ++i)
+            value -= period;
+        for (int i = 0; i < kMostPeriods && value < lo; ++i)
+            value += period;
+    }
+
+    void makeContinuous(OdArray<LoopVertexHandle>& v, std::size_t start) const
+    {
+        const std::size_t n = v.size();
+        for (std::size_t p = start, q = after(start, n); q != start; p = q, q = after(q, n)) {
+            OdGePoint2d& a = v[p]->uv;
+            OdGePoint2d& b = v[q]->uv;
+            if (f_.closedU)
+                pullTowards(b.x, a.x, f_.jumpU, f_.periodU);
+            if (f_.closedV)
+                pullTowards(b.y, a.y, f_.jumpV, f_.periodV);
+            if (isNear(b.x, f_.uHi, tolerance_))
+                b.x = f_.uHi;
+            if (isNear(b.x, f_.uLo, tolerance_))
+                b.x = f_.uLo;
+            if (isNear(b.y, f_.vHi, tolerance_))
+                b.y = f_.vHi;
+            if (isNear(b.y, f_.vLo, tolerance_))
+                b.y = f_.vLo;
+            if (f_.closedU)
+                wrapInto(b.x, f_.uLo, f_.uHi, f_.periodU);
+            if (f_.closedV)
+                wrapInto(b.y, f_.vLo, f_.vHi, f_.periodV);
+        }
+    }
+
+    void walkSeamSides(OdArray<LoopVertexHandle>& v, std::size_t start, int orientation) const
+    {
+        const std::size_t n = v.size();
+        const bool clockwise = orientation & kClockwise, counterclockwise = orientation & kCounterclockwise;
+        std::size_t p = start, q = after(start, n);
+        while (q != start) {
+            if (pointEqualsVertex(v[p]->uv, tolerance_, v[q])) {
+                q = after(q, n);
+                continue;
+            }
+            OdGePoint2d& a = v[p]->uv;
+            OdGePoint2d& b = v[q]->uv;
+            const bool pU = onU(v[p]), qU = onU(v[q]), pV = onV(v[p]), qV = onV(v[q]);
+            if (!pU && qU && std::abs(a.x - b.x) >= f_.jumpU)
+                b.x = isNear(b.x, f_.uLo, tolerance_) ? f_.uHi : f_.uLo;
+            if (!pV && qV && std::abs(a.y - b.y) >= f_.jumpV)
+                b.y = isNear(b.y, f_.vLo, tolerance_) ? f_.vHi : f_.vLo;
+            if (pU && qU && !pV && !qV && std::abs(a.y - b.y) < f_.jumpV) {
+                if (std::abs(a.y - b.y) < tolerance_)
+                    b.x = a.x;
+                else
+                    a.x = b.x = (clockwise && a.y < b.y) || (counterclockwise && a.y > b.y) ? f_.uLo : f_.uHi;
+            }
+            if (pV && qV && !pU && !qU && std::abs(a.x - b.x) < f_.jumpU) {
+                if (std::abs(a.x - b.x) < tolerance_)
+                    b.y = a.y;
+                else
+                    a.y = b.y = (clockwise && a.x < b.x) || (counterclockwise && a.x > b.x) ? f_.vHi : f_.vLo;
+            }
+            p = q;
+            q = after(q, n);
+        }
+    }
+
+    void settleCorners(OdArray<LoopVertexHandle>& v) const
+    {
+        const std::size_t n = v.size();
+        const auto isCorner = [&](std::size_t i) { return onU(v[i]) && onV(v[i]); };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!isCorner(k))
+                continue;
+            std::optional<std::size_t> reference;
+            for (std::size_t step = 1; step < n && !reference; ++step) {
+                const std::size_t i = k + 1 < n ? (k + step) % n : (k + n - step) % n;
+                if (!isCorner(i))
+                    reference = i;
+            }
+            if (!reference)
+                continue;
+            OdGePoint2d& c = v[k]->uv;
+            const OdGePoint2d r = v[*reference]->uv;
+            if (std::abs(c.x - r.x) > f_.jumpU)
+                c.x += c.x > r.x ? -f_.periodU : f_.periodU;
+            if (std::abs(c.y - r.y) > f_.jumpV)
+                c.y += c.y > r.y ? -f_.periodV : f_.periodV;
+        }
+    }
+
+    const OdGeSurface& surface_;
+    SurfaceFrame f_;
+    double tolerance_;
+};
+
+} // namespace
+
+void settleSeamPoints(TrimLoopSet& set, double tolerance)
+{
+    const OdGeSurface& surface = set.tessellator().surface();
+    if (!surface.isClosedInU() && !surface.isClosedInV())
+        return;
+    SeamSettling settling(set.tessellator(), tolerance);
+    for (stLoop& loop : set.loops)
+        if (!loop.vertices.empty())
+            settling.settle(loop);
+}
+
+} // namespace zkx::mesh

@@ -71,8 +71,8 @@ void normalizeLoopsOnClosedSurface(TrimLoopSet& set, bool reversed, double toler
             const double sideValue = isUpperSide ? upper[across] : lower[across];
             const double cornerAlong = pass.atUpperEnd ? upper[along] : lower[along];
             const double otherEndAlong = pass.atUpperEnd ? lower[along] : upper[along];
-            const OdGePoint2d corner = across == 0 ? OdGePoint2d{sideValue, cornerAlong}
-                                                   : OdGePoint2d{cornerAlong, sideValue};
+            const OdGePoint2d corner =
+                across == 0 ? OdGePoint2d{sideValue, cornerAlong} : OdGePoint2d{cornerAlong, sideValue};
             const auto leadsAlongSide = [&](LoopVertexHandle w) {
                 return std::abs(coordinateOf(*w, across) - sideValue) < tolerance &&
                        std::abs(coordinateOf(*w, along) - otherEndAlong) >= tolerance;

@@ -31,7 +31,8 @@ void routeCornerCrossings(TrimLoopSet& set)
                 route = {set.vertexPool().newVertex(across, p->pointIndex),
                          set.vertexPool().newVertex(cc, p->pointIndex)};
             else if (cAt)
-                route = {set.vertexPool().newVertex(pc, c->pointIndex), set.vertexPool().newVertex(across, c->pointIndex),
+                route = {set.vertexPool().newVertex(pc, c->pointIndex),
+                         set.vertexPool().newVertex(across, c->pointIndex),
                          set.vertexPool().newVertex(across, c->pointIndex)};
             if (route.empty()) {
                 ++i;

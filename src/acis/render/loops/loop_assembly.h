@@ -95,6 +95,30 @@ public:
     /// Recomputes the box of all loops.
     ParameterBox parameterBox();
 
+    // The loops in the face's edge graph.
+
+    /// Makes each segment of a loop an edge: visible, or unclassified on a loop of rectangle sides. Consecutive
+    /// vertices at one place get none.
+    void enterLoopEdges();
+
+    /// Makes one graph vertex of consecutive loop vertices at one place; the edges of the one dropped move to the one
+    /// kept, and those that would repeat an edge are removed.
+    void mergeCoincidentLoopVertices();
+
+    /// Empties the vertex's own list of edges and marks it retired.
+    static LoopVertexHandle retireVertex(LoopVertexHandle vertex);
+
+    /// Gives every loop segment that spans more than one cell of the mesh grid a vertex on each grid line it
+    /// crosses, splitting its graph edge there when `connectGraph` is set. Along a sphere's pole every such vertex
+    /// stands for the one point of the pole.
+    void refineLoopsAtGrid(const wrSurface& tessellator, bool connectGraph);
+
+    /// Marks used, on every loop edge, the side that faces away from the face.
+    void markOutsideSides();
+
+    /// The edge from vertex `k` of all loops read as one sequence to the next vertex of its loop, or null.
+    LoopEdge* loopEdgeAfter(std::size_t k) const;
+
 private:
     stLoop& currentLoop();
 

@@ -13,12 +13,9 @@ TEST(RemoveRepeatedPoints, DropsRepeatsAndShortLoops)
     const struct {
         std::vector<OdGePoint2d> loop, kept;
     } cases[] = {
-        {{a, b, c, a}, {a, b, c}},
-        {{a, b, a, a}, {a, b}},
-        {{a, a, b, b, b, c}, {a, b, c}},
-        {{a, a}, {a}},
-        {{a, {0.5 * t, 0}, b}, {a, b}},
-        {{a, {2 * t, 0}, b}, {a, {2 * t, 0}, b}},
+        {{a, b, c, a}, {a, b, c}},       {{a, b, a, a}, {a, b}},
+        {{a, a, b, b, b, c}, {a, b, c}}, {{a, a}, {a}},
+        {{a, {0.5 * t, 0}, b}, {a, b}},  {{a, {2 * t, 0}, b}, {a, {2 * t, 0}, b}},
     };
     for (const auto& [points, kept] : cases) {
         LoopFixture fixture(planeTessellator());

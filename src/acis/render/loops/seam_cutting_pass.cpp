@@ -1,0 +1,114 @@
+#include "acis/render/loops/surface_queries.h"
+#include "acis/render/loops/trim_domain_sides.h"
+
+namespace zkx::mesh {
+namespace {
+
+constexpr double kOnSide = 1e-10;
+
+} // namespace
+
+TrimDomain::TrimDomain(const wrSurface& surface, OdArray<OdGePoint3d>& pointPool, LoopEdgePool* edgePool,
+                       LoopVertexPool& vertexPool)
+    : edgePool_(edgePool), vertexPool_(&vertexPool), surface_(&surface), pointPool_(&pointPool)
+{
+    initSides();
+}
+
+void TrimDomain::initSides()
+{
+    const OdGeSurface& surface = surface_->surface();
+    if (surface.vRange().isBounded()) {
+        sides_[DomainSide::Top].setBound(surface.vRange().upperBound());
+        sides_[DomainSide::Bottom].setBound(surface.vRange().lowerBound());
+    }
+    if (surface.uRange().isBounded()) {
+        sides_[DomainSide::Right].setBound(surface.uRange().upperBound());
+        sides_[DomainSide::Left].setBound(surface.uRange().lowerBound());
+    }
+    seamJumpV_ = surface_->seamJump(kV);
+    seamJumpU_ = surface_->seamJump(kU);
+}
+
+void TrimDomain::cutLoopsAtSeams(TrimLoopSet& set)
+{
+    crossingMap_.resize(set.loops.size());
+    for (std::size_t i = 0; i < set.loops.size(); ++i)
+        crossingMap_[i].assign(set.loops[i].vertices.size(), -1);
+    for (std::size_t i = 0; i < set.loops.size(); ++i)
+        cutLoopAtSeams(static_cast<int>(i), set.loops[i]);
+}
+
+void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
+{
+    OdArray<LoopVertexHandle>& v = loop.vertices;
+    if (v.size() < 2)
+        return;
+    OdArray<int>& map = crossingMap_[static_cast<std::size_t>(loopIndex)];
+    const OdGeSurface& surface = surface_->surface();
+    const bool closedU = surface.isClosedInU(), closedV = surface.isClosedInV();
+    loop.crossesSeam = false;
+
+    const auto insertVertex = [&](std::size_t at, const OdGePoint2d& uv) {
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), vertexPool_->newVertex(uv, -1));
+        map.insert(map.begin() + static_cast<std::ptrdiff_t>(at), -1);
+    };
+    for (std::size_t i = 0; i + 1 < v.size();) {
+        const OdGePoint2d p = v[i]->uv, q = v[i + 1]->uv;
+        const bool jumpU = closedU && std::abs(p.x - q.x) > seamJumpU_;
+        const bool jumpV = closedV && std::abs(p.y - q.y) > seamJumpV_;
+        if (!jumpU && !jumpV) {
+            ++i;
+            continue;
+        }
+        loop.crossesSeam = true;
+        if (jumpU && jumpV) {
+            ++i;
+            continue;
+        }
+        // The side the loop leaves by, the one it enters by, and the coordinate fixed on both.
+        DomainSide exit, entry;
+        int dir;
+        if (jumpU) {
+            const bool leavesLeft = !(p.x > q.x);
+            exit = leavesLeft ? DomainSide::Left : DomainSide::Right;
+            entry = leavesLeft ? DomainSide::Right : DomainSide::Left;
+            dir = leavesLeft ? 1 : -1;
+        } else {
+            const bool leavesTop = p.y > q.y;
+            exit = leavesTop ? DomainSide::Top : DomainSide::Bottom;
+            entry = leavesTop ? DomainSide::Bottom : DomainSide::Top;
+            dir = leavesTop ? 1 : -1;
+        }
+        const auto fixed = [&](const OdGePoint2d& uv) { return jumpU ? uv.x : uv.y; };
+        const auto along = [&](const OdGePoint2d& uv) { return jumpU ? uv.y : uv.x; };
+        const auto onSide = [&](double bound, const OdGePoint2d& uv) {
+            return jumpU ? OdGePoint2d{bound, uv.y} : OdGePoint2d{uv.x, bound};
+        };
+        DomainSideList& exitSide = sides_[exit];
+        DomainSideList& entrySide = sides_[entry];
+
+        std::size_t k = i;
+        if (std::abs(exitSide.bound() - fixed(p)) < kOnSide) {
+            if (map[i] == -1)
+                map[i] = exitSide.addCrossing(along(p), dir, loopIndex, -static_cast<int>(i));
+            else
+                exitSide.eraseCrossing(map[i]);
+        } else {
+            insertVertex(i + 1, onSide(exitSide.bound(), p));
+            map[i + 1] = exitSide.addCrossing(along(p), dir, loopIndex, -static_cast<int>(i + 1));
+            k = i + 1;
+        }
+        if (std::abs(entrySide.bound() - fixed(q)) < kOnSide) {
+            if (map[k + 1] == -1)
+                map[k + 1] = entrySide.addCrossing(along(q), dir, loopIndex, static_cast<int>(k + 1));
+        } else {
+            insertVertex(k + 1, onSide(entrySide.bound(), q));
+            map[k + 1] = entrySide.addCrossing(along(q), dir, loopIndex, static_cast<int>(k + 1));
+            ++k;
+        }
+        i = k + 1;
+    }
+}
+
+} // namespace zkx::mesh

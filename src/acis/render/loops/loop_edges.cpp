@@ -37,7 +37,8 @@ std::vector<double> linesBetween(double a, double b, double first, double cell)
 void TrimLoopSet::enterLoopEdges()
 {
     for (stLoop& loop : loops) {
-        const LoopEdgeKind kind = (loop.orientation & kRectangleSides) ? LoopEdgeKind::Unclassified : LoopEdgeKind::Visible;
+        const LoopEdgeKind kind =
+            (loop.orientation & kRectangleSides) ? LoopEdgeKind::Unclassified : LoopEdgeKind::Visible;
         OdArray<LoopVertexHandle>& v = loop.vertices;
         for (std::size_t k = 1; k < v.size(); ++k) {
             if (LoopEdge* edge = v[k - 1]->findEdgeTo(v[k]))
@@ -115,9 +116,10 @@ void TrimLoopSet::refineLoopsAtGrid(const wrSurface& tessellator, bool connectGr
             int pointIndex = -1;
             if (c == 1 && span[0] <= kZero && isSphere &&
                 (a->uv.x == surface.uRange().lowerBound() || a->uv.x == surface.uRange().upperBound())) {
-                pointIndex = a->pointIndex != -1   ? a->pointIndex
-                             : b->pointIndex != -1 ? b->pointIndex
-                                                   : appendPoolPoint(pointPool(), tessellator.evaluateSurfacePoint(a->uv));
+                pointIndex = a->pointIndex != -1 ? a->pointIndex
+                             : b->pointIndex != -1
+                                 ? b->pointIndex
+                                 : appendPoolPoint(pointPool(), tessellator.evaluateSurfacePoint(a->uv));
                 a->pointIndex = b->pointIndex = pointIndex;
             }
             bool inserted = false;

@@ -26,8 +26,8 @@ TEST(SeamCutting, AJumpBecomesAnExitAndAnEntry)
     const stLoop& loop = fixture.set.loops[0];
     EXPECT_TRUE(loop.crossesSeam);
     ASSERT_EQ(loop.vertices.size(), 10u);
-    EXPECT_THAT(fixture.pointsOf(0), IsNear(uvs({{1, -3}, {1, -2}, {1, -1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, kPi},
-                                                 {1, -kPi}, {1, -3}})));
+    EXPECT_THAT(fixture.pointsOf(0),
+                IsNear(uvs({{1, -3}, {1, -2}, {1, -1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, kPi}, {1, -kPi}, {1, -3}})));
     const SideCrossing& exit = domain.sides()[DomainSide::Top].crossings().at(0);
     const SideCrossing& entry = domain.sides()[DomainSide::Bottom].crossings().at(0);
     EXPECT_EQ(std::tuple(exit.t, exit.dir, exit.loop, exit.point), std::tuple(1.0, 1, 0, -7));

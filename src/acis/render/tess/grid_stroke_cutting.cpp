@@ -1,0 +1,220 @@
+#include "acis/render/tess/grid_stroke_cutting.h"
+
+#include "acis/render/tess/wr_surface.h"
+#include "kit/ge/hatch_strokes.h"
+
+namespace zkx::mesh {
+namespace {
+
+constexpr double kSameLine = 1e-10;
+constexpr double kShortest = 1e-6;
+
+/// The loops' segments, numbered through all loops, with u and v exchanged when `swapped`.
+std::vector<OdGeBoundarySegment> boundarySegments(const TrimLoopSet& loops, bool swapped)
+{
+    const auto place = [&](LoopVertexHandle vertex) {
+        return swapped ? OdGePoint2d{vertex->uv.y, vertex->uv.x} : vertex->uv;
+    };
+    std::vector<OdGeBoundarySegment> segments;
+    for (const stLoop& loop : loops.loops) {
+        const OdArray<LoopVertexHandle>& v = loop.vertices;
+        for (std::size_t i = 0; i + 1 < v.size(); ++i)
+            segments.push_back({place(v[i]), place(v[i + 1])});
+        if (v.size() >= 2)
+            segments.push_back({place(v.back()), place(v.front())});
+    }
+    return segments;
+}
+
+std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, const GridLines& grid, bool swapped)
+{
+    std::vector<GridStroke> strokes;
+    for (const OdGeStroke& piece :
+         odGeHatchStrokes(segments, OdGeEqualStepHatchStrokes(grid.first, grid.spacing), kSameLine))
+        strokes.push_back({{piece.x, piece.yLow}, {piece.x, piece.yHigh}, piece.lowSegment, piece.highSegment});
+    sortAndFilterStrokes(strokes);
+    if (swapped)
+        for (GridStroke& stroke : strokes) {
+            stroke.start = {stroke.start.y, stroke.start.x};
+            stroke.end = {stroke.end.y, stroke.end.x};
+        }
+    return strokes;
+}
+
+double coordinateOf(const OdGePoint2d& uv, int c)
+{
+    return c == 0 ? uv.x : uv.y;
+}
+
+/// Puts `edge` into the list of `vertex` again, at the place of its present direction.
+void relist(LoopVertexHandle vertex, LoopEdge* edge)
+{
+    if (vertex->removeEdge(edge))
+        vertex->addEdge(edge);
+}
+
+void retireIfBare(LoopVertexHandle vertex)
+{
+    if (vertex->edges.empty())
+        TrimLoopSet::retireVertex(vertex);
+}
+
+/// Moves the free end of `edge`, whose other end is `other`, onto `target`.
+void joinEnd(LoopEdge* edge, LoopVertexHandle target)
+{
+    constexpr int kMostSteps = 64;
+    LoopVertexHandle n = target;
+    LoopEdge* f = n->addEdgeUnlessParallel(edge);
+    for (int step = 0; f && step < kMostSteps; ++step) {
+        const LoopVertexHandle p = f->otherEnd(n), q = edge->otherEnd(n);
+        if (!vertexPositionsDiffer(p, q)) {
+            q->removeEdge(edge);
+            n->removeEdge(edge);
+            retireIfBare(q);
+            retireIfBare(n);
+            edge->removed = true;
+            return;
+        }
+        edge->replaceEnd(n, p);
+        n->removeEdge(edge);
+        relist(q, edge);
+        n = p;
+        if (p->hasEdgeTo(q)) {
+            q->removeEdge(edge);
+            p->removeEdge(edge);
+            edge->removed = true;
+            return;
+        }
+        LoopEdge* g = p->addEdgeUnlessParallel(edge);
+        if (g == f) {
+            p->removeEdge(edge);
+            q->removeEdge(edge);
+            retireIfBare(p);
+            retireIfBare(q);
+            edge->removed = true;
+            return;
+        }
+        f = g;
+    }
+}
+
+} // namespace
+
+void sortAndFilterStrokes(std::vector<GridStroke>& strokes)
+{
+    // The kit answers them by line and then along it already; the order within one line is set exactly here.
+    std::stable_sort(strokes.begin(), strokes.end(), [](const GridStroke& a, const GridStroke& b) {
+        if (a.start.x - b.start.x <= -kSameLine || b.start.x - a.start.x <= -kSameLine)
+            return a.start.x < b.start.x;
+        return std::min(a.start.y, a.end.y) < std::min(b.start.y, b.end.y);
+    });
+    std::vector<GridStroke> kept;
+    kept.reserve(strokes.size());
+    const OdGeTol tol{kShortest, kShortest};
+    for (const GridStroke& stroke : strokes) {
+        if (stroke.start.distanceTo(stroke.end) <= kShortest)
+            continue;
+        if (!kept.empty() && kept.back().start.isEqualTo(stroke.start, tol) && kept.back().end.isEqualTo(stroke.end, tol))
+            continue;
+        kept.push_back(stroke);
+    }
+    strokes = std::move(kept);
+}
+
+void appendStrokeEdges(GridStrokeSet& set, const std::vector<GridStroke>& strokes, int direction)
+{
+    if (strokes.empty())
+        return;
+    const int count = static_cast<int>(strokes.size());
+    set.edgePool->setNextChunkSize(count - set.edgePool->freeInLastChunk());
+    set.vertexPool->setNextChunkSize(2 * count - set.vertexPool->freeInLastChunk());
+    double position = coordinateOf(strokes.front().start, direction);
+    bool opened = false;
+    for (const GridStroke& stroke : strokes) {
+        const double here = coordinateOf(stroke.start, direction);
+        if (!opened || std::abs(here - position) >= kSameLine) {
+            set.lines.emplace_back();
+            position = here;
+            opened = true;
+        }
+        const LoopVertexHandle start = set.vertexPool->newVertex(stroke.start, -1);
+        const LoopVertexHandle end = set.vertexPool->newVertex(stroke.end, -1);
+        set.lines.back().push_back(set.edgePool->allocateConnected(start, end, LoopEdgeKind::Unclassified));
+    }
+}
+
+void recordStrokeEnds(GridStrokeEnds& ends, const TrimLoopSet& loops, const GridStrokeSet& set,
+                      const std::vector<GridStroke>& strokes)
+{
+    std::size_t k = 0;
+    for (const OdArray<LoopEdge*>& line : set.lines) {
+        for (const LoopEdge* edge : line) {
+            const GridStroke& stroke = strokes.at(k++);
+            ends.strokeEnds.push_back(edge->start);
+            ends.boundaryEdges.push_back(loops.loopEdgeAfter(stroke.startSegment));
+            ends.strokeEnds.push_back(edge->end);
+            ends.boundaryEdges.push_back(loops.loopEdgeAfter(stroke.endSegment));
+        }
+    }
+}
+
+// A stroke end's edges move to the boundary vertex. Where that vertex already has an edge in the same direction, the
+// moved edge is laid along it to the edge's far end, and so on, so that no two edges overlap.
+void mergeStrokeEnds(GridStrokeEnds& ends)
+{
+    for (std::size_t i = 0; i < ends.strokeEnds.size(); ++i) {
+        const LoopVertexHandle s = ends.strokeEnds[i];
+        const LoopEdge* boundary = ends.boundaryEdges[i];
+        if (s->marked || !boundary)
+            continue;
+        const LoopVertexHandle a = boundary->start, b = boundary->end;
+        const LoopVertexHandle n = s->uv.distanceTo(a->uv) < s->uv.distanceTo(b->uv) ? a : b;
+        while (!s->edges.empty()) {
+            LoopEdge* e = s->edges.front();
+            if (e->hasEnd(n)) {
+                s->removeEdge(e);
+                n->removeEdge(e);
+                e->removed = true;
+                continue;
+            }
+            const LoopVertexHandle o = e->otherEnd(s);
+            if (!vertexPositionsDiffer(o, n)) {
+                o->removeEdge(e);
+                s->removeEdge(e);
+                e->removed = true;
+                retireIfBare(o);
+                continue;
+            }
+            e->replaceEnd(s, n);
+            s->removeEdge(e);
+            relist(o, e);
+            if (n->hasEdgeTo(o)) {
+                o->removeEdge(e);
+                e->removed = true;
+                continue;
+            }
+            joinEnd(e, n);
+        }
+        TrimLoopSet::retireVertex(s);
+    }
+}
+
+void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStrokeSet& uSet, GridStrokeSet& vSet,
+                      GridStrokeEnds& ends)
+{
+    const ParameterBox box = loops.parameterBox();
+    const GridLines uGrid = tessellator.getMeshGrid(kU, {box[0], box[2]});
+    const GridLines vGrid = tessellator.getMeshGrid(kV, {box[1], box[3]});
+    if (std::abs(uGrid.spacing) > kSameLine) {
+        const std::vector<GridStroke> strokes = cutLines(boundarySegments(loops, false), uGrid, false);
+        appendStrokeEdges(uSet, strokes, 0);
+        recordStrokeEnds(ends, loops, uSet, strokes);
+    }
+    if (std::abs(vGrid.spacing) > kSameLine) {
+        const std::vector<GridStroke> strokes = cutLines(boundarySegments(loops, true), vGrid, true);
+        appendStrokeEdges(vSet, strokes, 1);
+        recordStrokeEnds(ends, loops, vSet, strokes);
+    }
+}
+
+} // namespace zkx::mesh

@@ -40,9 +40,8 @@ void crossRows(GridStrokeSet& rows, const std::vector<double>& across, int fixed
                     entry = a;
                 } else if (low < crossing && crossing < high && !(std::abs(high - crossing) < kSamePlace)) {
                     if (entry.isNull())
-                        entry = vertexPool.newVertex(fixed == 0 ? OdGePoint2d{position, crossing}
-                                                                : OdGePoint2d{crossing, position},
-                                                     -1);
+                        entry = vertexPool.newVertex(
+                            fixed == 0 ? OdGePoint2d{position, crossing} : OdGePoint2d{crossing, position}, -1);
                     const LoopVertexHandle w = entry;
                     line[j]->splitAt(w, edgePool);
                     if (LoopEdge* rest = w->findEdgeTo(b); rest && rest->hasEnd(b)) {

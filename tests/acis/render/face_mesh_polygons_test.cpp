@@ -135,7 +135,9 @@ TEST(PlanarTriangulation, AFaceWithoutABoundingLoopOrHoleFails)
 void addStrokes(GridStrokeSet& set, int c, std::initializer_list<double> positions)
 {
     for (double position : positions) {
-        const auto at = [&](double along) { return c == 0 ? OdGePoint2d{position, along} : OdGePoint2d{along, position}; };
+        const auto at = [&](double along) {
+            return c == 0 ? OdGePoint2d{position, along} : OdGePoint2d{along, position};
+        };
         set.lines.emplace_back().push_back(set.edgePool->allocateConnected(
             set.vertexPool->newVertex(at(0), -1), set.vertexPool->newVertex(at(3), -1), LoopEdgeKind::Unclassified));
     }

@@ -114,7 +114,8 @@ void sortAndFilterStrokes(std::vector<GridStroke>& strokes)
     for (const GridStroke& stroke : strokes) {
         if (stroke.start.distanceTo(stroke.end) <= kShortest)
             continue;
-        if (!kept.empty() && kept.back().start.isEqualTo(stroke.start, tol) && kept.back().end.isEqualTo(stroke.end, tol))
+        if (!kept.empty() && kept.back().start.isEqualTo(stroke.start, tol) &&
+            kept.back().end.isEqualTo(stroke.end, tol))
             continue;
         kept.push_back(stroke);
     }

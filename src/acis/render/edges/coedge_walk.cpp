@@ -9,6 +9,7 @@ namespace zkx::mesh {
 namespace {
 
 constexpr double kOnBound = 1e-9;
+constexpr double kFoundOnSeam = 1e-6;
 constexpr double kSameParam = 1e-10;
 constexpr std::size_t kLastSegment = 10000;
 
@@ -63,8 +64,8 @@ class CoedgeWalk {
 public:
     CoedgeWalk(EdgeSamples& samples, CoedgeSamples& record, const OdGeCurve3d& curve, double t0,
                OdArray<OdGePoint3d>& pool)
-        : samples_(samples), record_(record), tessellator_(*record.face->tessellator),
-          surface_(tessellator_.surface()), curve_(curve), t0_(t0), pool_(pool), frame_(tessellator_)
+        : samples_(samples), record_(record), tessellator_(*record.face->tessellator), surface_(tessellator_.surface()),
+          curve_(curve), t0_(t0), pool_(pool), frame_(tessellator_)
     {
         const auto shrunk = [](double step) { return step == 0 ? 0.0 : step * 0.9 - 1e-9; };
         stepU_ = shrunk(tessellator_.step(kU));
@@ -91,7 +92,7 @@ private:
     void insertForOthers(std::size_t position, const OdGePoint3d& point, double t, const OdGePoint2d* fromI,
                          const OdGePoint3d& pointI, const OdGePoint2d* fromJ, const OdGePoint3d& pointJ);
     std::optional<std::tuple<double, OdGePoint3d, OdGePoint2d>> findSeamCrossing(int k, double t, double target,
-                                                                                bool dir) const;
+                                                                                 bool dir) const;
 
     EdgeSamples& samples_;
     CoedgeSamples& record_;
@@ -231,7 +232,9 @@ bool CoedgeWalk::lookAtSeam(std::size_t& i)
     const double w = range.isBounded() ? hi - lo : -1;
     const bool up = coordinateOf(a, k) < coordinateOf(b, k);
     coordinateOf(up ? b : a, k) -= w;
-    bool onA = isWithin(coordinateOf(a, k), lo, kOnBound), onB = isWithin(coordinateOf(b, k), lo, kOnBound);
+    // On the seam within the precision to which a crossing is found, so that a crossing found for one face is not
+    // searched again, a little apart, for the next.
+    bool onA = isWithin(coordinateOf(a, k), lo, kFoundOnSeam), onB = isWithin(coordinateOf(b, k), lo, kFoundOnSeam);
     if (onA && onB) {
         ++i;
         return true;
@@ -241,8 +244,9 @@ bool CoedgeWalk::lookAtSeam(std::size_t& i)
             return isWithin(uv.x, surface_.uRange().lowerBound(), kSameParam) ||
                    isWithin(uv.x, surface_.uRange().upperBound(), kSameParam);
         };
-        onA = atPole(a);
-        onB = atPole(b);
+        // A sample at a pole is on every meridian, the seam's too; one on the seam stays so.
+        onA = onA || atPole(a);
+        onB = onB || atPole(b);
     }
 
     const std::size_t j = i + 1;
@@ -294,9 +298,8 @@ bool CoedgeWalk::lookAtSeam(std::size_t& i)
     return true;
 }
 
-std::optional<std::tuple<double, OdGePoint3d, OdGePoint2d>> CoedgeWalk::findSeamCrossing(int k, double t,
-                                                                                        double target,
-                                                                                        bool dir) const
+std::optional<std::tuple<double, OdGePoint3d, OdGePoint2d>> CoedgeWalk::findSeamCrossing(int k, double t, double target,
+                                                                                         bool dir) const
 {
     const OdGeInterval& range = k == 0 ? surface_.uRange() : surface_.vRange();
     const double lo = range.lowerBound(), hi = range.upperBound();
@@ -310,7 +313,7 @@ std::optional<std::tuple<double, OdGePoint3d, OdGePoint2d>> CoedgeWalk::findSeam
         const OdGePoint3d point = curve_.evalPoint(tNew);
         const OdGePoint2d here = mapOnThisFace(tNew, point);
         const double value = coordinateOf(here, k);
-        if (std::abs(value - (value >= mid ? w : 0) - lo) < 1e-6)
+        if (std::abs(value - (value >= mid ? w : 0) - lo) < kFoundOnSeam)
             return std::tuple(tNew, point, here);
         if ((dir && value >= mid) || (!dir && value < mid))
             t = tNew;

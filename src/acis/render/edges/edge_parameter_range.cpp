@@ -30,7 +30,8 @@ void snapToKnotRange(double& t0, double& t1, const OdGeNurbCurve3d& curve)
 
 void edgeParameterRange(EdgeEnds& ends, const OdGeCurve3d& curve, double& t0, double& t1)
 {
-    const auto* nurbs = curve.type() == OdGeEntityType::NurbCurve3d ? static_cast<const OdGeNurbCurve3d*>(&curve) : nullptr;
+    const auto* nurbs =
+        curve.type() == OdGeEntityType::NurbCurve3d ? static_cast<const OdGeNurbCurve3d*>(&curve) : nullptr;
     const bool isArc = isEllipticalArc(curve);
     if (!ends.start.isEqualTo(ends.end)) {
         t0 = curve.paramOf(ends.start);

@@ -115,6 +115,19 @@ void TrimLoopSet::afterEdge(bool yields)
     edgeStart_ = static_cast<int>(loop.vertices.size());
 }
 
+OdGePoint3d TrimLoopSet::pointOf(LoopVertex& vertex)
+{
+    if (vertex.pointIndex == -1)
+        vertex.pointIndex = appendPoolPoint(pointPool(), tessellator().evaluateSurfacePoint(vertex.uv));
+    return pointPool()[static_cast<std::size_t>(vertex.pointIndex)];
+}
+
+bool TrimLoopSet::isSamePointInSpace(LoopVertexHandle a, LoopVertexHandle b)
+{
+    const OdGePoint3d first = pointOf(*a);
+    return first.isEqualTo(pointOf(*b));
+}
+
 bool TrimLoopSet::mergeJunction(std::size_t i, std::size_t j)
 {
     stLoop& loop = currentLoop();
@@ -127,13 +140,7 @@ bool TrimLoopSet::mergeJunction(std::size_t i, std::size_t j)
     };
     if (a->uv.isEqualTo(b->uv))
         return removeJunction();
-    const auto pointOf = [&](LoopVertex& vertex) {
-        if (vertex.pointIndex == -1)
-            vertex.pointIndex = appendPoolPoint(pointPool(), tessellator().evaluateSurfacePoint(vertex.uv));
-        return pointPool()[static_cast<std::size_t>(vertex.pointIndex)];
-    };
-    const OdGePoint3d first = pointOf(*a);
-    return first.isEqualTo(pointOf(*b)) && removeJunction();
+    return isSamePointInSpace(a, b) && removeJunction();
 }
 
 void TrimLoopSet::closeLoop()
@@ -145,7 +152,8 @@ void TrimLoopSet::closeLoop()
             v.back() = v.front();
         if (firstEdgeYields_ && !lastEdgeYields_)
             v.front() = v.back();
-        if (!v.front()->uv.isEqualTo(v.back()->uv))
+        // A loop that comes back to its start across a seam keeps its last point: the jump is cut at the seam.
+        if (!v.front()->uv.isEqualTo(v.back()->uv) && !isSamePointInSpace(v.front(), v.back()))
             v.back() = v.front();
     }
     edgeStart_ = 0;

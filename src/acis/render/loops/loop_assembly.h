@@ -122,6 +122,10 @@ public:
 private:
     stLoop& currentLoop();
 
+    /// The vertex's point in space, which is evaluated and added to the pool where it has none.
+    OdGePoint3d pointOf(LoopVertex& vertex);
+    bool isSamePointInSpace(LoopVertexHandle a, LoopVertexHandle b);
+
     const wrSurface* tessellator_;
     OdArray<OdGePoint3d>* pointPool_;
     LoopEdgePool* edgePool_;

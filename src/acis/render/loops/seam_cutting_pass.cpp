@@ -4,7 +4,7 @@
 namespace zkx::mesh {
 namespace {
 
-constexpr double kOnSide = 1e-10;
+constexpr double kFoundOnSeam = 1e-6;
 
 } // namespace
 
@@ -49,8 +49,8 @@ void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
     const bool closedU = surface.isClosedInU(), closedV = surface.isClosedInV();
     loop.crossesSeam = false;
 
-    const auto insertVertex = [&](std::size_t at, const OdGePoint2d& uv) {
-        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), vertexPool_->newVertex(uv, -1));
+    const auto insertVertex = [&](std::size_t at, const OdGePoint2d& uv, int pointIndex) {
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), vertexPool_->newVertex(uv, pointIndex));
         map.insert(map.begin() + static_cast<std::ptrdiff_t>(at), -1);
     };
     for (std::size_t i = 0; i + 1 < v.size();) {
@@ -88,23 +88,35 @@ void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
         DomainSideList& exitSide = sides_[exit];
         DomainSideList& entrySide = sides_[entry];
 
+        // Where one end of the jump lies on the seam, the point made on the other side is its twin: the same point
+        // in space, so that the two sides of the seam meet without a crack.
+        // A point as near the seam as a crossing of an edge is found lies on it.
+        const bool pOnSide = std::abs(exitSide.bound() - fixed(p)) < kFoundOnSeam;
+        const bool qOnSide = std::abs(entrySide.bound() - fixed(q)) < kFoundOnSeam;
+        const LoopVertexHandle pVertex = v[i], qVertex = v[i + 1];
+        if (pOnSide)
+            (jumpU ? pVertex->uv.x : pVertex->uv.y) = exitSide.bound();
+        if (qOnSide)
+            (jumpU ? qVertex->uv.x : qVertex->uv.y) = entrySide.bound();
         std::size_t k = i;
-        if (std::abs(exitSide.bound() - fixed(p)) < kOnSide) {
+        if (pOnSide) {
             if (map[i] == -1)
                 map[i] = exitSide.addCrossing(along(p), dir, loopIndex, -static_cast<int>(i));
             else
                 exitSide.eraseCrossing(map[i]);
         } else {
-            insertVertex(i + 1, onSide(exitSide.bound(), p));
-            map[i + 1] = exitSide.addCrossing(along(p), dir, loopIndex, -static_cast<int>(i + 1));
+            const OdGePoint2d& from = qOnSide ? q : p;
+            insertVertex(i + 1, onSide(exitSide.bound(), from), qOnSide ? qVertex->pointIndex : -1);
+            map[i + 1] = exitSide.addCrossing(along(from), dir, loopIndex, -static_cast<int>(i + 1));
             k = i + 1;
         }
-        if (std::abs(entrySide.bound() - fixed(q)) < kOnSide) {
+        if (qOnSide) {
             if (map[k + 1] == -1)
                 map[k + 1] = entrySide.addCrossing(along(q), dir, loopIndex, static_cast<int>(k + 1));
         } else {
-            insertVertex(k + 1, onSide(entrySide.bound(), q));
-            map[k + 1] = entrySide.addCrossing(along(q), dir, loopIndex, static_cast<int>(k + 1));
+            const OdGePoint2d& from = pOnSide ? p : q;
+            insertVertex(k + 1, onSide(entrySide.bound(), from), pOnSide ? pVertex->pointIndex : -1);
+            map[k + 1] = entrySide.addCrossing(along(from), dir, loopIndex, static_cast<int>(k + 1));
             ++k;
         }
         i = k + 1;

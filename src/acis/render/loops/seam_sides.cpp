@@ -16,7 +16,8 @@ bool isNear(double value, double bound, double tolerance)
 class SeamSettling {
 public:
     SeamSettling(const wrSurface& tessellator, double tolerance)
-        : surface_(tessellator.surface()), f_(tessellator), tolerance_(tolerance)
+        : surface_(tessellator.surface()), f_(tessellator), tolerance_(tolerance),
+          faceOnLeft_(tessellator.isMeshReversed())
     {
     }
 
@@ -34,7 +35,7 @@ public:
             makeContinuous(v, start);
             return;
         }
-        walkSeamSides(v, start, loop.orientation);
+        walkSeamSides(v, start);
         settleCorners(v);
         if (closed)
             v.front()->uv = v.back()->uv;
@@ -90,10 +91,9 @@ private:
         }
     }
 
-    void walkSeamSides(OdArray<LoopVertexHandle>& v, std::size_t start, int orientation) const
+    void walkSeamSides(OdArray<LoopVertexHandle>& v, std::size_t start) const
     {
         const std::size_t n = v.size();
-        const bool clockwise = orientation & kClockwise, counterclockwise = orientation & kCounterclockwise;
         std::size_t p = start, q = after(start, n);
         while (q != start) {
             if (pointEqualsVertex(v[p]->uv, tolerance_, v[q])) {
@@ -111,13 +111,13 @@ private:
                 if (std::abs(a.y - b.y) < tolerance_)
                     b.x = a.x;
                 else
-                    a.x = b.x = (clockwise && a.y < b.y) || (counterclockwise && a.y > b.y) ? f_.uLo : f_.uHi;
+                    a.x = b.x = (a.y > b.y) == faceOnLeft_ ? f_.uLo : f_.uHi;
             }
             if (pV && qV && !pU && !qU && std::abs(a.x - b.x) < f_.jumpU) {
                 if (std::abs(a.x - b.x) < tolerance_)
                     b.y = a.y;
                 else
-                    a.y = b.y = (clockwise && a.x < b.x) || (counterclockwise && a.x > b.x) ? f_.vHi : f_.vLo;
+                    a.y = b.y = (a.x > b.x) == faceOnLeft_ ? f_.vHi : f_.vLo;
             }
             p = q;
             q = after(q, n);
@@ -151,6 +151,9 @@ private:
     const OdGeSurface& surface_;
     SurfaceFrame f_;
     double tolerance_;
+    /// A stretch along a seam lies on the side of the rectangle that keeps the face inside it: which that is follows
+    /// from the way along the seam and the side of the loop on which the face lies, whatever the loop's sense.
+    bool faceOnLeft_;
 };
 
 } // namespace

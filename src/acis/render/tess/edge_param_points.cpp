@@ -5,7 +5,6 @@
 namespace zkx {
 namespace {
 
-
 constexpr double kReached = 1e-8;
 constexpr int kMostPeriods = 1000; // a parameter further out is not brought back
 

@@ -45,8 +45,7 @@ bool passes(const OdGeCurve3d& curve, const OdGeNurbCurve2d& paramCurve, const E
 bool isInsideSurfaceRange(const OdGeSurface& surface, const OdGePoint2d& uv)
 {
     const auto inside = [](double value, const OdGeInterval& range) {
-        return !range.isBounded() ||
-               (value >= range.lowerBound() - kInRange && value <= range.upperBound() + kInRange);
+        return !range.isBounded() || (value >= range.lowerBound() - kInRange && value <= range.upperBound() + kInRange);
     };
     return (surface.isClosedInU() || inside(uv.x, surface.uRange())) &&
            (surface.isClosedInV() || inside(uv.y, surface.vRange()));

@@ -126,6 +126,7 @@ TEST(NormalizeLoops, MovesACornerOfATorusNextToThePointBeforeIt)
 
 TEST(SettleSeamPoints, APointEnteringTheSeamTakesTheBoundOfItsSide)
 {
+    // The face lies to the right of these loops, so a way along the seam lies on the side that keeps it inside.
     const struct {
         const char* name;
         std::vector<OdGePoint2d> loop, settled;
@@ -133,9 +134,8 @@ TEST(SettleSeamPoints, APointEnteringTheSeamTakesTheBoundOfItsSide)
     } cases[] = {
         {"from above", {{0, 0}, {1, 3}, {2, -kPi}, {2.5, 2.5}}, {{0, 0}, {1, 3}, {2, kPi}, {2.5, 2.5}}, 1},
         {"from below", {{0, 0}, {1, -3}, {2, kPi}, {2.5, -2.5}}, {{0, 0}, {1, -3}, {2, -kPi}, {2.5, -2.5}}, 1},
-        {"along, counter-clockwise", {{0, 0}, {1, -kPi}, {2, -kPi}}, {{0, 0}, {1, -kPi}, {2, -kPi}}, 1},
-        {"along, clockwise", {{0, 0}, {1, -kPi}, {2, -kPi}}, {{0, 0}, {1, kPi}, {2, kPi}}, 2},
-        {"along, undecided", {{0, 0}, {2, kPi}, {1, kPi}}, {{0, 0}, {2, -kPi}, {1, -kPi}}, 0},
+        {"along, rightward", {{0, 0}, {1, -kPi}, {2, -kPi}}, {{0, 0}, {1, kPi}, {2, kPi}}, 1},
+        {"along, leftward", {{0, 0}, {2, kPi}, {1, kPi}}, {{0, 0}, {2, -kPi}, {1, -kPi}}, 2},
         {"along, hardly moving", {{0, 0}, {1, kPi}, {1 + 1e-5, -kPi}}, {{0, 0}, {1, kPi}, {1 + 1e-5, kPi}}, 1},
         {"winding round", {{1, 2.9}, {2, -kPi}, {3, -2.8}}, {{1, 2.9}, {2, kPi}, {3, -2.8}}, kWindsRound + 1},
         {"closed", {{0, 0}, {1, 3}, {2, -kPi}, {0, 1e-5}}, {{0, 1e-5}, {1, 3}, {2, kPi}, {0, 1e-5}}, 1},
@@ -148,6 +148,21 @@ TEST(SettleSeamPoints, APointEnteringTheSeamTakesTheBoundOfItsSide)
             loop.vertices.push_back(fixture.vertices.newVertex(uv, -1));
         settleSeamPoints(fixture.set, 1e-4);
         EXPECT_THAT(fixture.pointsOf(0), IsNear(settled));
+    }
+}
+
+TEST(SettleSeamPoints, AWayAlongTheSeamKeepsTheFaceInsideWhateverTheLoopsSense)
+{
+    for (bool faceOnLeft : {false, true}) {
+        for (int orientation : {kCounterclockwise, kClockwise}) {
+            auto tessellator = std::make_unique<wrCylinder>(
+                std::make_shared<OdGeCylinder>(1, OdGePoint3d{}, kZAxis, kXAxis, OdGeInterval(0, 10)));
+            tessellator->configure({}, !faceOnLeft);
+            LoopFixture fixture(std::move(tessellator));
+            fixture.addLoop({{0, 0}, {1, -kPi}, {2, -kPi}}, orientation);
+            settleSeamPoints(fixture.set, 1e-4);
+            EXPECT_DOUBLE_EQ(fixture.set.loops[0].vertices[2]->uv.y, faceOnLeft ? -kPi : kPi);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "acis/render/face_mesh_polygons.h"
 
+#include <optional>
+
 namespace zkx::mesh {
 
 void traceRegionsAt(LoopVertexHandle vertex, OdArray<stLoop>& candidates)
@@ -37,6 +39,63 @@ void traceRegionsAt(LoopVertexHandle vertex, OdArray<stLoop>& candidates)
     vertex->visited = true;
 }
 
+namespace {
+
+double twiceArea(const stLoop& ring)
+{
+    const OdArray<LoopVertexHandle>& v = ring.vertices;
+    double sum = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const OdGePoint2d &a = v[i]->uv, &b = v[i + 1 == v.size() ? 0 : i + 1]->uv;
+        sum += a.x * b.y - a.y * b.x;
+    }
+    return sum;
+}
+
+bool encloses(const stLoop& ring, const OdGePoint2d& point)
+{
+    const OdArray<LoopVertexHandle>& v = ring.vertices;
+    bool inside = false;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const OdGePoint2d &a = v[i]->uv, &b = v[j]->uv;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+/// Bounded regions are traced counter-clockwise. A ring traced clockwise is the border of a hole that no grid line
+/// reaches: it stays open within the smallest region that encloses it, rather than being filled twice.
+void triangulateRegions(const OdArray<stLoop>& rings, PolygonList& polygons, LoopEdgePool& edgePool)
+{
+    std::vector<double> areas;
+    for (const stLoop& ring : rings)
+        areas.push_back(twiceArea(ring));
+    std::vector<std::vector<const stLoop*>> holesOf(rings.size());
+    bool hasHoles = false;
+    for (std::size_t h = 0; h < rings.size(); ++h) {
+        if (!(areas[h] < 0) || rings[h].vertices.empty())
+            continue;
+        std::optional<std::size_t> around;
+        for (std::size_t r = 0; r < rings.size(); ++r)
+            if (areas[r] > 0 && (!around || areas[r] < areas[*around]) &&
+                encloses(rings[r], rings[h].vertices.front()->uv))
+                around = r;
+        if (around) {
+            holesOf[*around].push_back(&rings[h]);
+            hasHoles = true;
+        }
+    }
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        if (!hasHoles || (areas[r] > 0 && holesOf[r].empty()))
+            triangulateRing(rings[r], polygons, edgePool);
+        else if (areas[r] > 0)
+            triangulateRingWithHoles(rings[r], holesOf[r], polygons, edgePool);
+    }
+}
+
+} // namespace
+
 void readGraphPolygons(const GridTable& grid, const TrimLoopSet& loops, PolygonList& polygons, LoopEdgePool& edgePool)
 {
     OdArray<stLoop> candidates;
@@ -47,8 +106,7 @@ void readGraphPolygons(const GridTable& grid, const TrimLoopSet& loops, PolygonL
     for (const stLoop& loop : loops.loops)
         for (const LoopVertexHandle& vertex : loop.vertices)
             traceRegionsAt(vertex, candidates);
-    for (const stLoop& ring : candidates)
-        triangulateRing(ring, polygons, edgePool);
+    triangulateRegions(candidates, polygons, edgePool);
 }
 
 } // namespace zkx::mesh

@@ -34,8 +34,7 @@ void appendWalk(double from, double to, double step, const std::function<void(do
 } // namespace
 
 // The walk goes round the rectangle in the sense in which the face's outer loop runs: counter-clockwise where the
-// face lies to the left of its coedges. Along a closed direction it runs the whole period and comes back to its
-// first point, so that a collapsed edge alone in its loop closes on itself.
+// face lies to the left of its coedges.
 void appendCollapsedSidePoints(const wrSurface& tessellator, const OdGePoint3d& point, OdArray<OdGePoint2d>& output)
 {
     const SurfaceFrame f(tessellator);
@@ -52,8 +51,6 @@ void appendCollapsedSidePoints(const wrSurface& tessellator, const OdGePoint3d& 
             const bool downward = counterclockwise == atLo;
             appendWalk(downward ? f.vHi : f.vLo, downward ? f.vLo : f.vHi, tessellator.step(kV),
                        [&](double v) { output.push_back({u, v}); });
-            if (f.closedV)
-                output.push_back(output[first]);
         }
     }
     if (output.size() == first && isDegenerateSide(tessellator, kVMinSide | kVMaxSide)) {
@@ -64,8 +61,6 @@ void appendCollapsedSidePoints(const wrSurface& tessellator, const OdGePoint3d& 
             const bool leftward = counterclockwise == atHi;
             appendWalk(leftward ? f.uHi : f.uLo, leftward ? f.uLo : f.uHi, tessellator.step(kU),
                        [&](double u) { output.push_back({u, v}); });
-            if (f.closedU)
-                output.push_back(output[first]);
         }
     }
 }

@@ -115,10 +115,10 @@ void orientPlanarLoops(TrimLoopSet& set)
         set.flipLoopOrientations();
 }
 
-bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store)
+bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, bool turned)
 {
     const wrSurface& tessellator = set.tessellator();
-    const bool reversed = tessellator.isMeshReversed();
+    const bool reversed = tessellator.isMeshReversed() != turned;
     collectFaceLoops(set, face, store);
     normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
     orientLoops(set, tessellator);

@@ -149,19 +149,16 @@ void orientLoops(TrimLoopSet& set, const wrSurface& tessellator)
         computeOrientation(loop, tessellator);
 }
 
-void triangulateRing(const stLoop& ring, PolygonList& polygons, LoopEdgePool& edgePool)
-{
-    std::vector<OdGePoint2d> points;
-    points.reserve(ring.vertices.size());
-    for (const LoopVertexHandle& vertex : ring.vertices)
-        points.push_back(vertex->uv);
-    std::vector<OdGeTriangle> triangles;
-    triangulatePolygon(points, triangles);
+namespace {
 
+/// Appends the triangles over `vertices` and enters their sides into the graph.
+void appendTriangles(const std::vector<OdGeTriangle>& triangles, std::span<const LoopVertexHandle> vertices,
+                     PolygonList& polygons, LoopEdgePool& edgePool)
+{
     for (const OdGeTriangle& triangle : triangles) {
         stLoop t;
         for (std::uint32_t node : triangle)
-            t.vertices.push_back(ring.vertices[node]);
+            t.vertices.push_back(vertices[node]);
         const auto corner = [&](std::size_t j) { return t.vertices[j]; };
         if (!vertexPositionsDiffer(corner(2), corner(0)) || !vertexPositionsDiffer(corner(0), corner(1)) ||
             !vertexPositionsDiffer(corner(1), corner(2)))
@@ -179,6 +176,39 @@ void triangulateRing(const stLoop& ring, PolygonList& polygons, LoopEdgePool& ed
         }
         polygons.push_back(std::move(t));
     }
+}
+
+} // namespace
+
+void triangulateRing(const stLoop& ring, PolygonList& polygons, LoopEdgePool& edgePool)
+{
+    std::vector<OdGePoint2d> points;
+    points.reserve(ring.vertices.size());
+    for (const LoopVertexHandle& vertex : ring.vertices)
+        points.push_back(vertex->uv);
+    std::vector<OdGeTriangle> triangles;
+    triangulatePolygon(points, triangles);
+    appendTriangles(triangles, ring.vertices, polygons, edgePool);
+}
+
+void triangulateRingWithHoles(const stLoop& ring, std::span<const stLoop* const> holes, PolygonList& polygons,
+                              LoopEdgePool& edgePool)
+{
+    std::vector<OdGePoint2d> points;
+    std::vector<LoopVertexHandle> vertices;
+    std::vector<OdGeContour> contours;
+    const auto add = [&](const stLoop& loop) {
+        OdGeContour& contour = contours.emplace_back();
+        for (const LoopVertexHandle& vertex : loop.vertices) {
+            contour.push_back(static_cast<std::uint32_t>(points.size()));
+            points.push_back(vertex->uv);
+            vertices.push_back(vertex);
+        }
+    };
+    add(ring);
+    for (const stLoop* hole : holes)
+        add(*hole);
+    appendTriangles(triangulate(points, contours), vertices, polygons, edgePool);
 }
 
 void appendPolylineVertices(OdArray<LoopVertexHandle>& vertices, std::span<const OdGePoint2d> points,

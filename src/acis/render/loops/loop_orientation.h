@@ -20,6 +20,10 @@ void orientLoops(TrimLoopSet& set, const wrSurface& tessellator);
 /// The ring does not repeat its first vertex.
 void triangulateRing(const stLoop& ring, PolygonList& polygons, LoopEdgePool& edgePool);
 
+/// The same for a ring with rings inside it, which stay open.
+void triangulateRingWithHoles(const stLoop& ring, std::span<const stLoop* const> holes, PolygonList& polygons,
+                              LoopEdgePool& edgePool);
+
 /// A new vertex for each point, without a point of the pool.
 void appendPolylineVertices(OdArray<LoopVertexHandle>& vertices, std::span<const OdGePoint2d> points,
                             LoopVertexPool& pool);

@@ -32,6 +32,17 @@ std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, 
     for (const OdGeStroke& piece :
          odGeHatchStrokes(segments, OdGeEqualStepHatchStrokes(grid.first, grid.spacing), kSameLine))
         strokes.push_back({{piece.x, piece.yLow}, {piece.x, piece.yHigh}, piece.lowSegment, piece.highSegment});
+    // A grid line that runs along a boundary segment makes no stroke: its crossings would stand beside the
+    // segment's own points and open a crack between the face and its neighbour.
+    std::erase_if(strokes, [&](const GridStroke& stroke) {
+        return std::any_of(segments.begin(), segments.end(), [&](const OdGeBoundarySegment& segment) {
+            constexpr double kOnLine = 1e-9;
+            const double low = std::max(std::min(segment.start.y, segment.end.y), stroke.start.y);
+            const double high = std::min(std::max(segment.start.y, segment.end.y), stroke.end.y);
+            return std::abs(segment.start.x - stroke.start.x) < kOnLine &&
+                   std::abs(segment.end.x - stroke.start.x) < kOnLine && high - low > kOnLine;
+        });
+    });
     sortAndFilterStrokes(strokes);
     if (swapped)
         for (GridStroke& stroke : strokes) {

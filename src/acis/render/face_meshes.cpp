@@ -5,7 +5,6 @@
 #include "acis/render/loops/face_loop_building.h"
 #include "acis/render/tess/edge_param_points.h"
 
-
 namespace zkx::mesh {
 namespace {
 
@@ -65,8 +64,8 @@ FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator,
             record.edgeVisibilities.push_back(edge ? visibilityOf(edge->kind) : OdGiVisibility::Invisible);
             const int here = static_cast<int>(p);
             record.edgeNeighbours.push_back(!edge || edge->leftPolygon == -1 || edge->rightPolygon == -1 ? -1
-                                            : edge->leftPolygon != here                               ? edge->leftPolygon
-                                                                                                      : edge->rightPolygon);
+                                            : edge->leftPolygon != here ? edge->leftPolygon
+                                                                        : edge->rightPolygon);
         }
     }
     return record;

@@ -151,18 +151,25 @@ bool CoedgeWalk::insertBesideCorner(std::size_t& i, int* inserted, bool before)
     return true;
 }
 
+// On a collapsed side the other parameter of a sample means nothing; it is taken from the neighbour. The last sample
+// of an edge that ends at a pole has no neighbour after it, and takes the one before it.
 void CoedgeWalk::repairOnCollapsedSides(std::size_t i)
 {
-    OdGePoint2d& a = uv()[i];
-    const OdGePoint2d& b = uv()[i + 1];
-    if (isDegenerateSide(tessellator_, kUMinSide) && isWithin(a.x, frame_.uLo, kOnBound))
-        a.y = b.y;
-    else if (isDegenerateSide(tessellator_, kUMaxSide) && isWithin(a.x, frame_.uHi, kOnBound))
-        a.y = b.y;
-    if (isDegenerateSide(tessellator_, kVMinSide) && isWithin(a.y, frame_.vLo, kOnBound))
-        a.x = b.x;
-    else if (isDegenerateSide(tessellator_, kVMaxSide) && isWithin(a.y, frame_.vHi, kOnBound))
-        a.x = b.x;
+    const auto repair = [&](OdGePoint2d& a, const OdGePoint2d& b) {
+        bool repaired = false;
+        if (isDegenerateSide(tessellator_, kUMinSide) && isWithin(a.x, frame_.uLo, kOnBound))
+            a.y = b.y, repaired = true;
+        else if (isDegenerateSide(tessellator_, kUMaxSide) && isWithin(a.x, frame_.uHi, kOnBound))
+            a.y = b.y, repaired = true;
+        if (isDegenerateSide(tessellator_, kVMinSide) && isWithin(a.y, frame_.vLo, kOnBound))
+            a.x = b.x, repaired = true;
+        else if (isDegenerateSide(tessellator_, kVMaxSide) && isWithin(a.y, frame_.vHi, kOnBound))
+            a.x = b.x, repaired = true;
+        return repaired;
+    };
+    OdGePoint2d before = uv()[i];
+    if (!repair(uv()[i], uv()[i + 1]) && i + 2 == uv().size())
+        repair(uv()[i + 1], before);
 }
 
 void CoedgeWalk::run()

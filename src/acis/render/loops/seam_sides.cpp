@@ -37,7 +37,11 @@ public:
         }
         walkSeamSides(v, start);
         settleCorners(v);
-        if (closed)
+        // The two ends of a closed loop are one point. The last one gives its side to the first, unless only the
+        // first got its side from the way the loop runs along the seam, and the last merely from its neighbour.
+        if (closed && !placedBySide_.back() && placedBySide_.front())
+            v.back()->uv = v.front()->uv;
+        else if (closed)
             v.front()->uv = v.back()->uv;
     }
 
@@ -91,9 +95,10 @@ private:
         }
     }
 
-    void walkSeamSides(OdArray<LoopVertexHandle>& v, std::size_t start) const
+    void walkSeamSides(OdArray<LoopVertexHandle>& v, std::size_t start)
     {
         const std::size_t n = v.size();
+        placedBySide_.assign(n, false);
         std::size_t p = start, q = after(start, n);
         while (q != start) {
             if (pointEqualsVertex(v[p]->uv, tolerance_, v[q])) {
@@ -103,21 +108,29 @@ private:
             OdGePoint2d& a = v[p]->uv;
             OdGePoint2d& b = v[q]->uv;
             const bool pU = onU(v[p]), qU = onU(v[q]), pV = onV(v[p]), qV = onV(v[q]);
-            if (!pU && qU && std::abs(a.x - b.x) >= f_.jumpU)
+            if (!pU && qU && std::abs(a.x - b.x) >= f_.jumpU) {
                 b.x = isNear(b.x, f_.uLo, tolerance_) ? f_.uHi : f_.uLo;
-            if (!pV && qV && std::abs(a.y - b.y) >= f_.jumpV)
+                placedBySide_[q] = true;
+            }
+            if (!pV && qV && std::abs(a.y - b.y) >= f_.jumpV) {
                 b.y = isNear(b.y, f_.vLo, tolerance_) ? f_.vHi : f_.vLo;
+                placedBySide_[q] = true;
+            }
             if (pU && qU && !pV && !qV && std::abs(a.y - b.y) < f_.jumpV) {
-                if (std::abs(a.y - b.y) < tolerance_)
+                if (std::abs(a.y - b.y) < tolerance_) {
                     b.x = a.x;
-                else
+                } else {
                     a.x = b.x = (a.y > b.y) == faceOnLeft_ ? f_.uLo : f_.uHi;
+                    placedBySide_[p] = placedBySide_[q] = true;
+                }
             }
             if (pV && qV && !pU && !qU && std::abs(a.x - b.x) < f_.jumpU) {
-                if (std::abs(a.x - b.x) < tolerance_)
+                if (std::abs(a.x - b.x) < tolerance_) {
                     b.y = a.y;
-                else
+                } else {
                     a.y = b.y = (a.x > b.x) == faceOnLeft_ ? f_.vHi : f_.vLo;
+                    placedBySide_[p] = placedBySide_[q] = true;
+                }
             }
             p = q;
             q = after(q, n);
@@ -154,6 +167,7 @@ private:
     /// A stretch along a seam lies on the side of the rectangle that keeps the face inside it: which that is follows
     /// from the way along the seam and the side of the loop on which the face lies, whatever the loop's sense.
     bool faceOnLeft_;
+    std::vector<bool> placedBySide_; ///< By vertex of the loop being settled.
 };
 
 } // namespace

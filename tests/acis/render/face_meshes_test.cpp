@@ -1,7 +1,6 @@
 #include "acis/render/face_meshes.h"
 #include "tests/acis/render/drawn_body.h"
 
-
 namespace zkx::test {
 namespace {
 

@@ -213,8 +213,8 @@ TEST(FaceLoopBuilding, TheLargestLoopOfAPlaneBoundsIt)
     OdArray<OdGePoint3d> pool;
     LoopVertexPool vertices;
     TrimLoopSet set(tessellator, pool, nullptr, vertices);
-    for (const auto& [size, word] : {std::pair(1.0, kClockwise), std::pair(4.0, kCounterclockwise),
-                                     std::pair(4.0, kClockwise)}) {
+    for (const auto& [size, word] :
+         {std::pair(1.0, kClockwise), std::pair(4.0, kCounterclockwise), std::pair(4.0, kClockwise)}) {
         stLoop& loop = set.loops.emplace_back();
         loop.orientation = word;
         for (const OdGePoint2d& corner : {OdGePoint2d{0, 0}, {size, 0}, {size, size}})

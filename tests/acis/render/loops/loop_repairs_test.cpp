@@ -166,6 +166,21 @@ TEST(SettleSeamPoints, AWayAlongTheSeamKeepsTheFaceInsideWhateverTheLoopsSense)
     }
 }
 
+TEST(SettleSeamPoints, AClosedLoopThatCrossesTheSeamAtItsStartKeepsBothSides)
+{
+    // Down along the line u = 1 to the seam, then to the right along it: the end of the way down lies on the lower
+    // bound, and the start of the way along the seam on the side that keeps the face, to its right, inside.
+    LoopFixture fixture(cylinderTessellator());
+    stLoop& loop = fixture.addLoop({}, kClockwise);
+    for (const OdGePoint2d& uv : {OdGePoint2d{1, kPi}, {2, kPi}, {3, kPi}, {3, -1}, {1, -1}, {1, -3}, {1, -kPi}})
+        loop.vertices.push_back(fixture.vertices.newVertex(uv, -1));
+    loop.vertices.push_back(fixture.vertices.newVertex({1, kPi}, -1));
+    settleSeamPoints(fixture.set, 1e-4);
+    const auto& v = fixture.set.loops[0].vertices;
+    EXPECT_DOUBLE_EQ(v.front()->uv.y, kPi);
+    EXPECT_DOUBLE_EQ(v[6]->uv.y, -kPi);
+}
+
 TEST(SettleSeamPoints, ACornerOfATorusJoinsItsNeighbour)
 {
     for (const auto& [after, corner] : {std::pair(OdGePoint2d{kPi - 0.18, kPi - 0.28}, OdGePoint2d{kPi, kPi}),

@@ -17,18 +17,6 @@ OdGiVisibility visibilityOf(LoopEdgeKind kind)
     }
 }
 
-/// Twice the signed area in (u, v), closed from the last vertex to the first where they differ.
-double twiceSignedArea(const stLoop& polygon)
-{
-    const OdArray<LoopVertexHandle>& v = polygon.vertices;
-    double sum = 0;
-    for (std::size_t i = 0; i + 1 < v.size(); ++i)
-        sum += v[i]->uv.x * v[i + 1]->uv.y - v[i]->uv.y * v[i + 1]->uv.x;
-    if (!v.empty() && !v.back()->uv.isEqualTo(v.front()->uv))
-        sum += v.back()->uv.x * v.front()->uv.y - v.back()->uv.y * v.front()->uv.x;
-    return sum;
-}
-
 /// The mesh of one face from its polygons, each turned clockwise in (u, v). Corners are not shared.
 FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool)
 {

@@ -41,17 +41,6 @@ void traceRegionsAt(LoopVertexHandle vertex, OdArray<stLoop>& candidates)
 
 namespace {
 
-double twiceArea(const stLoop& ring)
-{
-    const OdArray<LoopVertexHandle>& v = ring.vertices;
-    double sum = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const OdGePoint2d &a = v[i]->uv, &b = v[i + 1 == v.size() ? 0 : i + 1]->uv;
-        sum += a.x * b.y - a.y * b.x;
-    }
-    return sum;
-}
-
 bool encloses(const stLoop& ring, const OdGePoint2d& point)
 {
     const OdArray<LoopVertexHandle>& v = ring.vertices;
@@ -70,7 +59,7 @@ void triangulateRegions(const OdArray<stLoop>& rings, PolygonList& polygons, Loo
 {
     std::vector<double> areas;
     for (const stLoop& ring : rings)
-        areas.push_back(twiceArea(ring));
+        areas.push_back(twiceSignedArea(ring));
     std::vector<std::vector<const stLoop*>> holesOf(rings.size());
     bool hasHoles = false;
     for (std::size_t h = 0; h < rings.size(); ++h) {

@@ -5,11 +5,6 @@ namespace {
 
 constexpr double kSamePlace = 1e-10;
 
-double coordinateOf(const OdGePoint2d& uv, int c)
-{
-    return c == 0 ? uv.x : uv.y;
-}
-
 /// The position of each row: the coordinate `c` of the start of its first edge.
 std::vector<double> rowPositions(const GridStrokeSet& set, int c)
 {

@@ -28,16 +28,6 @@ bool isWithin(double value, double bound, double tolerance)
     return -tolerance < value - bound && value - bound < tolerance;
 }
 
-double& coordinateOf(OdGePoint2d& uv, int c)
-{
-    return c == 0 ? uv.x : uv.y;
-}
-
-double coordinateOf(const OdGePoint2d& uv, int c)
-{
-    return c == 0 ? uv.x : uv.y;
-}
-
 /// The parameter point of a sample on the record's face.
 OdGePoint2d paramPointOn(const CoedgeSamples& record, double t, const OdGePoint3d& point)
 {

@@ -23,11 +23,6 @@ constexpr CornerPass kCornerPasses[] = {
     {kUMaxSide, false, 0, true, false, true}, {kUMaxSide, false, 0, false, true, false},
 };
 
-double& coordinateOf(LoopVertex& vertex, int c)
-{
-    return c == 0 ? vertex.uv.x : vertex.uv.y;
-}
-
 void wrap(double& value, double lo, double hi, double period, double tolerance)
 {
     if (!(period > 0))
@@ -74,8 +69,8 @@ void normalizeLoopsOnClosedSurface(TrimLoopSet& set, bool reversed, double toler
             const OdGePoint2d corner =
                 across == 0 ? OdGePoint2d{sideValue, cornerAlong} : OdGePoint2d{cornerAlong, sideValue};
             const auto leadsAlongSide = [&](LoopVertexHandle w) {
-                return std::abs(coordinateOf(*w, across) - sideValue) < tolerance &&
-                       std::abs(coordinateOf(*w, along) - otherEndAlong) >= tolerance;
+                return std::abs(coordinateOf(w->uv, across) - sideValue) < tolerance &&
+                       std::abs(coordinateOf(w->uv, along) - otherEndAlong) >= tolerance;
             };
             for (std::size_t i = 0; i < n; ++i) {
                 if (!v[i]->uv.isEqualTo(corner, tol))
@@ -88,7 +83,7 @@ void normalizeLoopsOnClosedSurface(TrimLoopSet& set, bool reversed, double toler
                 else if (leadsAlongSide(next))
                     moves = reversed == pass.movesByNext;
                 if (moves)
-                    coordinateOf(*v[i], along) = otherEndAlong;
+                    coordinateOf(v[i]->uv, along) = otherEndAlong;
             }
         }
 

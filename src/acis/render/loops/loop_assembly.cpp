@@ -18,12 +18,8 @@ void extendBox(ParameterBox& box, const OdGePoint2d& uv)
     }
 }
 
-double& coordinateOf(LoopVertex& vertex, int c)
-{
-    return c == 0 ? vertex.uv.x : vertex.uv.y;
-}
+} // namespace
 
-/// The twice signed area, closed from the last vertex to the first where they differ.
 double twiceSignedArea(const stLoop& loop)
 {
     const OdArray<LoopVertexHandle>& v = loop.vertices;
@@ -34,8 +30,6 @@ double twiceSignedArea(const stLoop& loop)
         sum += v.back()->uv.x * v.front()->uv.y - v.back()->uv.y * v.front()->uv.x;
     return sum;
 }
-
-} // namespace
 
 void loopBounds(ParameterBox& box, const stLoop& loop)
 {
@@ -187,7 +181,7 @@ void TrimLoopSet::collapseSideRuns(stLoop& loop, double value, int c)
 {
     OdArray<LoopVertexHandle>& v = loop.vertices;
     const std::size_t n = v.size();
-    const auto isOnSide = [&](std::size_t i) { return std::abs(coordinateOf(*v[i], c) - value) < kOnSide; };
+    const auto isOnSide = [&](std::size_t i) { return std::abs(coordinateOf(v[i]->uv, c) - value) < kOnSide; };
     std::size_t firstOff = 0;
     while (firstOff < n && isOnSide(firstOff))
         ++firstOff;
@@ -213,18 +207,18 @@ void TrimLoopSet::collapseSideRuns(stLoop& loop, double value, int c)
     std::vector<char> role(n, 0); // 0 kept, 1 first of a run, 2 last of a run, 3 dropped
     std::vector<LoopVertexHandle> lastOfRun(n);
     for (const Run& run : runs) {
-        const double arriving = coordinateOf(*v[(run.a + n - 1) % n], o);
-        const double leaving = coordinateOf(*v[(run.b + 1) % n], o);
+        const double arriving = coordinateOf(v[(run.a + n - 1) % n]->uv, o);
+        const double leaving = coordinateOf(v[(run.b + 1) % n]->uv, o);
         for (std::size_t i = run.a; i != run.b; i = (i + 1) % n)
             role[i] = 3;
         role[run.a] = 1;
         LoopVertexHandle last = v[run.b];
         if (last == v[run.a])
             last = vertexPool().newVertex(v[run.a]->uv, v[run.a]->pointIndex);
-        coordinateOf(*v[run.a], c) = value;
-        coordinateOf(*v[run.a], o) = arriving;
-        coordinateOf(*last, c) = value;
-        coordinateOf(*last, o) = leaving;
+        coordinateOf(v[run.a]->uv, c) = value;
+        coordinateOf(v[run.a]->uv, o) = arriving;
+        coordinateOf(last->uv, c) = value;
+        coordinateOf(last->uv, o) = leaving;
         if (run.a == run.b)
             lastOfRun[run.a] = last;
         else {

@@ -38,6 +38,10 @@ void loopBounds(ParameterBox& box, const stLoop& loop);
 /// The box of all vertices of all loops: unchanged without loops, zeros with loops but no vertex.
 void loopSetBounds(ParameterBox& box, const OdArray<stLoop>& loops);
 
+/// Twice the signed area in (u, v), closed from the last vertex to the first where they differ; positive
+/// counter-clockwise.
+double twiceSignedArea(const stLoop& loop);
+
 /// Answers the new point's index.
 int appendPoolPoint(OdArray<OdGePoint3d>& pool, const OdGePoint3d& point);
 

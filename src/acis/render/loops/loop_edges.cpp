@@ -6,16 +6,6 @@ namespace {
 
 constexpr double kZero = 1e-10;
 
-double& coordinateOf(OdGePoint2d& uv, int c)
-{
-    return c == 0 ? uv.x : uv.y;
-}
-
-double coordinateOf(const OdGePoint2d& uv, int c)
-{
-    return c == 0 ? uv.x : uv.y;
-}
-
 /// The grid lines of coordinate `c` that lie strictly between the segment's ends, from `b`'s side towards `a`.
 std::vector<double> linesBetween(double a, double b, double first, double cell)
 {

@@ -44,6 +44,16 @@ enum class LoopEdgeKind : std::int32_t {
     SilhouetteCandidate = 3, ///< Between two polygons that are not parallel.
 };
 
+/// Coordinate `c` of a parameter point: 0 for u, 1 for v.
+inline double& coordinateOf(OdGePoint2d& uv, int c)
+{
+    return c == 0 ? uv.x : uv.y;
+}
+inline double coordinateOf(const OdGePoint2d& uv, int c)
+{
+    return c == 0 ? uv.x : uv.y;
+}
+
 /// The direction of an edge until its ends are set, and from a vertex that is not one of its ends.
 inline constexpr double kNoAngle = 500.0;
 

@@ -52,11 +52,6 @@ std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, 
     return strokes;
 }
 
-double coordinateOf(const OdGePoint2d& uv, int c)
-{
-    return c == 0 ? uv.x : uv.y;
-}
-
 /// Puts `edge` into the list of `vertex` again, at the place of its present direction.
 void relist(LoopVertexHandle vertex, LoopEdge* edge)
 {

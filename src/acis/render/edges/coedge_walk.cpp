@@ -63,7 +63,7 @@ public:
     }
 
     void run();
-    bool computeSamplePoint(std::size_t i, int* inserted);
+    bool computeCoedgeSamplePoint(std::size_t i, int* inserted);
 
 private:
     OdArray<OdGePoint2d>& uv() { return record_.uvPoints; }
@@ -95,7 +95,7 @@ private:
     double stepU_ = 0, stepV_ = 0;
 };
 
-bool CoedgeWalk::computeSamplePoint(std::size_t i, int* inserted)
+bool CoedgeWalk::computeCoedgeSamplePoint(std::size_t i, int* inserted)
 {
     if (inserted)
         *inserted = 0;
@@ -169,7 +169,7 @@ void CoedgeWalk::run()
     for (std::size_t i = 0; i + 1 < samples_.pointIndices.size() && i <= kLastSegment;) {
         if (isMarker(uv()[i + 1])) {
             int inserted = 0;
-            const bool again = computeSamplePoint(i + 1, &inserted);
+            const bool again = computeCoedgeSamplePoint(i + 1, &inserted);
             i += static_cast<std::size_t>(inserted);
             if (again)
                 continue;
@@ -500,7 +500,7 @@ void sampleCoedge(EdgeSamples& samples, const OdBrCoEdge& coedge, const OdBrEdge
     record.uvPoints.assign(samples.pointIndices.size(), {kNotComputed, kNotComputed});
     CoedgeWalk walk(samples, record, curve, t0, pool);
     while (!record.uvPoints.empty() && isMarker(record.uvPoints.front()))
-        walk.computeSamplePoint(0, nullptr);
+        walk.computeCoedgeSamplePoint(0, nullptr);
     walk.run();
 }
 

@@ -168,6 +168,7 @@ public:
     std::size_t chunkCount() const { return chunks_.size(); }
     std::size_t chunkLength(std::size_t chunk) const { return chunks_.at(chunk).size(); }
     int nextChunkSize() const { return nextChunkSize_; }
+    int chunkSize() const { return chunkSize_; }
     void setNextChunkSize(int size) { nextChunkSize_ = size; }
 
     /// A vertex with these contents.

@@ -1,7 +1,6 @@
 #include "acis/render/tess/grid_stroke_cutting.h"
 
 #include "acis/render/tess/wr_surface.h"
-#include "kit/ge/hatch_strokes.h"
 
 namespace zkx::mesh {
 namespace {
@@ -9,19 +8,16 @@ namespace {
 constexpr double kSameLine = 1e-10;
 constexpr double kShortest = 1e-6;
 
-/// The loops' segments, numbered through all loops, with u and v exchanged when `swapped`.
-std::vector<OdGeBoundarySegment> boundarySegments(const TrimLoopSet& loops, bool swapped)
+/// The loops' segments, numbered through all loops.
+std::vector<OdGeBoundarySegment> boundarySegments(const TrimLoopSet& loops)
 {
-    const auto place = [&](LoopVertexHandle vertex) {
-        return swapped ? OdGePoint2d{vertex->uv.y, vertex->uv.x} : vertex->uv;
-    };
     std::vector<OdGeBoundarySegment> segments;
     for (const stLoop& loop : loops.loops) {
         const OdArray<LoopVertexHandle>& v = loop.vertices;
         for (std::size_t i = 0; i + 1 < v.size(); ++i)
-            segments.push_back({place(v[i]), place(v[i + 1])});
+            segments.push_back({v[i]->uv, v[i + 1]->uv});
         if (v.size() >= 2)
-            segments.push_back({place(v.back()), place(v.front())});
+            segments.push_back({v.back()->uv, v.front()->uv});
     }
     return segments;
 }
@@ -46,8 +42,10 @@ std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, 
     sortAndFilterStrokes(strokes);
     if (swapped)
         for (GridStroke& stroke : strokes) {
-            stroke.start = {stroke.start.y, stroke.start.x};
-            stroke.end = {stroke.end.y, stroke.end.x};
+            OdGeBoundarySegment ends[] = {{stroke.start, stroke.end}};
+            swapStrokeCoordinates(ends);
+            stroke.start = ends[0].start;
+            stroke.end = ends[0].end;
         }
     return strokes;
 }
@@ -105,6 +103,12 @@ void joinEnd(LoopEdge* edge, LoopVertexHandle target)
 }
 
 } // namespace
+
+void swapStrokeCoordinates(std::span<OdGeBoundarySegment> segments)
+{
+    for (OdGeBoundarySegment& segment : segments)
+        segment = {{segment.start.y, segment.start.x}, {segment.end.y, segment.end.x}};
+}
 
 void sortAndFilterStrokes(std::vector<GridStroke>& strokes)
 {
@@ -212,13 +216,15 @@ void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStro
     const ParameterBox box = loops.parameterBox();
     const GridLines uGrid = tessellator.getMeshGrid(kU, {box[0], box[2]});
     const GridLines vGrid = tessellator.getMeshGrid(kV, {box[1], box[3]});
+    std::vector<OdGeBoundarySegment> segments = boundarySegments(loops);
     if (std::abs(uGrid.spacing) > kSameLine) {
-        const std::vector<GridStroke> strokes = cutLines(boundarySegments(loops, false), uGrid, false);
+        const std::vector<GridStroke> strokes = cutLines(segments, uGrid, false);
         appendStrokeEdges(uSet, strokes, 0);
         recordStrokeEnds(ends, loops, uSet, strokes);
     }
     if (std::abs(vGrid.spacing) > kSameLine) {
-        const std::vector<GridStroke> strokes = cutLines(boundarySegments(loops, true), vGrid, true);
+        swapStrokeCoordinates(segments);
+        const std::vector<GridStroke> strokes = cutLines(segments, vGrid, true);
         appendStrokeEdges(vSet, strokes, 1);
         recordStrokeEnds(ends, loops, vSet, strokes);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acis/render/loops/loop_assembly.h"
+#include "kit/ge/hatch_strokes.h"
 
 // The pieces of a face's mesh grid lines that lie inside its trimming loops, as edges of its graph. A piece ends on a
 // boundary segment; it is joined to the nearer end of that segment's edge once the grid cells are built.
@@ -41,6 +42,9 @@ void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStro
 /// Orders by the line's position, then by the lower end along it; drops strokes not longer than 1e-6, and those that
 /// repeat the one kept before within 1e-6.
 void sortAndFilterStrokes(std::vector<GridStroke>& strokes);
+
+/// Exchanges u and v of both ends of every segment.
+void swapStrokeCoordinates(std::span<OdGeBoundarySegment> segments);
 
 /// `direction` is 0 for lines of constant u, 1 for constant v.
 void appendStrokeEdges(GridStrokeSet& set, const std::vector<GridStroke>& strokes, int direction);

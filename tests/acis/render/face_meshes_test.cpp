@@ -15,17 +15,17 @@ WeldedMesh meshed(const std::string& sat, const TessellationSettings& settings =
 }
 
 /// The wall of `capped` as a rational spline whose u runs round the axis from the angle 0.
-std::string splineTube(bool counterClockwise, const char* sense)
+std::string splineTube(bool counterClockwise, const char* sense, double topRadius = 1)
 {
     const OdGePoint2d square[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
     std::string net;
-    for (int z : {0, 2})
+    for (const auto& [z, radius] : {std::pair(0, 1.0), std::pair(2, topRadius)})
         for (int i = 0; i < 9; ++i)
-            net += fmt::format("{} {} {} {} ", square[i].x, square[i].y * (counterClockwise ? 1 : -1), z,
-                               i % 2 ? std::sqrt(0.5) : 1);
-    return fmt::format("spline-surface $-1 {} {{ exactsur nurbs 2 1 both closed open none none 5 2 "
+            net += fmt::format("{} {} {} {} ", square[i].x * radius,
+                               square[i].y * (counterClockwise ? radius : -radius), z, i % 2 ? std::sqrt(0.5) : 1);
+    return fmt::format("spline-surface $-1 {} {{ exactsur nurbs 2 1 both closed open none {} 5 2 "
                        "0 2 1 2 2 2 3 2 4 2 0 1 1 1 {} 0 0 0 0 0 0 0 F 1 F 0 F 1 F 0 }} I I I I",
-                       sense, net);
+                       sense, topRadius == 0 ? "high" : "none", net);
 }
 
 TEST(FaceMeshes, SolidsAreClosedAndHaveTheirVolumes)
@@ -73,6 +73,21 @@ TEST(FaceMeshes, ASphereCutByAnyCircleOrOctantIsClosed)
             ASSERT_TRUE(mesh.isClosed());
             EXPECT_NEAR(mesh.shellAreas[0] / (kPi / 2), 0.99, 0.015);
         }
+    }
+}
+
+TEST(FaceMeshes, ASplineClosesAtItsPoleWithOrWithoutASlitAlongItsSeam)
+{
+    const OdGePoint3d apex{0, 0, 2};
+    for (bool hasSlit : {false, true}) {
+        SatBody body;
+        const auto rim = body.circle({}, kXAxis), up = body.line(toPoint3d(kXAxis), apex);
+        const auto tip = body.edge({}, apex, apex);
+        body.face(splineTube(true, "forward", 0),
+                  hasSlit ? std::vector<SatBody::Loop>{{rim, up, tip, -up}} : std::vector<SatBody::Loop>{{rim}, {tip}});
+        const WeldedMesh mesh = meshed(body.face(SatBody::plane({}, -kZAxis), {{-rim}}).text());
+        ASSERT_TRUE(mesh.isClosed());
+        EXPECT_NEAR(mesh.volume() / (kTwoPi / 3), 0.97, 0.02);
     }
 }
 

@@ -5,6 +5,7 @@ namespace zkx::mesh {
 namespace {
 
 constexpr double kFoundOnSeam = 1e-6;
+constexpr double kOnPole = 1e-10;
 
 } // namespace
 
@@ -53,10 +54,27 @@ void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
         v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), vertexPool_->newVertex(uv, pointIndex));
         map.insert(map.begin() + static_cast<std::ptrdiff_t>(at), -1);
     };
+    // A step along a collapsed side runs along its pole, however long it is in parameters; but a loop that lies
+    // wholly on the pole winds round it, and its steps cross the seam.
+    const OdGeInterval &uRange = surface.uRange(), &vRange = surface.vRange();
+    const auto onPole = [&](const OdGePoint2d& uv, int fixed) {
+        const double value = fixed == 0 ? uv.x : uv.y;
+        const OdGeInterval& range = fixed == 0 ? uRange : vRange;
+        return (isDegenerateSide(*surface_, fixed == 0 ? kUMinSide : kVMinSide) &&
+                std::abs(value - range.lowerBound()) < kOnPole) ||
+               (isDegenerateSide(*surface_, fixed == 0 ? kUMaxSide : kVMaxSide) &&
+                std::abs(value - range.upperBound()) < kOnPole);
+    };
+    const auto liesOnPole = [&](int fixed) {
+        return std::all_of(v.begin(), v.end(), [&](LoopVertexHandle w) { return onPole(w->uv, fixed); });
+    };
+    const bool wholeOnUPole = liesOnPole(0), wholeOnVPole = liesOnPole(1);
     for (std::size_t i = 0; i + 1 < v.size();) {
         const OdGePoint2d p = v[i]->uv, q = v[i + 1]->uv;
-        const bool jumpU = closedU && std::abs(p.x - q.x) > seamJumpU_;
-        const bool jumpV = closedV && std::abs(p.y - q.y) > seamJumpV_;
+        const bool alongVPole = !wholeOnVPole && onPole(p, 1) && onPole(q, 1);
+        const bool alongUPole = !wholeOnUPole && onPole(p, 0) && onPole(q, 0);
+        const bool jumpU = closedU && std::abs(p.x - q.x) > seamJumpU_ && !alongVPole;
+        const bool jumpV = closedV && std::abs(p.y - q.y) > seamJumpV_ && !alongUPole;
         if (!jumpU && !jumpV) {
             ++i;
             continue;

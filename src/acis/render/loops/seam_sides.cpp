@@ -16,7 +16,7 @@ bool isNear(double value, double bound, double tolerance)
 class SeamSettling {
 public:
     SeamSettling(const wrSurface& tessellator, double tolerance)
-        : surface_(tessellator.surface()), f_(tessellator), tolerance_(tolerance),
+        : tessellator_(&tessellator), surface_(tessellator.surface()), f_(tessellator), tolerance_(tolerance),
           faceOnLeft_(tessellator.isMeshReversed())
     {
     }
@@ -51,6 +51,16 @@ private:
 
     static std::size_t after(std::size_t i, std::size_t n) { return i + 1 == n ? 0 : i + 1; }
 
+    /// Whether both points lie on one collapsed side on which coordinate `fixed` (0 u, 1 v) is constant.
+    bool alongCollapsedSide(const OdGePoint2d& a, const OdGePoint2d& b, int fixed) const
+    {
+        const double av = fixed == 0 ? a.x : a.y, bv = fixed == 0 ? b.x : b.y;
+        const double lo = fixed == 0 ? f_.uLo : f_.vLo, hi = fixed == 0 ? f_.uHi : f_.vHi;
+        const unsigned loSide = fixed == 0 ? kUMinSide : kVMinSide, hiSide = fixed == 0 ? kUMaxSide : kVMaxSide;
+        return (isDegenerateSide(*tessellator_, loSide) && isNear(av, lo, tolerance_) && isNear(bv, lo, tolerance_)) ||
+               (isDegenerateSide(*tessellator_, hiSide) && isNear(av, hi, tolerance_) && isNear(bv, hi, tolerance_));
+    }
+
     /// Moves `value` by whole periods towards `towards` while they lie a jump apart.
     static void pullTowards(double& value, double towards, double jump, double period)
     {
@@ -76,9 +86,10 @@ private:
         for (std::size_t p = start, q = after(start, n); q != start; p = q, q = after(q, n)) {
             OdGePoint2d& a = v[p]->uv;
             OdGePoint2d& b = v[q]->uv;
-            if (f_.closedU)
+            // Along a collapsed side a step of any length is no jump: it runs along the pole.
+            if (f_.closedU && !alongCollapsedSide(a, b, 1))
                 pullTowards(b.x, a.x, f_.jumpU, f_.periodU);
-            if (f_.closedV)
+            if (f_.closedV && !alongCollapsedSide(a, b, 0))
                 pullTowards(b.y, a.y, f_.jumpV, f_.periodV);
             if (isNear(b.x, f_.uHi, tolerance_))
                 b.x = f_.uHi;
@@ -161,6 +172,7 @@ private:
         }
     }
 
+    const wrSurface* tessellator_;
     const OdGeSurface& surface_;
     SurfaceFrame f_;
     double tolerance_;

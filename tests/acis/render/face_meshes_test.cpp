@@ -76,18 +76,21 @@ TEST(FaceMeshes, ASphereCutByAnyCircleOrOctantIsClosed)
     }
 }
 
-TEST(FaceMeshes, ASplineClosesAtItsPoleWithOrWithoutASlitAlongItsSeam)
+TEST(FaceMeshes, ASplineClosesAtItsPoleWithOrWithoutASlit)
 {
     const OdGePoint3d apex{0, 0, 2};
-    for (bool hasSlit : {false, true}) {
-        SatBody body;
-        const auto rim = body.circle({}, kXAxis), up = body.line(toPoint3d(kXAxis), apex);
-        const auto tip = body.edge({}, apex, apex);
-        body.face(splineTube(true, "forward", 0),
-                  hasSlit ? std::vector<SatBody::Loop>{{rim, up, tip, -up}} : std::vector<SatBody::Loop>{{rim}, {tip}});
-        const WeldedMesh mesh = meshed(body.face(SatBody::plane({}, -kZAxis), {{-rim}}).text());
-        ASSERT_TRUE(mesh.isClosed());
-        EXPECT_NEAR(mesh.volume() / (kTwoPi / 3), 0.97, 0.02);
+    for (const OdGeVector3d& start : {kXAxis, kYAxis}) {
+        for (bool hasSlit : {false, true}) {
+            SCOPED_TRACE(fmt::format("slit {} at {}", hasSlit, start.x));
+            SatBody body;
+            const auto rim = body.circle({}, start), up = body.line(toPoint3d(start), apex);
+            const auto tip = body.edge({}, apex, apex);
+            body.face(splineTube(true, "forward", 0), hasSlit ? std::vector<SatBody::Loop>{{rim, up, tip, -up}}
+                                                              : std::vector<SatBody::Loop>{{rim}, {tip}});
+            const WeldedMesh mesh = meshed(body.face(SatBody::plane({}, -kZAxis), {{-rim}}).text());
+            ASSERT_TRUE(mesh.isClosed());
+            EXPECT_NEAR(mesh.volume() / (kTwoPi / 3), 0.97, 0.02);
+        }
     }
 }
 

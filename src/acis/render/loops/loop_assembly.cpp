@@ -204,11 +204,45 @@ void TrimLoopSet::collapseSideRuns(stLoop& loop, double value, int c)
     }
 
     const int o = 1 - c;
+    const SurfaceFrame frame(tessellator());
+    const bool closedAlong = o == 0 ? frame.closedU : frame.closedV;
+    const double period = o == 0 ? frame.periodU : frame.periodV;
+    const double lo = o == 0 ? frame.uLo : frame.vLo, hi = o == 0 ? frame.uHi : frame.vHi;
     std::vector<char> role(n, 0); // 0 kept, 1 first of a run, 2 last of a run, 3 dropped
     std::vector<LoopVertexHandle> lastOfRun(n);
+    std::vector<std::vector<LoopVertexHandle>> seamOfRun(n);
     for (const Run& run : runs) {
         const double arriving = coordinateOf(v[(run.a + n - 1) % n]->uv, o);
         const double leaving = coordinateOf(v[(run.b + 1) % n]->uv, o);
+        // A run that arrives and leaves at one place inside the range but goes round the pole on its way, such as
+        // the end of a slit, keeps its way across the seam: its two ends alone would say it went nowhere.
+        if (closedAlong && period > 0 && arriving > lo + kOnSide && arriving < hi - kOnSide &&
+            std::abs(leaving - arriving) < kOnSide) {
+            double travel = 0, low = arriving, high = arriving;
+            for (std::size_t i = run.a; i != run.b; i = (i + 1) % n) {
+                const double here = coordinateOf(v[i]->uv, o), step = coordinateOf(v[(i + 1) % n]->uv, o) - here;
+                travel += step - period * std::round(step / period);
+                low = std::min(low, here);
+                high = std::max(high, here);
+            }
+            if (high - low >= 0.5 * period && travel != 0) {
+                // The way is laid in steps of an eighth of a turn at most, so that only the step across the seam reads
+                // as a jump, even where the points on the two sides of the seam are taken for one.
+                const double sign = travel < 0 ? -1 : 1, eighth = 0.125 * period;
+                const auto lay = [&](double from, double to, bool withStart) {
+                    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / eighth - 1e-9)));
+                    for (int k = withStart ? 0 : 1; k <= steps; ++k) {
+                        OdGePoint2d uv;
+                        coordinateOf(uv, c) = value;
+                        coordinateOf(uv, o) = k == steps ? to : from + sign * k * eighth;
+                        seamOfRun[run.a].push_back(vertexPool().newVertex(uv, v[run.a]->pointIndex));
+                    }
+                };
+                lay(arriving, travel < 0 ? lo : hi, false);
+                lay(travel < 0 ? hi : lo, leaving, true);
+                seamOfRun[run.a].pop_back(); // the run's last end stands there
+            }
+        }
         for (std::size_t i = run.a; i != run.b; i = (i + 1) % n)
             role[i] = 3;
         role[run.a] = 1;
@@ -228,11 +262,15 @@ void TrimLoopSet::collapseSideRuns(stLoop& loop, double value, int c)
     }
 
     OdArray<LoopVertexHandle> collapsed;
-    collapsed.reserve(n + runs.size());
+    std::size_t laid = 0;
+    for (const std::vector<LoopVertexHandle>& way : seamOfRun)
+        laid += way.size();
+    collapsed.reserve(n + runs.size() + laid);
     for (std::size_t i = 0; i < n; ++i) {
         if (role[i] == 3)
             continue;
         collapsed.push_back(v[i]);
+        collapsed.insert(collapsed.end(), seamOfRun[i].begin(), seamOfRun[i].end());
         if (!lastOfRun[i].isNull())
             collapsed.push_back(lastOfRun[i]);
     }

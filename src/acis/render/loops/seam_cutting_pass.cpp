@@ -71,8 +71,20 @@ void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
     const bool wholeOnUPole = liesOnPole(0), wholeOnVPole = liesOnPole(1);
     for (std::size_t i = 0; i + 1 < v.size();) {
         const OdGePoint2d p = v[i]->uv, q = v[i + 1]->uv;
-        const bool alongVPole = !wholeOnVPole && onPole(p, 1) && onPole(q, 1);
-        const bool alongUPole = !wholeOnUPole && onPole(p, 0) && onPole(q, 0);
+        // Where the way along the pole goes on in short steps on both sides, its one long step is where it passes
+        // over the seam.
+        const auto inWayRound = [&](int fixed) {
+            if (i == 0 || i + 2 >= v.size())
+                return false;
+            const OdGePoint2d o = v[i - 1]->uv, r = v[i + 2]->uv;
+            const double jump = fixed == 1 ? seamJumpU_ : seamJumpV_;
+            const int free = 1 - fixed;
+            const auto at = [&](const OdGePoint2d& uv) { return free == 0 ? uv.x : uv.y; };
+            return onPole(o, fixed) && onPole(r, fixed) && std::abs(at(o) - at(p)) < jump &&
+                   std::abs(at(q) - at(r)) < jump;
+        };
+        const bool alongVPole = !wholeOnVPole && onPole(p, 1) && onPole(q, 1) && !inWayRound(1);
+        const bool alongUPole = !wholeOnUPole && onPole(p, 0) && onPole(q, 0) && !inWayRound(0);
         const bool jumpU = closedU && std::abs(p.x - q.x) > seamJumpU_ && !alongVPole;
         const bool jumpV = closedV && std::abs(p.y - q.y) > seamJumpV_ && !alongUPole;
         if (!jumpU && !jumpV) {

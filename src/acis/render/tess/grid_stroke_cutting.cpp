@@ -22,7 +22,19 @@ std::vector<OdGeBoundarySegment> boundarySegments(const TrimLoopSet& loops)
     return segments;
 }
 
-std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, const GridLines& grid, bool swapped)
+/// The loop of each of the loops' segments, in the order of `boundarySegments`.
+std::vector<std::size_t> loopsOfSegments(const TrimLoopSet& loops)
+{
+    std::vector<std::size_t> loopOf;
+    for (std::size_t j = 0; j < loops.loops.size(); ++j) {
+        const std::size_t n = loops.loops[j].vertices.size();
+        loopOf.insert(loopOf.end(), n >= 2 ? n : 0, j);
+    }
+    return loopOf;
+}
+
+std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, std::span<const std::size_t> loopOf,
+                                 const GridLines& grid, bool swapped)
 {
     std::vector<GridStroke> strokes;
     for (const OdGeStroke& piece :
@@ -40,6 +52,23 @@ std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, 
         });
     });
     sortAndFilterStrokes(strokes);
+    // Where two strokes of a line meet on a slit, the boundary there is two segments at one place, one for each
+    // side, and each stroke must end on its own side. A side that belongs to the loop at the stroke's other end is
+    // its own; within one loop, it is the side that runs against the boundary at the stroke's other end.
+    const auto towards = [&](std::size_t segment) { return segments[segment].end.x - segments[segment].start.x > 0; };
+    for (std::size_t k = 0; k + 1 < strokes.size(); ++k) {
+        GridStroke &low = strokes[k], &high = strokes[k + 1];
+        if (std::abs(low.start.x - high.start.x) >= kSameLine || !low.end.isEqualTo(high.start))
+            continue;
+        const std::size_t below = loopOf[low.startSegment], above = loopOf[high.endSegment];
+        const std::size_t lowSide = loopOf[low.endSegment], highSide = loopOf[high.startSegment];
+        const bool swap = lowSide != highSide
+                              ? (lowSide != below && highSide == below) || (highSide != above && lowSide == above)
+                              : towards(low.endSegment) == towards(low.startSegment) &&
+                                    towards(high.startSegment) != towards(low.startSegment);
+        if (swap)
+            std::swap(low.endSegment, high.startSegment);
+    }
     if (swapped)
         for (GridStroke& stroke : strokes) {
             OdGeBoundarySegment ends[] = {{stroke.start, stroke.end}};
@@ -217,14 +246,15 @@ void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStro
     const GridLines uGrid = tessellator.getMeshGrid(kU, {box[0], box[2]});
     const GridLines vGrid = tessellator.getMeshGrid(kV, {box[1], box[3]});
     std::vector<OdGeBoundarySegment> segments = boundarySegments(loops);
+    const std::vector<std::size_t> loopOf = loopsOfSegments(loops);
     if (std::abs(uGrid.spacing) > kSameLine) {
-        const std::vector<GridStroke> strokes = cutLines(segments, uGrid, false);
+        const std::vector<GridStroke> strokes = cutLines(segments, loopOf, uGrid, false);
         appendStrokeEdges(uSet, strokes, 0);
         recordStrokeEnds(ends, loops, uSet, strokes);
     }
     if (std::abs(vGrid.spacing) > kSameLine) {
         swapStrokeCoordinates(segments);
-        const std::vector<GridStroke> strokes = cutLines(segments, vGrid, true);
+        const std::vector<GridStroke> strokes = cutLines(segments, loopOf, vGrid, true);
         appendStrokeEdges(vSet, strokes, 1);
         recordStrokeEnds(ends, loops, vSet, strokes);
     }

@@ -152,12 +152,18 @@ private:
     {
         const std::size_t n = v.size();
         const auto isCorner = [&](std::size_t i) { return onU(v[i]) && onV(v[i]); };
+        // Corner points take the side of the loop's way on to the next point off the corner; those that end the
+        // loop, with nothing after them off the corner, the side they are reached from, like the last point itself.
+        std::size_t endRun = n;
+        while (endRun > 0 && isCorner(endRun - 1))
+            --endRun;
         for (std::size_t k = 0; k < n; ++k) {
             if (!isCorner(k))
                 continue;
+            const bool fromBefore = k >= endRun;
             std::optional<std::size_t> reference;
             for (std::size_t step = 1; step < n && !reference; ++step) {
-                const std::size_t i = k + 1 < n ? (k + step) % n : (k + n - step) % n;
+                const std::size_t i = !fromBefore ? (k + step) % n : (k + n - step) % n;
                 if (!isCorner(i))
                     reference = i;
             }

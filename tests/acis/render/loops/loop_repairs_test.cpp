@@ -190,6 +190,13 @@ TEST(SettleSeamPoints, ACornerOfATorusJoinsItsNeighbour)
         settleSeamPoints(fixture.set, 1e-4);
         EXPECT_THAT(fixture.pointsOf(0), IsNear(uvs({{0, 0}, corner, after})));
     }
+    // A loop that comes to the corner at its end and leaves it at its start crosses both seams once, at its start.
+    LoopFixture fixture(torusTessellator());
+    fixture.addLoop({{kPi, kPi}, {kPi, kPi}, {-2.5, 2.5}, {0, 0}, {2.5, -2.5}, {-kPi, -kPi}, {kPi, kPi}},
+                    kCounterclockwise);
+    settleSeamPoints(fixture.set, 1e-4);
+    EXPECT_THAT(fixture.pointsOf(0),
+                IsNear(uvs({{kPi, -kPi}, {-kPi, kPi}, {-2.5, 2.5}, {0, 0}, {2.5, -2.5}, {kPi, -kPi}, {kPi, -kPi}})));
     LoopFixture plane(planeTessellator());
     plane.addLoop({{0, 0}, {1e-5, 0}});
     settleSeamPoints(plane.set, 1e-4);

@@ -1,5 +1,6 @@
 #include "acis/render/tess/grid_stroke_cutting.h"
 
+#include "acis/render/tess/nurb_tessellator.h"
 #include "acis/render/tess/wr_surface.h"
 
 namespace zkx::mesh {
@@ -34,11 +35,10 @@ std::vector<std::size_t> loopsOfSegments(const TrimLoopSet& loops)
 }
 
 std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, std::span<const std::size_t> loopOf,
-                                 const GridLines& grid, bool swapped)
+                                 const OdGeHatchStrokes& family, bool swapped)
 {
     std::vector<GridStroke> strokes;
-    for (const OdGeStroke& piece :
-         odGeHatchStrokes(segments, OdGeEqualStepHatchStrokes(grid.first, grid.spacing), kSameLine))
+    for (const OdGeStroke& piece : odGeHatchStrokes(segments, family, kSameLine))
         strokes.push_back({{piece.x, piece.yLow}, {piece.x, piece.yHigh}, piece.lowSegment, piece.highSegment});
     // A grid line that runs along a boundary segment makes no stroke: its crossings would stand beside the
     // segment's own points and open a crack between the face and its neighbour.
@@ -243,20 +243,29 @@ void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStro
                       GridStrokeEnds& ends)
 {
     const ParameterBox box = loops.parameterBox();
-    const GridLines uGrid = tessellator.getMeshGrid(kU, {box[0], box[2]});
-    const GridLines vGrid = tessellator.getMeshGrid(kV, {box[1], box[3]});
     std::vector<OdGeBoundarySegment> segments = boundarySegments(loops);
     const std::vector<std::size_t> loopOf = loopsOfSegments(loops);
-    if (std::abs(uGrid.spacing) > kSameLine) {
-        const std::vector<GridStroke> strokes = cutLines(segments, loopOf, uGrid, false);
-        appendStrokeEdges(uSet, strokes, 0);
-        recordStrokeEnds(ends, loops, uSet, strokes);
-    }
-    if (std::abs(vGrid.spacing) > kSameLine) {
-        swapStrokeCoordinates(segments);
-        const std::vector<GridStroke> strokes = cutLines(segments, loopOf, vGrid, true);
-        appendStrokeEdges(vSet, strokes, 1);
-        recordStrokeEnds(ends, loops, vSet, strokes);
+    // A spline's lines lie on its knots and divide each span equally; every other surface has equal cells.
+    const bool onKnots = dynamic_cast<const wrNurbSurface*>(&tessellator) != nullptr;
+    for (const Direction direction : {kU, kV}) {
+        const OdGeInterval range(box[direction], box[direction + 2]);
+        std::unique_ptr<OdGeHatchStrokes> family;
+        if (onKnots) {
+            if (std::vector<double> lines = tessellator.meshLines(direction, range); !lines.empty())
+                family = std::make_unique<OdGeNonEqualStepHatchStrokes>(std::move(lines));
+        } else if (const GridLines grid = tessellator.getMeshGrid(direction, range);
+                   std::abs(grid.spacing) > kSameLine) {
+            family = std::make_unique<OdGeEqualStepHatchStrokes>(grid.first, grid.spacing);
+        }
+        if (!family)
+            continue;
+        const bool swapped = direction == kV;
+        if (swapped)
+            swapStrokeCoordinates(segments);
+        const std::vector<GridStroke> strokes = cutLines(segments, loopOf, *family, swapped);
+        GridStrokeSet& set = swapped ? vSet : uSet;
+        appendStrokeEdges(set, strokes, swapped ? 1 : 0);
+        recordStrokeEnds(ends, loops, set, strokes);
     }
 }
 

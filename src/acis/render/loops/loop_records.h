@@ -178,6 +178,8 @@ public:
         LoopVertex* vertex = allocate();
         vertex->uv = uv;
         vertex->pointIndex = pointIndex;
+        // Most vertices of a face's graph have two to four edges: room for them at once.
+        vertex->edges.reserve(4);
         return vertex;
     }
 

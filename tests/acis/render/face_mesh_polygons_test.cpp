@@ -1,4 +1,5 @@
 #include "acis/render/face_mesh_polygons.h"
+#include "acis/render/tess/nurb_tessellator.h"
 #include "kit/base/error.h"
 #include "tests/acis/render/loops/test_surfaces.h"
 
@@ -236,6 +237,28 @@ TEST(GraphRegions, AGridOverASquareMeshesItInCells)
     EXPECT_NEAR(coveredArea(polygons), 1, 1e-9);
     for (const stLoop& polygon : polygons)
         EXPECT_GT(twiceArea(polygon), 0) << "counter-clockwise";
+}
+
+TEST(GridStrokes, ASplinesStrokesLieOnItsKnotsAndEqualPartsOfItsSpans)
+{
+    // Flat, with the spans 1 and 2 in u and one span of 1 in v: its steps are a third, but the long span has three
+    // parts, not six.
+    auto nurbs = std::make_shared<OdGeNurbSurface>();
+    nurbs->set(1, 1, 0, 0, 3, 2, {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {3, 0, 0}, {3, 1, 0}}, {},
+               {0, 0, 1, 3, 3}, {0, 0, 1, 1});
+    auto tessellator = std::make_unique<wrNurbSurface>(nurbs);
+    tessellator->configure({}, true);
+    LoopFixture fixture(std::move(tessellator));
+    fixture.addLoop({{0, 0}, {3, 0}, {3, 1}, {0, 1}, {0, 0}}, kCounterclockwise);
+    fixture.set.enterLoopEdges();
+    GridStrokeSet uSet(fixture.edges, fixture.vertices), vSet(fixture.edges, fixture.vertices);
+    GridStrokeEnds ends(fixture.edges, fixture.vertices);
+    buildGridStrokes(*fixture.tessellator, fixture.set, uSet, vSet, ends);
+    std::vector<double> uLines;
+    for (const OdArray<LoopEdge*>& line : uSet.lines)
+        uLines.push_back(line.at(0)->start->uv.x);
+    EXPECT_THAT(uLines, testing::Pointwise(testing::DoubleNear(1e-9), {1.0 / 3, 2.0 / 3, 1.0, 5.0 / 3, 7.0 / 3}));
+    EXPECT_EQ(vSet.lines.size(), 2u);
 }
 
 TEST(GridStrokes, ShortAndRepeatedStrokesAreDropped)

@@ -179,6 +179,28 @@ void appendTriangles(const std::vector<OdGeTriangle>& triangles, std::span<const
     }
 }
 
+/// A ring that turns the same way, and more than a hair, at every corner is a fan from its first corner.
+bool fanIfStrictlyConvex(std::span<const OdGePoint2d> ring, std::vector<OdGeTriangle>& triangles)
+{
+    constexpr std::size_t kLargest = 16;
+    const std::size_t n = ring.size();
+    if (n < 5 || n > kLargest)
+        return false;
+    double sense = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const OdGePoint2d &a = ring[i], &b = ring[(i + 1) % n], &c = ring[(i + 2) % n];
+        const OdGeVector2d ab = b - a, bc = c - b;
+        const double turn = ab.x * bc.y - ab.y * bc.x;
+        if (std::abs(turn) <= 1e-12 * ab.length() * bc.length() || turn * sense < 0)
+            return false;
+        sense = turn;
+    }
+    triangles.clear();
+    for (std::uint32_t i = 1; i + 1 < n; ++i)
+        triangles.push_back({0, i, i + 1});
+    return true;
+}
+
 } // namespace
 
 void triangulateRing(const stLoop& ring, PolygonList& polygons, LoopEdgePool& edgePool)
@@ -188,7 +210,8 @@ void triangulateRing(const stLoop& ring, PolygonList& polygons, LoopEdgePool& ed
     for (const LoopVertexHandle& vertex : ring.vertices)
         points.push_back(vertex->uv);
     std::vector<OdGeTriangle> triangles;
-    triangulatePolygon(points, triangles);
+    if (!fanIfStrictlyConvex(points, triangles))
+        triangulatePolygon(points, triangles);
     appendTriangles(triangles, ring.vertices, polygons, edgePool);
 }
 

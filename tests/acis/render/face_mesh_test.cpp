@@ -148,7 +148,9 @@ TEST(FaceMesh, AWallThatNarrowsToAPointOnItsSeamIsDrawn)
         const WeldedMesh mesh(
             wedge.face(SatBody::plane({}, -kZAxis), {{-base}}).face(SatBody::plane({0, 0, 1}, slope), {{cut}}));
         ASSERT_TRUE(mesh.isClosed());
-        EXPECT_NEAR(mesh.volume(), kPi, 0.02);
+        // The mesh lies within the wedge, and the wall's grid of 15 degrees loses no more than the prism on its chords.
+        EXPECT_LT(mesh.volume(), kPi);
+        EXPECT_GT(mesh.volume(), 12 * std::sin(kPi / 12));
     }
 }
 

@@ -1,0 +1,51 @@
+#include "acis/render/edges/mesh_edge_samples.h"
+
+#include "acis/render/brep/traversers.h"
+#include "acis/render/tess/edge_param_points.h"
+#include "acis/render/tess/param_curve_checks.h"
+#include "acis/render/tess/tessellator_factory.h"
+
+namespace zkx::mesh {
+
+void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings)
+{
+    SplineSurfaceCache splines;
+    for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
+        std::unique_ptr<wrSurface> tessellator = createSurfaceTessellator(face, {settings}, splines);
+        if (!tessellator)
+            continue;
+        const bool usable = faceHasUsableParamCurves(face, tessellator->surface());
+        table.try_emplace(face.recordIndex(), FaceTessellatorEntry{std::move(tessellator), usable, face});
+    }
+}
+
+bool sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
+                     const TessellationSettings& settings)
+{
+    store.faceTable = &table;
+    for (const OdBrEdge& edge : OdBrBrepEdgeTraverser(brep)) {
+        std::unique_ptr<OdGeCurve3d> curve;
+        if (edge.getCurve(curve) != OdBrResult::Ok || !curve) {
+            sampleCurvelessEdge(store, edge);
+            continue;
+        }
+        EdgeEnds ends = edgeEndPointsAlongCurve(edge);
+        double t0 = 0, t1 = 0;
+        edgeParameterRange(ends, *curve, t0, t1);
+        if (!std::isfinite(t0) || !std::isfinite(t1))
+            continue;
+        EdgeSamples samples;
+        samples.curveIsNurbs = curve->type() == OdGeEntityType::NurbCurve3d;
+        closedCurvePeriod(*curve, &samples.curvePeriod);
+        sampleEdgeCurve(settings, edge, *curve, samples, *store.pointPool, table, t0, t1);
+        for (const OdBrCoEdge& coedge : OdBrEdgeCoEdgeTraverser(edge)) {
+            const auto entry = table.find(coedge.getLoop().getFace().recordIndex());
+            if (entry != table.end())
+                sampleCoedge(samples, coedge, edge, *curve, t0, entry->second, *store.pointPool);
+        }
+        store.edges.try_emplace(edge.recordIndex(), std::move(samples));
+    }
+    return true;
+}
+
+} // namespace zkx::mesh

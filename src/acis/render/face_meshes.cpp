@@ -1,0 +1,121 @@
+#include "acis/render/face_meshes.h"
+
+#include "acis/render/brep/traversers.h"
+#include "acis/render/face_mesh_polygons.h"
+#include "acis/render/loops/face_loop_building.h"
+#include "acis/render/tess/edge_param_points.h"
+
+namespace zkx::mesh {
+namespace {
+
+OdGiVisibility visibilityOf(LoopEdgeKind kind)
+{
+    switch (kind) {
+    case LoopEdgeKind::Visible: return OdGiVisibility::Visible;
+    case LoopEdgeKind::SilhouetteCandidate: return OdGiVisibility::Silhouette;
+    default: return OdGiVisibility::Invisible;
+    }
+}
+
+/// The mesh of one face from its polygons, each turned clockwise in (u, v). Corners are not shared.
+FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool)
+{
+    std::size_t cornerCount = 0;
+    for (stLoop& polygon : polygons) {
+        if (twiceSignedArea(polygon) > 0)
+            std::swap(polygon.vertices[0], polygon.vertices[2]);
+        cornerCount += polygon.vertices.size();
+    }
+    FaceMeshRecord record;
+    record.vertices.reserve(cornerCount);
+    record.faceList.reserve(cornerCount + polygons.size());
+    for (const stLoop& polygon : polygons) {
+        record.faceList.push_back(static_cast<std::int32_t>(polygon.vertices.size()));
+        for (const LoopVertexHandle& vertex : polygon.vertices) {
+            // A vertex stands in several polygons, and its point is evaluated once.
+            if (vertex->pointIndex == -1)
+                vertex->pointIndex = appendPoolPoint(pool, evaluateSurfacePoint(tessellator.surface(), vertex->uv));
+            record.faceList.push_back(static_cast<std::int32_t>(record.vertices.size()));
+            record.vertices.push_back(pool[static_cast<std::size_t>(vertex->pointIndex)]);
+        }
+    }
+    computePolygonNormals(record);
+
+    record.edgeVisibilities.reserve(cornerCount);
+    record.edgeNeighbours.reserve(cornerCount);
+    for (std::size_t p = 0; p < polygons.size(); ++p) {
+        const OdArray<LoopVertexHandle>& v = polygons[p].vertices;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            LoopEdge* edge = v[i]->findEdgeTo(v[i + 1 == v.size() ? 0 : i + 1]);
+            if (edge && edge->kind == LoopEdgeKind::Unclassified)
+                edge->classify(record.polygonNormals);
+            record.edgeVisibilities.push_back(edge ? visibilityOf(edge->kind) : OdGiVisibility::Invisible);
+            const int here = static_cast<int>(p);
+            record.edgeNeighbours.push_back(!edge || edge->leftPolygon == -1 || edge->rightPolygon == -1 ? -1
+                                            : edge->leftPolygon != here ? edge->leftPolygon
+                                                                        : edge->rightPolygon);
+        }
+    }
+    return record;
+}
+
+bool needsNoGrid(const wrSurface& tessellator)
+{
+    return std::abs(tessellator.step(kU)) <= 1e-10 && std::abs(tessellator.step(kV)) <= 1e-10;
+}
+
+PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
+                     LoopEdgePool& edges, LoopVertexPool& vertices)
+{
+    const wrSurface& tessellator = *entry.tessellator;
+    PolygonList polygons;
+    TrimLoopSet set(tessellator, pool, &edges, vertices);
+    // On a closed surface, loops that lead out of it where the face's sense says can only be meant the other way.
+    if (!buildFaceLoops(set, entry.face, store)) {
+        set = TrimLoopSet(tessellator, pool, &edges, vertices);
+        if (!buildFaceLoops(set, entry.face, store, true))
+            return polygons;
+    }
+    if (set.loops.empty())
+        return polygons;
+    set.refineLoopsAtGrid(tessellator, true);
+    if (tessellator.surface().type() == OdGeEntityType::Plane && needsNoGrid(tessellator)) {
+        triangulatePlanarFace(set, polygons, edges);
+        return polygons;
+    }
+    GridStrokeSet uSet(edges, vertices), vSet(edges, vertices);
+    GridStrokeEnds ends(edges, vertices);
+    buildGridStrokes(tessellator, set, uSet, vSet, ends);
+    GridTable grid;
+    buildGridCells(grid, uSet, vSet, ends, edges, vertices);
+    set.markOutsideSides();
+    readGraphPolygons(grid, set, polygons, edges);
+    return polygons;
+}
+
+} // namespace
+
+void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
+                     const std::function<void(FaceMeshRecord&&)>& take)
+{
+    FaceTessellatorMap faces;
+    buildFaceTessellatorMap(faces, brep, settings);
+    if (faces.empty())
+        return;
+    OdArray<OdGePoint3d> pool;
+    EdgeSampleStore store(pool);
+    if (!sampleBrepEdges(store, brep, faces, settings))
+        return;
+    for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
+        const auto entry = faces.find(face.recordIndex());
+        if (entry == faces.end())
+            continue;
+        LoopEdgePool edges;
+        LoopVertexPool vertices;
+        PolygonList polygons = meshFace(entry->second, store, pool, edges, vertices);
+        if (FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool); !record.vertices.empty())
+            take(std::move(record));
+    }
+}
+
+} // namespace zkx::mesh

@@ -1,0 +1,139 @@
+#include "acis/render/loops/face_loop_building.h"
+
+#include "acis/render/brep/traversers.h"
+#include "acis/render/loops/loop_orientation.h"
+#include "acis/render/loops/loop_repairs.h"
+#include "acis/render/loops/trim_domain_sides.h"
+
+namespace zkx::mesh {
+namespace {
+
+constexpr double kClosedSurfaceTolerance = 1e-6;
+constexpr double kSeamTolerance = 1e-4;
+constexpr double kTinyLoop = 1e-7;
+constexpr double kRepeatShareOfBox = 1e-5;
+
+bool isZeroStep(double step)
+{
+    return std::abs(step) <= 1e-10;
+}
+
+bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
+{
+    if (set.removeTinyLoops(kTinyLoop))
+        return true;
+    if (set.tessellator().surface().type() == OdGeEntityType::Plane)
+        orientPlanarLoops(set);
+    else if (reversed)
+        set.flipLoopOrientations();
+    set.enterLoopEdges();
+    set.mergeCoincidentLoopVertices();
+    set.removeTinyLoops(kTinyLoop);
+    return !set.loops.empty();
+}
+
+bool meshOnClosedSurface(TrimLoopSet& set, bool reversed)
+{
+    TrimDomain domain(set.tessellator(), set.pointPool(), set.edgePool(), set.vertexPool());
+    domain.cutLoopsAtSeams(set);
+    if (reversed) {
+        domain.reverseAllSides();
+        set.flipLoopOrientations();
+    }
+    domain.sortAllSides();
+    if (!domain.closeDomainSides(set))
+        return false;
+    domain.sortAllSides();
+    set.enterLoopEdges();
+    if (!domain.joinPiecesAlongSides(set, true))
+        return false;
+    set.mergeCoincidentLoopVertices();
+    set.removeTinyLoops(kTinyLoop);
+    return !set.loops.empty();
+}
+
+} // namespace
+
+double stepTolerance(const wrSurface& tessellator)
+{
+    const double a = tessellator.step(kU), b = tessellator.step(kV);
+    if (isZeroStep(a) && isZeroStep(b))
+        return -std::numeric_limits<double>::infinity();
+    if (isZeroStep(a))
+        return 0.001 * b;
+    if (isZeroStep(b))
+        return 0.001 * a;
+    return 0.001 * (a < b ? a : b);
+}
+
+bool collectFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store)
+{
+    for (const OdBrLoop& brepLoop : OdBrFaceLoopTraverser(face)) {
+        set.beginLoop();
+        for (const OdBrCoEdge& coedge : OdBrLoopCoEdgeTraverser(brepLoop)) {
+            const OdBrEdge edge = coedge.getEdge();
+            const bool withEdge = coedge.isWithEdge(), forward = edge.isForward();
+            const auto samples = store.edges.find(edge.recordIndex());
+            const EdgeSamples* edgeSamples = samples == store.edges.end() ? nullptr : &samples->second;
+            const CoedgeSamples* coedgeSamples = nullptr;
+            if (edgeSamples)
+                if (const auto found = edgeSamples->coedges.find(coedge.recordIndex());
+                    found != edgeSamples->coedges.end())
+                    coedgeSamples = &found->second;
+            const std::size_t n = coedgeSamples ? coedgeSamples->uvPoints.size() : 0;
+            if (n != 0 && n == edgeSamples->pointIndices.size()) {
+                OdArray<LoopVertexHandle>& vertices = set.loops.back().vertices;
+                vertices.reserve(vertices.size() + n);
+                set.vertexPool().reserve(static_cast<int>(n));
+                for (std::size_t k = 0; k < n; ++k) {
+                    const std::size_t i = withEdge == forward ? k : n - 1 - k;
+                    vertices.push_back(
+                        set.vertexPool().newVertex(coedgeSamples->uvPoints[i], edgeSamples->pointIndices[i]));
+                }
+            }
+            set.afterEdge(edgeSamples && edgeSamples->curveIsNurbs);
+        }
+        set.closeLoop();
+    }
+    return true;
+}
+
+void orientPlanarLoops(TrimLoopSet& set)
+{
+    const stLoop* largest = nullptr;
+    double largestArea = -1;
+    for (const stLoop& loop : set.loops) {
+        ParameterBox box{};
+        loopBounds(box, loop);
+        const double area = (box[2] - box[0]) * (box[3] - box[1]);
+        if (area > largestArea) {
+            largestArea = area;
+            largest = &loop;
+        }
+    }
+    if (largest && !(largest->orientation & kClockwise))
+        set.flipLoopOrientations();
+}
+
+bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, bool turned)
+{
+    const wrSurface& tessellator = set.tessellator();
+    const bool reversed = tessellator.isMeshReversed() != turned;
+    collectFaceLoops(set, face, store);
+    normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
+    orientLoops(set, tessellator);
+    settleSeamPoints(set, kSeamTolerance);
+    double tolerance = stepTolerance(tessellator);
+    if (tolerance == -std::numeric_limits<double>::infinity()) {
+        const ParameterBox box = set.parameterBox();
+        tolerance = kRepeatShareOfBox * std::min(box[2] - box[0], box[3] - box[1]);
+    }
+    removeRepeatedPoints(set, tolerance);
+    routeCornerCrossings(set);
+    set.closeAllLoops();
+    const OdGeSurface& surface = tessellator.surface();
+    return surface.isClosedInU() || surface.isClosedInV() ? meshOnClosedSurface(set, reversed)
+                                                          : meshOnOpenSurface(set, reversed);
+}
+
+} // namespace zkx::mesh

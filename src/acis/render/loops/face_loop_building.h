@@ -1,0 +1,23 @@
+#pragma once
+
+#include "acis/render/edges/mesh_edge_samples.h"
+#include "acis/render/loops/loop_assembly.h"
+
+namespace zkx::mesh {
+
+/// One loop for each loop of the face, of the samples of its coedges. Always true.
+bool collectFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store);
+
+/// Makes the face's trimming loops: collected, repaired on closed surfaces, cut at the seams and joined along the
+/// sides, and entered into the face's edge graph. False when the sides of a closed surface contradict each other; the
+/// face is then not meshed, nor where no loop is left. `turned` takes the face to lie on the other side of its
+/// coedges than its sense says.
+bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, bool turned = false);
+
+/// Gives the loop with the largest box the word of a bounding loop, turning all the words where it lacks it.
+void orientPlanarLoops(TrimLoopSet& set);
+
+/// A thousandth of the smaller non-zero step of the tessellator; -infinity where it has none.
+double stepTolerance(const wrSurface& tessellator);
+
+} // namespace zkx::mesh

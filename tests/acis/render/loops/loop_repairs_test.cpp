@@ -1,0 +1,207 @@
+#include "acis/render/loops/loop_repairs.h"
+#include "tests/acis/render/loops/test_surfaces.h"
+
+namespace zkx::mesh::test {
+namespace {
+
+// In these surfaces the closed directions run over [-pi, pi], with a seam jump of 3 pi / 2.
+
+TEST(RemoveRepeatedPoints, DropsRepeatsAndShortLoops)
+{
+    constexpr double t = 1e-3;
+    const OdGePoint2d a{0, 0}, b{1, 0}, c{1, 1};
+    const struct {
+        std::vector<OdGePoint2d> loop, kept;
+    } cases[] = {
+        {{a, b, c, a}, {a, b, c}},       {{a, b, a, a}, {a, b}},
+        {{a, a, b, b, b, c}, {a, b, c}}, {{a, a}, {a}},
+        {{a, {0.5 * t, 0}, b}, {a, b}},  {{a, {2 * t, 0}, b}, {a, {2 * t, 0}, b}},
+    };
+    for (const auto& [points, kept] : cases) {
+        LoopFixture fixture(planeTessellator());
+        stLoop& loop = fixture.addLoop({});
+        for (const OdGePoint2d& uv : points)
+            loop.vertices.push_back(fixture.vertices.newVertex(uv, -1));
+        removeRepeatedPoints(fixture.set, t);
+        ASSERT_EQ(fixture.set.loops.size(), 1u);
+        EXPECT_THAT(fixture.pointsOf(0), IsNear(kept));
+    }
+
+    LoopFixture fixture(planeTessellator());
+    fixture.addLoop({a});
+    fixture.addLoop({a, b, c, {0, 1}});
+    fixture.addLoop({});
+    removeRepeatedPoints(fixture.set, 1e-12);
+    ASSERT_EQ(fixture.set.loops.size(), 1u);
+    EXPECT_EQ(fixture.set.loops[0].vertices.size(), 4u);
+}
+
+TEST(RouteCornerCrossings, LeadsAStepAcrossBothSeamsAlongTheSides)
+{
+    const double e = 0.1;
+    const struct {
+        const char* name;
+        std::vector<OdGePoint2d> loop, routed;
+        int corner; ///< The vertex whose point the new ones take.
+    } cases[] = {
+        {"from a corner",
+         {{kPi - e, kPi - 3 * e}, {kPi, kPi}, {-kPi + e, -kPi + 2 * e}},
+         {{kPi - e, kPi - 3 * e}, {kPi, kPi}, {-kPi, kPi}, {-kPi, -kPi}, {-kPi + e, -kPi + 2 * e}},
+         1},
+        {"to a corner",
+         {{-kPi + e, -kPi + 3 * e}, {kPi - 2 * e, kPi - e}, {-kPi, -kPi}},
+         {{-kPi + e, -kPi + 3 * e}, {kPi - 2 * e, kPi - e}, {kPi, kPi}, {-kPi, kPi}, {-kPi, kPi}, {-kPi, -kPi}},
+         2},
+        {"corner to corner",
+         {{0, 0}, {kPi, kPi}, {-kPi, -kPi}},
+         {{0, 0}, {kPi, kPi}, {-kPi, kPi}, {-kPi, kPi}, {-kPi, -kPi}},
+         1},
+        {"between no corners", {{0, 0}, {kPi - e, kPi - e}, {-kPi + e, -kPi + e}}, {}, 0},
+        {"across one seam", {{0, 0}, {kPi - e, 1}, {-kPi + e, 1}}, {}, 0},
+    };
+    for (const auto& [name, points, routed, corner] : cases) {
+        SCOPED_TRACE(name);
+        LoopFixture fixture(torusTessellator());
+        stLoop& loop = fixture.addLoop({});
+        for (std::size_t i = 0; i < points.size(); ++i)
+            loop.vertices.push_back(fixture.vertices.newVertex(points[i], static_cast<int>(i)));
+        routeCornerCrossings(fixture.set);
+        EXPECT_THAT(fixture.pointsOf(0), IsNear(routed.empty() ? points : routed));
+        for (std::size_t i = points.size(); i < routed.size(); ++i)
+            EXPECT_EQ(fixture.set.loops[0].vertices[i - points.size() + 2]->pointIndex, corner);
+    }
+
+    LoopFixture cylinder(cylinderTessellator());
+    cylinder.addLoop({{0, 0}, {kPi, kPi}, {-kPi, -kPi}});
+    routeCornerCrossings(cylinder.set);
+    EXPECT_EQ(cylinder.set.loops[0].vertices.size(), 3u) << "closed in one direction only";
+}
+
+TEST(NormalizeLoops, WrapsPointsIntoTheClosedRange)
+{
+    LoopFixture fixture(cylinderTessellator());
+    fixture.addLoop({{1, -kPi - 0.5}, {2, kPi + 5e-7}, {12, 0}});
+    normalizeLoopsOnClosedSurface(fixture.set, false, 1e-6);
+    EXPECT_THAT(fixture.pointsOf(0), IsNear(uvs({{1, kPi - 0.5}, {2, kPi + 5e-7}, {12, 0}})));
+
+    LoopFixture plane(planeTessellator());
+    plane.addLoop({{-20, 30}, {1, 1}});
+    normalizeLoopsOnClosedSurface(plane.set, true, 1e-6);
+    EXPECT_THAT(plane.pointsOf(0), IsNear(uvs({{-20, 30}, {1, 1}})));
+}
+
+TEST(NormalizeLoops, PutsACornerOfAPoleAtTheEndThatTheWayAlongItNeeds)
+{
+    // The sphere's south pole is the side u = -pi / 2.
+    for (bool reversed : {true, false}) {
+        LoopFixture fixture(sphereTessellator());
+        fixture.addLoop({{0, 0}, {-kPi / 2, 1}, {-kPi / 2, kPi}, {0.5, 2}});
+        normalizeLoopsOnClosedSurface(fixture.set, reversed, 1e-6);
+        EXPECT_DOUBLE_EQ(fixture.set.loops[0].vertices[2]->uv.y, reversed ? -kPi : kPi);
+    }
+    for (bool reversed : {true, false}) {
+        LoopFixture fixture(sphereTessellator());
+        fixture.addLoop({{0, 0}, {-kPi / 2, kPi}, {-kPi / 2, 1}, {0.5, 2}});
+        normalizeLoopsOnClosedSurface(fixture.set, reversed, 1e-6);
+        EXPECT_DOUBLE_EQ(fixture.set.loops[0].vertices[1]->uv.y, reversed ? kPi : -kPi) << "the next vertex decides";
+    }
+}
+
+TEST(NormalizeLoops, MovesACornerOfATorusNextToThePointBeforeIt)
+{
+    const struct {
+        OdGePoint2d before, corner;
+    } cases[] = {
+        {{kPi - 0.28, kPi - 0.08}, {kPi, kPi}},
+        {{-kPi + 0.3, kPi - 0.08}, {-kPi, kPi}},
+        {{-kPi + 0.3, -kPi + 0.5}, {-kPi, -kPi}},
+    };
+    for (const auto& [before, corner] : cases) {
+        LoopFixture fixture(torusTessellator());
+        fixture.addLoop({before, {-kPi, -kPi}, {0, 0}});
+        normalizeLoopsOnClosedSurface(fixture.set, false, 1e-6);
+        EXPECT_THAT(fixture.pointsOf(0), IsNear(uvs({before, corner, {0, 0}})));
+    }
+}
+
+TEST(SettleSeamPoints, APointEnteringTheSeamTakesTheBoundOfItsSide)
+{
+    // The face lies to the right of these loops, so a way along the seam lies on the side that keeps it inside.
+    const struct {
+        const char* name;
+        std::vector<OdGePoint2d> loop, settled;
+        int orientation;
+    } cases[] = {
+        {"from above", {{0, 0}, {1, 3}, {2, -kPi}, {2.5, 2.5}}, {{0, 0}, {1, 3}, {2, kPi}, {2.5, 2.5}}, 1},
+        {"from below", {{0, 0}, {1, -3}, {2, kPi}, {2.5, -2.5}}, {{0, 0}, {1, -3}, {2, -kPi}, {2.5, -2.5}}, 1},
+        {"along, rightward", {{0, 0}, {1, -kPi}, {2, -kPi}}, {{0, 0}, {1, kPi}, {2, kPi}}, 1},
+        {"along, leftward", {{0, 0}, {2, kPi}, {1, kPi}}, {{0, 0}, {2, -kPi}, {1, -kPi}}, 2},
+        {"along, hardly moving", {{0, 0}, {1, kPi}, {1 + 1e-5, -kPi}}, {{0, 0}, {1, kPi}, {1 + 1e-5, kPi}}, 1},
+        {"winding round", {{1, 2.9}, {2, -kPi}, {3, -2.8}}, {{1, 2.9}, {2, kPi}, {3, -2.8}}, kWindsRound + 1},
+        {"closed", {{0, 0}, {1, 3}, {2, -kPi}, {0, 1e-5}}, {{0, 1e-5}, {1, 3}, {2, kPi}, {0, 1e-5}}, 1},
+    };
+    for (const auto& [name, points, settled, orientation] : cases) {
+        SCOPED_TRACE(name);
+        LoopFixture fixture(cylinderTessellator());
+        stLoop& loop = fixture.addLoop({}, orientation);
+        for (const OdGePoint2d& uv : points)
+            loop.vertices.push_back(fixture.vertices.newVertex(uv, -1));
+        settleSeamPoints(fixture.set, 1e-4);
+        EXPECT_THAT(fixture.pointsOf(0), IsNear(settled));
+    }
+}
+
+TEST(SettleSeamPoints, AWayAlongTheSeamKeepsTheFaceInsideWhateverTheLoopsSense)
+{
+    for (bool faceOnLeft : {false, true}) {
+        for (int orientation : {kCounterclockwise, kClockwise}) {
+            auto tessellator = std::make_unique<wrCylinder>(
+                std::make_shared<OdGeCylinder>(1, OdGePoint3d{}, kZAxis, kXAxis, OdGeInterval(0, 10)));
+            tessellator->configure({}, !faceOnLeft);
+            LoopFixture fixture(std::move(tessellator));
+            fixture.addLoop({{0, 0}, {1, -kPi}, {2, -kPi}}, orientation);
+            settleSeamPoints(fixture.set, 1e-4);
+            EXPECT_DOUBLE_EQ(fixture.set.loops[0].vertices[2]->uv.y, faceOnLeft ? -kPi : kPi);
+        }
+    }
+}
+
+TEST(SettleSeamPoints, AClosedLoopThatCrossesTheSeamAtItsStartKeepsBothSides)
+{
+    // Down along the line u = 1 to the seam, then to the right along it: the end of the way down lies on the lower
+    // bound, and the start of the way along the seam on the side that keeps the face, to its right, inside.
+    LoopFixture fixture(cylinderTessellator());
+    stLoop& loop = fixture.addLoop({}, kClockwise);
+    for (const OdGePoint2d& uv : {OdGePoint2d{1, kPi}, {2, kPi}, {3, kPi}, {3, -1}, {1, -1}, {1, -3}, {1, -kPi}})
+        loop.vertices.push_back(fixture.vertices.newVertex(uv, -1));
+    loop.vertices.push_back(fixture.vertices.newVertex({1, kPi}, -1));
+    settleSeamPoints(fixture.set, 1e-4);
+    const auto& v = fixture.set.loops[0].vertices;
+    EXPECT_DOUBLE_EQ(v.front()->uv.y, kPi);
+    EXPECT_DOUBLE_EQ(v[6]->uv.y, -kPi);
+}
+
+TEST(SettleSeamPoints, ACornerOfATorusJoinsItsNeighbour)
+{
+    for (const auto& [after, corner] : {std::pair(OdGePoint2d{kPi - 0.18, kPi - 0.28}, OdGePoint2d{kPi, kPi}),
+                                        std::pair(OdGePoint2d{-kPi + 0.2, kPi - 0.28}, OdGePoint2d{-kPi, kPi})}) {
+        LoopFixture fixture(torusTessellator());
+        fixture.addLoop({{0, 0}, {-kPi, -kPi}, after}, kCounterclockwise);
+        settleSeamPoints(fixture.set, 1e-4);
+        EXPECT_THAT(fixture.pointsOf(0), IsNear(uvs({{0, 0}, corner, after})));
+    }
+    // A loop that comes to the corner at its end and leaves it at its start crosses both seams once, at its start.
+    LoopFixture fixture(torusTessellator());
+    fixture.addLoop({{kPi, kPi}, {kPi, kPi}, {-2.5, 2.5}, {0, 0}, {2.5, -2.5}, {-kPi, -kPi}, {kPi, kPi}},
+                    kCounterclockwise);
+    settleSeamPoints(fixture.set, 1e-4);
+    EXPECT_THAT(fixture.pointsOf(0),
+                IsNear(uvs({{kPi, -kPi}, {-kPi, kPi}, {-2.5, 2.5}, {0, 0}, {2.5, -2.5}, {kPi, -kPi}, {kPi, -kPi}})));
+    LoopFixture plane(planeTessellator());
+    plane.addLoop({{0, 0}, {1e-5, 0}});
+    settleSeamPoints(plane.set, 1e-4);
+    EXPECT_THAT(plane.pointsOf(0), IsNear(uvs({{0, 0}, {1e-5, 0}})));
+}
+
+} // namespace
+} // namespace zkx::mesh::test

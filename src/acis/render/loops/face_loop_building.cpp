@@ -13,11 +13,6 @@ constexpr double kSeamTolerance = 1e-4;
 constexpr double kTinyLoop = 1e-7;
 constexpr double kRepeatShareOfBox = 1e-5;
 
-bool isZeroStep(double step)
-{
-    return std::abs(step) <= 1e-10;
-}
-
 bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
 {
     if (set.removeTinyLoops(kTinyLoop))
@@ -53,18 +48,6 @@ bool meshOnClosedSurface(TrimLoopSet& set, bool reversed)
 }
 
 } // namespace
-
-double stepTolerance(const wrSurface& tessellator)
-{
-    const double a = tessellator.step(kU), b = tessellator.step(kV);
-    if (isZeroStep(a) && isZeroStep(b))
-        return -std::numeric_limits<double>::infinity();
-    if (isZeroStep(a))
-        return 0.001 * b;
-    if (isZeroStep(b))
-        return 0.001 * a;
-    return 0.001 * (a < b ? a : b);
-}
 
 bool collectFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store)
 {

@@ -17,7 +17,4 @@ bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStor
 /// Gives the loop with the largest box the word of a bounding loop, turning all the words where it lacks it.
 void orientPlanarLoops(TrimLoopSet& set);
 
-/// A thousandth of the smaller non-zero step of the tessellator; -infinity where it has none.
-double stepTolerance(const wrSurface& tessellator);
-
 } // namespace zkx::mesh

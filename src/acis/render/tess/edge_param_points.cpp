@@ -80,23 +80,3 @@ void shiftArcParams(double& t0, double& t1, const OdGeCurve3d& curve)
 }
 
 } // namespace zkx
-
-namespace zkx {
-
-OdGePoint3d evaluateSurfacePoint(const OdGeSurface& surface, OdGePoint2d uv)
-{
-    constexpr double kStray = 0.01;
-    const auto clampStray = [&](double& value, const OdGeInterval& range, bool closed) {
-        if (closed || !range.isBounded())
-            return;
-        if (value < range.lowerBound() && range.lowerBound() - value < kStray)
-            value = range.lowerBound();
-        else if (value > range.upperBound() && value - range.upperBound() < kStray)
-            value = range.upperBound();
-    };
-    clampStray(uv.x, surface.uRange(), surface.isClosedInU());
-    clampStray(uv.y, surface.vRange(), surface.isClosedInV());
-    return surface.evalPoint(uv);
-}
-
-} // namespace zkx

@@ -32,11 +32,3 @@ void shiftArcParams(double& t0, double& t1, const OdGeCurve3d& curve);
 bool isEllipticalArc(const OdGeCurve3d& curve);
 
 } // namespace zkx
-
-namespace zkx {
-
-/// The surface's point at `uv`, where a parameter less than 0.01 beyond an open end of the envelope is taken as that
-/// end.
-OdGePoint3d evaluateSurfacePoint(const OdGeSurface& surface, OdGePoint2d uv);
-
-} // namespace zkx

@@ -3,6 +3,7 @@
 #include "acis/render/brep/edge_curves.h"
 #include "acis/render/brep/traversers.h"
 #include "acis/render/tess/edge_param_points.h"
+#include "acis/render/tess/wr_surface.h"
 
 namespace zkx {
 namespace {

@@ -77,7 +77,14 @@ FileWriteStream::FileWriteStream(std::string name) : FileStreamBase(std::move(na
 
 std::uint64_t FileWriteStream::seek(std::int64_t offset, SeekOrigin origin)
 {
-    if (!moveTo(openFile(), seekTarget(offset, origin)))
+    // As fseek does: a position past the end is allowed, and the bytes up to what is written there read as zeros.
+    const auto base = static_cast<std::int64_t>(origin == SeekOrigin::Start     ? 0
+                                                : origin == SeekOrigin::Current ? tell()
+                                                                                : length());
+    const std::int64_t target = origin == SeekOrigin::End ? base - offset : base + offset;
+    if (target < 0)
+        throw OdError_FileWriteError(fmt::format("{}: a position before the start of the file", fileName()));
+    if (!moveTo(openFile(), static_cast<std::uint64_t>(target)))
         throw OdError_FileWriteError(describe(errno));
     return tell();
 }

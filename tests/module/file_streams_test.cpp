@@ -68,12 +68,15 @@ TEST_F(FileStreams, AWriteStreamSeeksPastItsEndAndFillsTheGapWithZeros)
     EXPECT_EQ(folder.read("file"), std::string("ab\0\0\0z\0\0y", 9));
 }
 
+// A device that is always full is the POSIX system's.
+#ifndef _WIN32
 TEST_F(FileStreams, AFullDiskIsReportedByClose)
 {
     const OdStreamBufPtr stream = services.createFile("/dev/full", FileAccess::Write);
     stream->putText("short enough to wait in the buffer");
     EXPECT_EQ(errorCodeOf([&] { stream->close(); }), OdResult::FileWriteError);
 }
+#endif
 
 TEST_F(FileStreams, QueriesTellAMissingFileFromAnEmptyOne)
 {

@@ -1,6 +1,6 @@
 #include "module/services/font_list.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace zkx {
 namespace {
@@ -49,8 +49,12 @@ TEST(FontList, ASubstituteReplacesTheFaceBeforeItIsLookedUp)
 TEST(FontList, KnowsTheInstalledFallBackFace)
 {
     FontList fonts = systemFontList();
-    EXPECT_EQ(fonts.fileOf("Liberation Sans", 0, true, true), "LiberationSans-BoldItalic.ttf");
+    // The font list may name a file by its bare name or, for a font outside the fonts folder, by its path.
+    EXPECT_THAT(fonts.fileOf("Liberation Sans", 0, true, true), testing::EndsWith("LiberationSans-BoldItalic.ttf"));
+#ifndef _WIN32
+    // fontconfig's rules give Arial a face of the same metrics; Wine's registry names none.
     EXPECT_NE(fonts.fileOf("Arial", 0, false, false), "");
+#endif
     EXPECT_EQ(fonts.fileOf("No Such Face", 0, false, false), "");
 }
 

@@ -180,8 +180,10 @@ ExitCode run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
     // Past the limit on a file's size, a write then fails like any other, and its temporary file is removed.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     try {
         return zkx::cli::run(argc, argv);
     } catch (const std::exception& error) {

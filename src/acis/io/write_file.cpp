@@ -24,7 +24,11 @@ std::string currentDate()
     constexpr std::size_t kDateLength = 24;
     std::array<char, kDateLength + 2> text{};
     const std::time_t now = std::time(nullptr);
+#ifdef _WIN32
+    ctime_s(text.data(), text.size(), &now);
+#else
     ctime_r(&now, text.data());
+#endif
     return {text.data(), kDateLength};
 }
 

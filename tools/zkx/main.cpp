@@ -159,6 +159,7 @@ ExitCode run(int argc, char** argv)
         "with 2 for wrong usage.");
     app.set_version_flag("--version", "zkx " ZKX_RELEASE);
     app.require_subcommand(1);
+    app.allow_windows_style_options(false); // so that a path that begins with a slash stays a path on Windows too
     Arguments arguments;
     addInfo(app, arguments);
     addConvert(app, arguments);

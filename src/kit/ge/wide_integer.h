@@ -42,7 +42,7 @@ public:
         if (difference.isNegative())
             return std::strong_ordering::less;
         return difference.low_ == 0 && difference.high_ == 0 ? std::strong_ordering::equal
-                                                              : std::strong_ordering::greater;
+                                                             : std::strong_ordering::greater;
     }
     friend constexpr bool operator==(WideInteger a, WideInteger b) { return a.low_ == b.low_ && a.high_ == b.high_; }
 

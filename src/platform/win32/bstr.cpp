@@ -1,8 +1,8 @@
 #include "platform/bstr.h"
 #include "platform/wipe.h"
 
-#include <windows.h>
 #include <oleauto.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <new>

@@ -66,10 +66,11 @@ void FileReplacement::commit()
     const std::wstring target = wide(target_);
     const std::wstring temporary = wide(temporary_);
     // ReplaceFileW keeps the old file's attributes and security; it needs an old file.
-    const bool replaced = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
-                          ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                       nullptr, nullptr);
-    if (!replaced && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const bool replaced =
+        GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
+        ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    if (!replaced &&
+        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         failWith(GetLastError(), path_);
     temporary_.clear();
 }
@@ -79,8 +80,8 @@ void FileReplacement::createTemporary()
     const std::string folder = folderOf(target_);
     for (int attempt = 0; attempt < kMostTemporaryNames; ++attempt) {
         std::string name = folder + fmt::format(".zkx-{}-{}.tmp", GetCurrentProcessId(), attempt);
-        const HANDLE created = CreateFileW(wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE created =
+            CreateFileW(wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE) {
             if (GetLastError() != ERROR_FILE_EXISTS)
                 failWith(GetLastError(), path_);

@@ -8,10 +8,10 @@
 
 #include <charconv>
 #include <memory>
-#include <type_traits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace zkx {
@@ -47,9 +47,8 @@ std::optional<std::string> getUserValue(std::string_view name)
     if (!key.get() || RegQueryValueExA(key.get(), valueName.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
         return std::nullopt;
     std::string text(size, '\0');
-    if (size != 0 &&
-        RegQueryValueExA(key.get(), valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()),
-                         &size) != ERROR_SUCCESS)
+    if (size != 0 && RegQueryValueExA(key.get(), valueName.c_str(), nullptr, nullptr,
+                                      reinterpret_cast<BYTE*>(text.data()), &size) != ERROR_SUCCESS)
         return std::string();
     // A value written with its terminating zero has it in its data, and one written by another program may have more.
     return std::string(upToTerminator(text));
@@ -72,9 +71,9 @@ int readUserValue(std::string_view name, int fallback)
 void setUserValue(std::string_view name, std::optional<std::string_view> text, UserValueScope /*scope*/)
 {
     HKEY created = nullptr;
-    requireSuccess(RegCreateKeyExA(HKEY_CURRENT_USER, kUserValuesKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
-                                   nullptr),
-                   name);
+    requireSuccess(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kUserValuesKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+        name);
     const Key key(created);
     const std::string valueName(name);
     if (!text) {

@@ -44,8 +44,8 @@ HWND createWindow(WindowProcedure procedure, void* context)
     if (windowClass == 0)
         return nullptr;
     auto* receiver = new Receiver{procedure, context};
-    const HWND window = CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                        GetModuleHandleA(nullptr), receiver);
+    const HWND window =
+        CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), receiver);
     if (!window)
         delete receiver;
     return window;

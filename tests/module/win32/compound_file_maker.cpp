@@ -1,7 +1,7 @@
 #include "tests/module/compound_file_maker.h"
 
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 
 #include "module/services/compound_file.h"
 
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
@@ -50,8 +50,8 @@ CompoundFile::CompoundFile(OdBinaryData bytes) : reader_(std::make_unique<Reader
     }
     reader_->lockBytes.reset(lockBytes);
     IStorage* storage = nullptr;
-    if (SUCCEEDED(StgOpenStorageOnILockBytes(lockBytes, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                                             &storage)))
+    if (SUCCEEDED(
+            StgOpenStorageOnILockBytes(lockBytes, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, &storage)))
         reader_->storage.reset(storage);
 }
 
@@ -68,8 +68,8 @@ OdBinaryData CompoundFile::streamContents(std::string_view name) const
     if (!reader_->storage)
         return {};
     IStream* opened = nullptr;
-    if (FAILED(reader_->storage->OpenStream(widened(name).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0,
-                                            &opened)))
+    if (FAILED(
+            reader_->storage->OpenStream(widened(name).c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &opened)))
         return {};
     const ComPtr<IStream> stream(opened);
     STATSTG status{};

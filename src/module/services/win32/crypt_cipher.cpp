@@ -2,8 +2,8 @@
 
 #include "module/services/crypt_service.h"
 
-#include <windows.h>
 #include <wincrypt.h>
+#include <windows.h>
 
 #include <climits>
 #include <string>

@@ -67,8 +67,8 @@ std::optional<std::string> substituteOf(const std::string& face, int characterSe
     if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
         return std::nullopt;
     std::string text(size, '\0');
-    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()),
-                         &size) != ERROR_SUCCESS)
+    if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &size) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     text.resize(std::min<std::size_t>(size, text.find('\0')));
     const std::size_t comma = text.find(',');

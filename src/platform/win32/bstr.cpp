@@ -1,8 +1,9 @@
 #include "platform/bstr.h"
 #include "platform/wipe.h"
 
-#include <oleauto.h>
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <oleauto.h>
 
 #include <algorithm>
 #include <new>

@@ -1,7 +1,8 @@
 #include "tests/module/compound_file_maker.h"
 
-#include <objbase.h>
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <objbase.h>
 
 #include <stdexcept>
 

@@ -2,8 +2,9 @@
 
 #include "module/services/compound_file.h"
 
-#include <objbase.h>
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <objbase.h>
 
 #include <cstring>
 #include <string>

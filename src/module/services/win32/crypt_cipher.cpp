@@ -2,8 +2,9 @@
 
 #include "module/services/crypt_service.h"
 
-#include <wincrypt.h>
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <wincrypt.h>
 
 #include <climits>
 #include <string>

@@ -8,6 +8,18 @@
 #include <system_error>
 
 namespace zkx {
+namespace {
+
+// Where the system has it, a file is not inherited by the programs that the host starts.
+#ifdef _WIN32
+constexpr const char* kReadMode = "rb";
+constexpr const char* kUpdateMode = "r+b";
+#else
+constexpr const char* kReadMode = "rbe";
+constexpr const char* kUpdateMode = "r+be";
+#endif
+
+} // namespace
 
 bool FileStreamBase::moveTo(std::FILE* file, std::uint64_t position)
 {
@@ -38,7 +50,7 @@ FileReadStream::FileReadStream(std::string name, FileShare share) : FileStreamBa
         throw OdError_CantOpenFile(fileName() + ": not a regular file");
 
     const bool needsWriteAccess = share == FileShare::DenyReadWrite || share == FileShare::DenyWrite;
-    file_.reset(std::fopen(fileName().c_str(), needsWriteAccess ? "r+be" : "rbe"));
+    file_.reset(std::fopen(fileName().c_str(), needsWriteAccess ? kUpdateMode : kReadMode));
     if (!file_)
         throw OdError_CantOpenFile(describe(errno));
     if (status.st_size == 0)

@@ -78,7 +78,7 @@ TEST_F(Save, ADrawingStaysTheSameOverRoundTripsInEachFormat)
     for (const std::int16_t type : {ZKX_SAVE_DXF, ZKX_SAVE_BINARY_DXF, ZKX_SAVE_DWG}) {
         SCOPED_TRACE(type);
         ASSERT_EQ(save(current, type), 1) << zkxGetLastErrorText();
-        EXPECT_EQ(zkxGetLastError(), 0);
+        EXPECT_EQ(zkxGetLastError(), 0) << zkxGetLastErrorText();
         current = reopen();
         expectTheSampleDrawing(test::DecodedDocument(current).entities.at("Model"));
     }

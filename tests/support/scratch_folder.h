@@ -23,7 +23,8 @@ inline std::string contentsOf(const std::string& path)
 }
 
 /// An empty folder for one test. On Linux it is also made the place of the stored user values, so that the real
-/// user's are neither read nor changed; on Windows the tests run in a Wine prefix of their own for that.
+/// user's are neither read nor changed. On Windows, where the tests run in a Wine prefix of their own for that, the
+/// user values are emptied when it is made and when it goes, as they would be with a folder.
 class ScratchFolder {
 public:
     ScratchFolder()
@@ -35,6 +36,7 @@ public:
                     .string();
         std::filesystem::remove_all(path_);
         std::filesystem::create_directory(path_);
+        forgetUserValues();
 #else
         if (!mkdtemp(path_.data()))
             throw std::runtime_error("no scratch folder");
@@ -43,7 +45,13 @@ public:
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ~ScratchFolder()
+    {
+        std::filesystem::remove_all(path_);
+#ifdef _WIN32
+        forgetUserValues();
+#endif
+    }
 
     std::string path(const std::string& name) const { return path_ + "/" + name; }
     std::string read(const std::string& name) const { return contentsOf(path(name)); }
@@ -66,6 +74,10 @@ public:
     }
 
 private:
+#ifdef _WIN32
+    static void forgetUserValues() { RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Zelkor\\UserValues"); }
+#endif
+
     std::string path_ = (std::filesystem::temp_directory_path() / "zkx-test-XXXXXX").string();
 };
 

@@ -25,3 +25,12 @@ if(ZKX_SANITIZERS)
     add_compile_options(-fsanitize=${ZKX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZKX_SANITIZERS})
 endif()
+
+if(WIN32)
+    # Windows 7 and later; of <windows.h> only the common part, and no macros called min and max. The C++ runtime is
+    # linked into each program and the DLL, so that they need only the system's own DLLs.
+    add_compile_definitions(_WIN32_WINNT=0x0601 WIN32_LEAN_AND_MEAN NOMINMAX)
+    # Doubles are rounded as doubles at every step, as on x86-64, not kept in the x87's wider registers.
+    add_compile_options(-msse2 -mfpmath=sse)
+    add_link_options(-static)
+endif()

@@ -11,8 +11,15 @@ function(zkx_layer name)
 endfunction()
 
 # zkx_sources(VARIABLE FOLDER [sub-folder to leave out...])
+# What faces the operating system lies in folders named for it: win32/ for Windows, posix/ for the others. Each
+# build takes only its own.
 function(zkx_sources variable folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "/posix/")
+    else()
+        list(FILTER sources EXCLUDE REGEX "/win32/")
+    endif()
     foreach(excepted IN LISTS ARGN)
         list(FILTER sources EXCLUDE REGEX "^${folder}/${excepted}/")
     endforeach()

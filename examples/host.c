@@ -2,6 +2,10 @@
  *
  *     cc host.c $(pkg-config --cflags --libs zkxfiles) -o host
  *     ./host bracket.dxf bracket.dwg
+ *
+ * On Windows it links zkxfiles.dll through its import library, and frees the document with GlobalFree:
+ *
+ *     i686-w64-mingw32-gcc host.c -Iinclude -L. -lzkxfiles -o host.exe
  */
 #include <zkxfiles/zkxfiles.h>
 
@@ -9,7 +13,15 @@
 #include <stdlib.h>
 #include <string.h>
 
-static void showProgress(int32_t percent)
+#ifdef _WIN32
+#define blockSize(block) GlobalSize(block)
+#define freeBlock(block) GlobalFree(block)
+#else
+#define blockSize(block) zkxGlobalSize(block)
+#define freeBlock(block) zkxGlobalFree(block)
+#endif
+
+static void ZKX_CALLBACK showProgress(int32_t percent)
 {
     fprintf(stderr, "%3d%%\r", (int)percent);
 }
@@ -46,13 +58,13 @@ int main(int argc, char** argv)
     if (!document)
         return EXIT_FAILURE;
 
-    printf("version %d, a document of %zu bytes\n", version, zkxGlobalSize(document));
+    printf("version %d, a document of %lu bytes\n", version, (unsigned long)blockSize(document));
     listProperties(summary, summaryLength);
     free(summary);
 
     const int32_t saved =
         SaveFromHandle(argv[2], ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, showProgress, document, NULL, 0, NULL, NULL);
     showLastError();
-    zkxGlobalFree(document);
+    freeBlock(document);
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -8,7 +8,7 @@
  * a text for zkxGetLastError and zkxGetLastErrorText.
  *
  * Ownership. Whatever is passed in stays the caller's. Every block that is answered is the caller's, to be freed with
- * zkxGlobalFree. File names are the file system's bytes.
+ * zkxGlobalFree (GlobalFree on Windows). File names are the file system's bytes (on Windows, ANSI texts).
  */
 #ifndef ZKXFILES_ZKXFILES_H
 #define ZKXFILES_ZKXFILES_H
@@ -16,7 +16,22 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#ifdef _WIN32
+/* On Windows the library speaks the system's own types, and its platform calls are the system's: GlobalLock,
+ * GlobalSize and GlobalFree for blocks, SysAllocString and SysFreeString for texts, a real window for the two
+ * messages, and the registry under HKEY_CURRENT_USER for the user values. */
+#include <windows.h>
+#include <wtypes.h>
+#ifdef ZKX_BUILDING_LIBRARY
+#define ZKX_API __declspec(dllexport)
+#else
+#define ZKX_API __declspec(dllimport)
+#endif
+#define ZKX_CALLBACK __stdcall
+#else
 #define ZKX_API __attribute__((visibility("default")))
+#define ZKX_CALLBACK
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -24,6 +39,16 @@ extern "C" {
 
 /* ---- Types ---- */
 
+#ifdef _WIN32
+/** A movable global memory block, from GlobalAlloc. */
+typedef HGLOBAL ZkxGlobal;
+
+/** The window that gets the library's two messages. */
+typedef HWND ZkxWindowHandle;
+
+/** A BSTR, from SysAllocString. */
+typedef BSTR ZkxBstr;
+#else
 /** A global memory block. A handle that is stale, or not the library's, is refused and never followed. */
 typedef struct ZkxGlobalBlock* ZkxGlobal;
 
@@ -32,14 +57,15 @@ typedef struct ZkxWindow* ZkxWindowHandle;
 
 /** A BSTR: UTF-16 units ended by a zero, which only zkxSysAllocString and zkxSysAllocStringLen make. */
 typedef uint16_t* ZkxBstr;
+#endif
 
 /** Told how far one pass of a call has come. Each pass reports 0 at its start and 0 again at its end; in between the
  *  percentage grows, and may pass 100. */
-typedef void (*ZkxProgressCallback)(int32_t percent);
+typedef void(ZKX_CALLBACK* ZkxProgressCallback)(int32_t percent);
 
 /** Asked for the password of the drawing `*drawingName`, and asked again after each wrong one. Sets `*password` to a
  *  new text, or leaves it NULL to give up. The library frees both texts. */
-typedef void (*ZkxPasswordCallback)(ZkxBstr* drawingName, ZkxBstr* password);
+typedef void(ZKX_CALLBACK* ZkxPasswordCallback)(ZkxBstr* drawingName, ZkxBstr* password);
 
 /** The output area of a plot, in device units; y runs downwards. */
 typedef struct ZkxRect {
@@ -225,6 +251,23 @@ ZKX_API int32_t zkxGetLastError(void);
  *  and holds until the last error changes. */
 ZKX_API const char* zkxGetLastErrorText(void);
 
+/* ---- Platform: user values ----
+ *
+ * On Windows they are string values of the registry key HKEY_CURRENT_USER\SOFTWARE\Zelkor\UserValues, read at each
+ * call that uses them. Elsewhere zkxSetUserValue and zkxGetUserValue below reach them.
+ *
+ * "NoPlineWidths"   1: a polyline of varying width is not turned into its outline on opening.
+ * "RecoverOnOpen"   The file that the recovering read logs to. Empty, or its own name: no log.
+ * "RecoverOnSave"   Not empty: audit and repair before saving, and log to that file unless it is the value's own name.
+ * "AnsiCodePage"    The Windows code page of the host's texts; 1252 when it is not set. Windows: the system's ANSI
+ *                   code page instead.
+ * "CurDrawingName"  See ZKX_PASSWORD_MESSAGE. Never stored; on Windows written to the key for the host to read.
+ * "CPass"           See ZKX_PASSWORD_MESSAGE. Never stored; on Windows the host writes it to the key, and the library
+ *                   empties it before the message and again as soon as it has read it.
+ */
+
+#ifndef _WIN32
+
 /* ---- Platform: global memory ---- */
 
 /** A new block of exactly `size` zero bytes, or NULL. */
@@ -268,16 +311,6 @@ ZKX_API int32_t zkxDestroyWindow(ZkxWindowHandle window);
  *  lower case; 0 when `name` is NULL. */
 ZKX_API uint32_t zkxRegisterWindowMessage(const char* name);
 
-/* ---- Platform: user values ----
- *
- * "NoPlineWidths"   1: a polyline of varying width is not turned into its outline on opening.
- * "RecoverOnOpen"   The file that the recovering read logs to. Empty, or its own name: no log.
- * "RecoverOnSave"   Not empty: audit and repair before saving, and log to that file unless it is the value's own name.
- * "AnsiCodePage"    The Windows code page of the host's texts; 1252 when it is not set.
- * "CurDrawingName"  See ZKX_PASSWORD_MESSAGE. Never stored.
- * "CPass"           See ZKX_PASSWORD_MESSAGE. Never stored.
- */
-
 enum ZkxUserValueScope {
     ZKX_SCOPE_PROCESS = 0, /**< Until the library is unloaded; hides a stored value of that name. */
     ZKX_SCOPE_STORED = 1   /**< As a "Name=text" line of $XDG_CONFIG_HOME/zkxfiles/user-values. */
@@ -289,6 +322,8 @@ ZKX_API int32_t zkxSetUserValue(const char* name, const char* text, int32_t scop
 /** Copies as much of a value as fits into the `size` bytes of `buffer`, with a zero byte at its end. Answers the size
  *  that the whole value needs, that zero included, or 0 when there is no such value. `buffer` may be NULL. */
 ZKX_API size_t zkxGetUserValue(const char* name, char* buffer, size_t size);
+
+#endif
 
 #ifdef __cplusplus
 }

@@ -71,8 +71,8 @@ void beginEntryPoint()
 {
     clearLastError();
     theApp();
-    const auto number = static_cast<unsigned>(readUserValue(kAnsiCodePage, kDefaultAnsiCodePage));
-    setAnsiCodePage(CodePage::fromWindowsNumber(number).value_or(*CodePage::fromWindowsNumber(kDefaultAnsiCodePage)));
+    setAnsiCodePage(CodePage::fromWindowsNumber(hostAnsiCodePageNumber())
+                        .value_or(*CodePage::fromWindowsNumber(kDefaultAnsiCodePage)));
 }
 
 std::span<const std::uint8_t> requireDocument(HGLOBAL document)

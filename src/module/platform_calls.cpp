@@ -1,4 +1,5 @@
 // The platform layer as a host sees it. The host must share the module's tables, so it can't link a copy of its own.
+// On Windows the system's own calls take the place of all but the last error's.
 
 #include "module/entry_guard.h"
 #include "platform/bstr.h"
@@ -11,6 +12,8 @@
 
 using namespace zkx;
 
+#ifndef _WIN32
+
 namespace {
 
 std::span<std::uint8_t> bytesOrNone(ZkxGlobal block)
@@ -19,6 +22,8 @@ std::span<std::uint8_t> bytesOrNone(ZkxGlobal block)
 }
 
 } // namespace
+
+#endif
 
 int32_t zkxGetLastError()
 {
@@ -29,6 +34,8 @@ const char* zkxGetLastErrorText()
 {
     return lastErrorText();
 }
+
+#ifndef _WIN32
 
 ZkxGlobal zkxGlobalAlloc(size_t size)
 {
@@ -112,3 +119,5 @@ size_t zkxGetUserValue(const char* name, char* buffer, size_t size)
         return needed;
     });
 }
+
+#endif

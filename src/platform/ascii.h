@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -105,10 +106,10 @@ struct HashIgnoreCase {
     using is_transparent = void;
     constexpr std::size_t operator()(std::string_view text) const
     {
-        std::size_t hash = 0xCBF29CE484222325; // FNV-1a
+        std::uint64_t hash = 0xCBF29CE484222325; // FNV-1a
         for (const char c : text)
             hash = (hash ^ static_cast<unsigned char>(toUpperAscii(c))) * 0x100000001B3;
-        return hash;
+        return static_cast<std::size_t>(hash);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "platform/byte_buffer.h"
 
+#ifndef _WIN32
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <limits>
@@ -18,11 +20,13 @@ constexpr std::size_t kLeastCapacityForHugePages = 4 << 20;
 
 /// Filling a large buffer is mostly page faults, and huge pages take few. The advice covers all the pages of the
 /// allocation, since a mapping that is split could no longer grow without a copy.
-void askForHugePages(void* allocation)
+void askForHugePages([[maybe_unused]] void* allocation)
 {
+#ifndef _WIN32
     const auto address = reinterpret_cast<std::uintptr_t>(allocation);
     const std::uintptr_t intoPage = address % static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     madvise(reinterpret_cast<void*>(address - intoPage), intoPage + malloc_usable_size(allocation), MADV_HUGEPAGE);
+#endif
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "platform/code_page.h"
 
 #include "platform/ascii.h"
+#include "platform/code_probe.h"
 #include "platform/unicode.h"
-
-#include <iconv.h>
 
 #include <array>
 #include <atomic>
@@ -80,44 +79,6 @@ constexpr unsigned kPairValues = 0x10000;
 constexpr unsigned kFirstTrailByte = 0x31;
 
 constinit std::atomic<int> ansiIndex = kIndexOf1252;
-
-/// Asks iconv what single codes mean.
-class CodeProbe {
-public:
-    explicit CodeProbe(const char* iconvName)
-        : converter_(iconv_open(std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE", iconvName))
-    {
-    }
-    CodeProbe(const CodeProbe&) = delete;
-    CodeProbe& operator=(const CodeProbe&) = delete;
-    ~CodeProbe()
-    {
-        if (isOpen())
-            iconv_close(converter_);
-    }
-
-    /// The character of one byte, or of two with the lead byte above; 0 for none.
-    char16_t characterOf(unsigned code)
-    {
-        std::array bytes{static_cast<char>(code >> 8), static_cast<char>(code)};
-        std::size_t inLeft = code < kByteValues ? 1 : 2;
-        char* in = bytes.data() + bytes.size() - inLeft;
-        char16_t character = 0;
-        std::size_t outLeft = sizeof character;
-        char* out = reinterpret_cast<char*>(&character);
-        if (!isOpen())
-            return 0;
-
-        iconv(converter_, &in, &inLeft, &out, &outLeft);
-        iconv(converter_, nullptr, nullptr, &out, &outLeft); // some pages hold a letter back for its accent
-        return inLeft == 0 ? character : 0;
-    }
-
-private:
-    bool isOpen() const { return reinterpret_cast<std::intptr_t>(converter_) != -1; }
-
-    iconv_t converter_;
-};
 
 /// Both directions of a page beyond ASCII. 0 stands for "none".
 struct CodeTables {

@@ -60,6 +60,10 @@ private:
     std::uint8_t index_ = 0;
 };
 
+/// The Windows number of the code page of the host's texts: the system's ANSI code page on Windows; elsewhere the user
+/// value "AnsiCodePage", and 1252 when that is not set.
+unsigned hostAnsiCodePageNumber();
+
 /// The code page of the host's texts: 1252 until another is set.
 CodePage ansiCodePage();
 void setAnsiCodePage(CodePage page);

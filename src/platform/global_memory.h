@@ -9,11 +9,16 @@
 
 struct ZkxGlobalBlock;
 
-/// The blocks in which documents and other results pass between the module and its host. A handle is a serial number,
-/// not an address, and is never given out twice: a stale or foreign one is refused without being followed.
+/// The blocks in which documents and other results pass between the module and its host. On Windows they are the
+/// system's movable global memory, which the host frees with GlobalFree. Elsewhere a handle is a serial number, not an
+/// address, and is never given out twice: a stale or foreign one is refused without being followed.
 namespace zkx {
 
+#ifdef _WIN32
+using HGLOBAL = void*; // as <windows.h> has it
+#else
 using HGLOBAL = ZkxGlobalBlock*;
+#endif
 
 /// A block of exactly `size` zero bytes. Throws std::bad_alloc.
 HGLOBAL globalAlloc(std::size_t size);

@@ -4,11 +4,17 @@
 #include <string_view>
 
 struct ZkxWindow;
+struct HWND__;
 
-/// A window is no more than an address for messages: a procedure of the host's, which is called at once.
+/// A window is the address of the host's messages. On Windows it is a real window; elsewhere no more than a procedure
+/// of the host's, which is called at once.
 namespace zkx {
 
+#ifdef _WIN32
+using HWND = HWND__*; // as <windows.h> has it
+#else
 using HWND = ZkxWindow*;
+#endif
 using WindowProcedure = std::intptr_t (*)(void* context, std::uint32_t message, std::uintptr_t first,
                                           std::intptr_t second);
 

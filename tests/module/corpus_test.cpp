@@ -1,6 +1,7 @@
 // Real drawings that other programs wrote, read where they lie beside the repository. Each test skips without them.
 
 #include "tests/support/decoded_document.h"
+#include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -33,17 +34,17 @@ std::vector<fs::path> corpusDrawings()
     return drawings;
 }
 
-using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
+using test::Block;
 
 /// The drawing as the host's document, by default opened as `zkx convert` opens it.
 Block open(const fs::path& drawing, std::uint16_t flags = ZKX_OPEN_KEEP_TEXT_ESCAPES)
 {
-    return {zkfopen(drawing.c_str(), 0, flags, nullptr, nullptr, nullptr, nullptr, nullptr), zkxGlobalFree};
+    return Block(zkfopen(drawing.string().c_str(), 0, flags, nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
 std::span<const std::uint8_t> bytesOf(const Block& block)
 {
-    return {static_cast<const std::uint8_t*>(zkxGlobalLock(block.get())), zkxGlobalSize(block.get())};
+    return test::blockBytes(block.get());
 }
 
 /// What each command prints, or nothing for one that can't be run. The commands run side by side.

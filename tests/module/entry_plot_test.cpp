@@ -1,4 +1,5 @@
 #include "tests/export/sample_drawing.h"
+#include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -11,14 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
-
-Block blockOf(std::span<const std::uint8_t> bytes)
-{
-    Block block(zkxGlobalAlloc(bytes.size()), zkxGlobalFree);
-    std::ranges::copy(bytes, static_cast<std::uint8_t*>(zkxGlobalLock(block.get())));
-    return block;
-}
+using test::Block;
+using test::blockOf;
 
 /// A BMP file of two pixels side by side, red then blue: rows of 24 bits, padded to 4 bytes.
 std::string twoPixelBmp()

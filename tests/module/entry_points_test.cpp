@@ -1,5 +1,7 @@
 #include "module/module_app.h"
 #include "module/recovery.h"
+#include "platform/user_values.h"
+#include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/small_dxf.h"
 #include "zkxfiles/zkxfiles.h"
@@ -20,8 +22,8 @@ struct EntryPoints : testing::Test {
     static std::string dxfOf(const std::string& path)
     {
         const ZkxGlobal block = DwgFileToDXFHandle(path.c_str());
-        std::string text(std::string_view(static_cast<const char*>(zkxGlobalLock(block)), zkxGlobalSize(block)));
-        zkxGlobalFree(block);
+        std::string text(test::blockText(block));
+        globalFree(block);
         return text;
     }
 
@@ -33,8 +35,8 @@ struct EntryPoints : testing::Test {
 
 TEST_F(EntryPoints, BadArgumentsAreErrorsAndTouchNoFile)
 {
-    const ZkxGlobal empty = zkxGlobalAlloc(0);
-    const ZkxGlobal junk = zkxGlobalAlloc(8);
+    const ZkxGlobal empty = globalAlloc(0);
+    const ZkxGlobal junk = globalAlloc(8);
     const ZkxRect area{0, 0, 800, 600};
     const auto save = [](const char* name, std::int16_t type, std::int16_t version, ZkxGlobal document) {
         return SaveFromHandle(name, type, version, 0, nullptr, document, nullptr, 0, nullptr, nullptr);
@@ -60,8 +62,8 @@ TEST_F(EntryPoints, BadArgumentsAreErrorsAndTouchNoFile)
     }
     EXPECT_EQ(folder.read("sound.dxf"), test::kSmallDxf);
     EXPECT_THAT(folder.names(), testing::ElementsAre("cut.dxf", "sound.dxf"));
-    zkxGlobalFree(empty);
-    zkxGlobalFree(junk);
+    globalFree(empty);
+    globalFree(junk);
 }
 
 TEST_F(EntryPoints, AFileThatCantBeOpenedIsNamedAndLeavesTheSummaryAlone)
@@ -89,7 +91,7 @@ TEST_F(EntryPoints, ASoundDrawingBecomesDxf2000AndClearsTheLastError)
 
 TEST_F(EntryPoints, ADamagedDrawingIsRecoveredWithANoticeAndALog)
 {
-    zkxSetUserValue("RecoverOnOpen", log.c_str(), ZKX_SCOPE_STORED);
+    setUserValue("RecoverOnOpen", log.c_str(), UserValueScope::Stored);
     EXPECT_THAT(dxfOf(cut), AllOf(HasSubstr("AcDbLine"), Not(HasSubstr("AcDbCircle"))));
     EXPECT_NE(zkxGetLastError(), ZKX_OK);
     EXPECT_THAT(zkxGetLastErrorText(), StartsWith(cut + " is damaged and was recovered"));
@@ -98,7 +100,7 @@ TEST_F(EntryPoints, ADamagedDrawingIsRecoveredWithANoticeAndALog)
 
 TEST_F(EntryPoints, ALogThatCantBeCreatedStopsTheRecoveryAndSaysSo)
 {
-    zkxSetUserValue("RecoverOnOpen", folder.path("missing/audit.log").c_str(), ZKX_SCOPE_STORED);
+    setUserValue("RecoverOnOpen", folder.path("missing/audit.log").c_str(), UserValueScope::Stored);
     EXPECT_EQ(dxfOf(cut), "");
     EXPECT_THAT(zkxGetLastErrorText(), HasSubstr("missing/audit.log"));
 }
@@ -107,17 +109,17 @@ TEST_F(EntryPoints, TheRecoverFlagReadsWithRepairsFirstAndFallsBackOnThePlainRea
 {
     const auto open = [](const std::string& path) {
         const ZkxGlobal block = zkfopen(path.c_str(), 0, ZKX_OPEN_RECOVER, nullptr, nullptr, nullptr, nullptr, nullptr);
-        zkxGlobalFree(block);
+        globalFree(block);
         return block != nullptr;
     };
-    zkxSetUserValue("RecoverOnOpen", log.c_str(), ZKX_SCOPE_STORED);
+    setUserValue("RecoverOnOpen", log.c_str(), UserValueScope::Stored);
     EXPECT_TRUE(open(sound));
     EXPECT_EQ(zkxGetLastError(), ZKX_OK);
     EXPECT_THAT(test::contentsOf(log), StartsWith(sound + "\r\n")) << "only the recovering read logs";
     EXPECT_TRUE(open(cut));
     EXPECT_THAT(zkxGetLastErrorText(), StartsWith(cut + " is damaged and was recovered"));
 
-    zkxSetUserValue("RecoverOnOpen", folder.path("missing/audit.log").c_str(), ZKX_SCOPE_STORED);
+    setUserValue("RecoverOnOpen", folder.path("missing/audit.log").c_str(), UserValueScope::Stored);
     EXPECT_TRUE(open(sound));
     EXPECT_THAT(zkxGetLastErrorText(), AllOf(HasSubstr("opened without recovery"), HasSubstr("missing/audit.log")));
 }
@@ -125,11 +127,11 @@ TEST_F(EntryPoints, TheRecoverFlagReadsWithRepairsFirstAndFallsBackOnThePlainRea
 TEST_F(EntryPoints, TheAuditBeforeSavingLogsOnlyWhenAFileIsNamed)
 {
     const OdDbDatabasePtr database = readDrawing(sound);
-    zkxSetUserValue("RecoverOnSave", "RecoverOnSave", ZKX_SCOPE_STORED);
+    setUserValue("RecoverOnSave", "RecoverOnSave", UserValueScope::Stored);
     auditBeforeSaving(*database, "out.dwg");
     EXPECT_FALSE(std::filesystem::exists("RecoverOnSave"));
 
-    zkxSetUserValue("RecoverOnSave", log.c_str(), ZKX_SCOPE_STORED);
+    setUserValue("RecoverOnSave", log.c_str(), UserValueScope::Stored);
     auditBeforeSaving(*database, "out.dwg");
     EXPECT_THAT(test::contentsOf(log), StartsWith("out.dwg\r\n"));
 }

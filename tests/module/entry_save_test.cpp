@@ -1,11 +1,14 @@
 #include "tests/export/sample_drawing.h"
 #include "tests/model/streams.h"
 #include "tests/support/decoded_document.h"
+#include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace zkx {
 namespace {
@@ -16,14 +19,8 @@ using testing::HasSubstr;
 
 constexpr std::int16_t kR2000 = 23;
 
-using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
-
-Block blockOf(std::span<const std::uint8_t> bytes)
-{
-    Block block(zkxGlobalAlloc(bytes.size()), zkxGlobalFree);
-    std::ranges::copy(bytes, static_cast<std::uint8_t*>(zkxGlobalLock(block.get())));
-    return block;
-}
+using test::Block;
+using test::blockOf;
 
 class Save : public testing::Test {
 protected:
@@ -35,9 +32,9 @@ protected:
 
     Bytes reopen()
     {
-        const Block block(zkfopen(path.c_str(), 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr), zkxGlobalFree);
-        const auto* bytes = static_cast<const std::uint8_t*>(zkxGlobalLock(block.get()));
-        return {bytes, bytes + zkxGlobalSize(block.get())};
+        const Block block(zkfopen(path.c_str(), 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+        const std::span<const std::uint8_t> bytes = test::blockBytes(block.get());
+        return {bytes.begin(), bytes.end()};
     }
 
     void expectFailureThatKeepsTheOldFile(int result, const char* errorText)
@@ -81,7 +78,7 @@ TEST_F(Save, ADrawingStaysTheSameOverRoundTripsInEachFormat)
     for (const std::int16_t type : {ZKX_SAVE_DXF, ZKX_SAVE_BINARY_DXF, ZKX_SAVE_DWG}) {
         SCOPED_TRACE(type);
         ASSERT_EQ(save(current, type), 1) << zkxGetLastErrorText();
-        EXPECT_EQ(zkxGetLastError(), 0);
+        EXPECT_EQ(zkxGetLastError(), 0) << zkxGetLastErrorText();
         current = reopen();
         expectTheSampleDrawing(test::DecodedDocument(current).entities.at("Model"));
     }
@@ -110,11 +107,11 @@ TEST_F(Save, CustomPropertiesAndThePreviewComeBack)
               1);
 
     char* summary = nullptr;
-    zkxGlobalFree(zkfopen(path.c_str(), 0, 0, nullptr, &summary, &length, nullptr, nullptr));
+    globalFree(zkfopen(path.c_str(), 0, 0, nullptr, &summary, &length, nullptr, nullptr));
     EXPECT_EQ(std::string_view(summary, static_cast<std::size_t>(length)), "Author\0Me\0"sv);
     std::free(summary);
-    const Block bitmap(ExtractBmpFromFileToBuffer(path.c_str()), zkxGlobalFree);
-    EXPECT_EQ(zkxGlobalSize(bitmap.get()), preview.size());
+    const Block bitmap(ExtractBmpFromFileToBuffer(path.c_str()));
+    EXPECT_EQ(test::blockBytes(bitmap.get()).size(), preview.size());
 }
 
 TEST_F(Save, DroppedEntitiesAreToldOfWhileTheSaveSucceeds)
@@ -136,6 +133,8 @@ TEST_F(Save, BadInputLeavesTheOldFile)
     expectFailureThatKeepsTheOldFile(save(document.bytes()), "missing/plan.dxf");
 }
 
+// A limit on a file's size stands in for a full disk where the system has one.
+#ifndef _WIN32
 TEST_F(Save, AFullDiskLeavesTheOldFile)
 {
     rlimit before{};
@@ -149,6 +148,7 @@ TEST_F(Save, AFullDiskLeavesTheOldFile)
 
     expectFailureThatKeepsTheOldFile(result, "plan.dxf");
 }
+#endif
 
 } // namespace
 } // namespace zkx

@@ -53,12 +53,30 @@ TEST_F(FileStreams, AWrittenFileCanBePatchedAndAppearsWhenItIsClosed)
     EXPECT_EQ(errorCodeOf([&] { stream->putByte('y'); }), OdResult::FileWriteError);
 }
 
+TEST_F(FileStreams, AWriteStreamSeeksPastItsEndAndFillsTheGapWithZeros)
+{
+    const OdStreamBufPtr stream = services.createFile(folder.path("file"), FileAccess::Write);
+    stream->putText("ab");
+    EXPECT_EQ(stream->seek(3, SeekOrigin::Current), 5U);
+    EXPECT_EQ(stream->length(), 2U);
+    stream->putByte('z');
+    EXPECT_EQ(stream->seek(-2, SeekOrigin::End), 8U);
+    EXPECT_EQ(errorCodeOf([&] { stream->seek(-1, SeekOrigin::Start); }), OdResult::FileWriteError);
+    stream->putByte('y');
+    EXPECT_EQ(stream->length(), 9U);
+    stream->close();
+    EXPECT_EQ(folder.read("file"), std::string("ab\0\0\0z\0\0y", 9));
+}
+
+// A device that is always full is the POSIX system's.
+#ifndef _WIN32
 TEST_F(FileStreams, AFullDiskIsReportedByClose)
 {
     const OdStreamBufPtr stream = services.createFile("/dev/full", FileAccess::Write);
     stream->putText("short enough to wait in the buffer");
     EXPECT_EQ(errorCodeOf([&] { stream->close(); }), OdResult::FileWriteError);
 }
+#endif
 
 TEST_F(FileStreams, QueriesTellAMissingFileFromAnEmptyOne)
 {

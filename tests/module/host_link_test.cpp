@@ -15,15 +15,15 @@ namespace {
 
 /// A host with a window that notes the percentages, and answers a request for a password as the test says.
 struct HostWindow : testing::Test {
-    HostWindow() { link.window = zkxCreateWindow(receive, this); }
-    ~HostWindow() override { zkxDestroyWindow(link.window); }
+    HostWindow() { link.window = createWindow(receive, this); }
+    ~HostWindow() override { destroyWindow(link.window); }
 
     static std::intptr_t receive(void* context, std::uint32_t message, std::uintptr_t first, std::intptr_t)
     {
         auto& self = *static_cast<HostWindow*>(context);
-        if (message == zkxRegisterWindowMessage("ZK_GETPASSWORD"))
+        if (message == registerWindowMessage("ZK_GETPASSWORD"))
             return self.answerPassword();
-        if (message == zkxRegisterWindowMessage("ZK_CONVERTERPROGRESS"))
+        if (message == registerWindowMessage("ZK_CONVERTERPROGRESS"))
             self.percentages.push_back(static_cast<int>(first));
         return 0;
     }
@@ -56,7 +56,7 @@ TEST_F(HostWindow, ProgressIsReportedAsItGrowsBetweenTwoZeros)
     EXPECT_EQ(reportsOf(2, 3), (std::vector{0, 50, 100, 150, 0}));
     EXPECT_EQ(reportsOf(0, 5), (std::vector{0, 0}));
 
-    zkxDestroyWindow(link.window);
+    destroyWindow(link.window);
     EXPECT_THAT(reportsOf(2, 2), testing::IsEmpty());
 }
 
@@ -76,11 +76,10 @@ TEST_F(HostWindow, APasswordPassesThroughTheUserValuesAndStaysNowhere)
                  {tooLong.c_str(), 100, std::u16string(255, u'x')}};
     for (const auto& item : cases) {
         answerPassword = [&] {
-            char name[5] = "????";
-            EXPECT_EQ(zkxGetUserValue("CurDrawingName", name, sizeof name), sizeof "plan.dwg");
-            EXPECT_STREQ(name, "plan");
+            EXPECT_EQ(getUserValue(kCurDrawingName), "plan.dwg");
+            EXPECT_EQ(getUserValue(kCPass), "");
             if (item.written)
-                zkxSetUserValue("CPass", item.written, ZKX_SCOPE_STORED);
+                setUserValue(kCPass, item.written, UserValueScope::Stored);
             return item.answer;
         };
         EXPECT_EQ(link.requestPassword("plan.dwg"), item.password) << &item - cases;
@@ -89,13 +88,16 @@ TEST_F(HostWindow, APasswordPassesThroughTheUserValuesAndStaysNowhere)
     EXPECT_THAT(folder.names(), testing::IsEmpty());
 }
 
+void ZKX_CALLBACK answerForOnePlan(ZkxBstr* name, ZkxBstr* password)
+{
+    const std::uint16_t units[] = {'p', 'w', 0, 'x'};
+    if (fromBstr(*name) == u"план.dwg")
+        *password = sysAllocString(units);
+}
+
 TEST_F(HostWindow, APasswordCallbackIsAskedInPlaceOfTheWindow)
 {
-    link.passwordCallback = [](ZkxBstr* name, ZkxBstr* password) {
-        const std::uint16_t units[] = {'p', 'w', 0, 'x'};
-        if (fromBstr(*name) == u"план.dwg")
-            *password = zkxSysAllocStringLen(units, std::size(units));
-    };
+    link.passwordCallback = answerForOnePlan;
     EXPECT_EQ(link.requestPassword("план.dwg"), u"pw");
     EXPECT_EQ(link.requestPassword("other.dwg"), std::nullopt);
     EXPECT_EQ(HostLink().requestPassword("nobody to ask"), std::nullopt);

@@ -94,6 +94,8 @@ TEST(MemoryRasterImage, RowsThatThePixelsDontFillAreAnError)
     EXPECT_EQ(errorCodeOf([] { MemoryRasterImage().scanLine(0); }), OdResult::InvalidIndex);
 }
 
+// Windows asks GDI as well, which wants more than a header: its own test makes real metafiles.
+#ifndef _WIN32
 TEST(MetafileImage, TellsTheTwoFormatsFromOtherBytes)
 {
     const std::pair<std::string, MetafileFormat> cases[] = {
@@ -106,6 +108,7 @@ TEST(MetafileImage, TellsTheTwoFormatsFromOtherBytes)
         EXPECT_EQ(metafile ? metafile->format() : MetafileFormat::None, format);
     }
 }
+#endif
 
 } // namespace
 } // namespace zkx

@@ -1,8 +1,8 @@
 #include "module/services/ole_storage.h"
 
 #include "kit/base/memory_stream.h"
+#include "tests/module/compound_file_maker.h"
 
-#include <gsf/gsf.h>
 #include <gtest/gtest.h>
 
 namespace zkx {
@@ -12,21 +12,6 @@ using namespace std::string_literals;
 
 const std::string kPreamble(128, ' ');
 
-std::string compoundFile(const char* streamName, std::string_view contents)
-{
-    GsfOutput* memory = gsf_output_memory_new();
-    GsfOutfile* root = gsf_outfile_msole_new(memory);
-    GsfOutput* child = gsf_outfile_new_child(root, streamName, /*is_dir*/ FALSE);
-    gsf_output_write(child, contents.size(), asBytes(contents).data());
-    gsf_output_close(child);
-    gsf_output_close(GSF_OUTPUT(root));
-    std::string file(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory))),
-                     static_cast<std::size_t>(gsf_output_size(memory)));
-    for (void* object : std::initializer_list<void*>{child, root, memory})
-        g_object_unref(object);
-    return file;
-}
-
 OdStreamBufPtr openStream(const std::string& data, std::string_view name, std::uint32_t startOffset = 0)
 {
     OdMemoryStream stream(asBytes(data));
@@ -35,7 +20,12 @@ OdStreamBufPtr openStream(const std::string& data, std::string_view name, std::u
 
 TEST(OleStorage, AStreamCountsWhatIsLeftAndGivesZerosBeyondIt)
 {
-    const OdStreamBufPtr stream = openStream(kPreamble + compoundFile("Pr\u00E9s", "0123456789"), "Pr\xE9s", 2);
+#ifdef _WIN32
+    const char* name = "Pr\xE9s";
+#else
+    const char* name = "Pr\u00E9s";
+#endif
+    const OdStreamBufPtr stream = openStream(kPreamble + compoundFile(name, "0123456789"), "Pr\xE9s", 2);
     EXPECT_EQ(stream->getByte(), '2');
     EXPECT_EQ(stream->length(), 7U);
 

@@ -1,6 +1,8 @@
 #include "kit/base/error.h"
+#include "platform/user_values.h"
 #include "tests/acis/render/drawn_body.h"
 #include "tests/support/decoded_document.h"
+#include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -38,8 +40,8 @@ struct Opening : testing::Test {
         const ZkxGlobal block = zkfopen(path.c_str(), 0, flags, nullptr, nullptr, nullptr, &version, nullptr);
         if (!block)
             return std::nullopt;
-        DecodedDocument document({static_cast<const std::uint8_t*>(zkxGlobalLock(block)), zkxGlobalSize(block)});
-        zkxGlobalFree(block);
+        DecodedDocument document(test::blockBytes(block));
+        globalFree(block);
         return document;
     }
 
@@ -74,9 +76,9 @@ TEST_F(Opening, ADamagedSolidCostsOnlyItselfAndIsToldOf)
 
 TEST_F(Opening, TheUserMayAskForNoWidthOutlines)
 {
-    zkxSetUserValue("NoPlineWidths", "1", ZKX_SCOPE_PROCESS);
+    setUserValue("NoPlineWidths", "1", UserValueScope::Process);
     const auto document = open("0\nLWPOLYLINE\n90\n2\n10\n0\n20\n0\n40\n0\n41\n4\n10\n10\n20\n0\n");
-    zkxSetUserValue("NoPlineWidths", "0", ZKX_SCOPE_PROCESS);
+    setUserValue("NoPlineWidths", "0", UserValueScope::Process);
     EXPECT_EQ(document->all<DocPolyline>().at(0).lineWidth, 2);
 }
 

@@ -2,6 +2,7 @@
 #include "tests/kit/dwg/drawings.h"
 #include "tests/kit/dwg/protected_file.h"
 #include "tests/support/decoded_document.h"
+#include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -19,13 +20,12 @@ struct Asked {
 };
 Asked asked;
 
-void answerInTurn(ZkxBstr* drawingName, ZkxBstr* password)
+void ZKX_CALLBACK answerInTurn(ZkxBstr* drawingName, ZkxBstr* password)
 {
     asked.drawings.push_back(fromBstr(*drawingName));
     if (asked.drawings.size() <= asked.answers.size()) {
         const std::u16string& answer = asked.answers[asked.drawings.size() - 1];
-        *password = zkxSysAllocStringLen(reinterpret_cast<const std::uint16_t*>(answer.data()),
-                                         static_cast<std::uint32_t>(answer.size()));
+        *password = toBstr(answer).release();
     }
 }
 
@@ -54,11 +54,10 @@ TEST_F(ProtectedDrawing, OpensOnceTheCallbackGivesThePassword)
     asked.answers = {u"kennwort", u"Kennwort"};
     const ZkxGlobal block = open();
     ASSERT_TRUE(block) << zkxGetLastErrorText();
-    const test::DecodedDocument document(
-        {static_cast<const std::uint8_t*>(zkxGlobalLock(block)), zkxGlobalSize(block)});
+    const test::DecodedDocument document(test::blockBytes(block));
     EXPECT_EQ(document.all<DocLine>().size(), 3U);
     EXPECT_EQ(asked.drawings, std::vector<std::u16string>(2, std::u16string(path.begin(), path.end())));
-    zkxGlobalFree(block);
+    globalFree(block);
 }
 
 TEST_F(ProtectedDrawing, GivingUpIsProtectionAndNoRecoveryIsTried)

@@ -1,3 +1,6 @@
+// The calls that the Linux library adds for its host; on Windows the system's own take their place.
+#ifndef _WIN32
+
 #include "zkxfiles/zkxfiles.h"
 
 #include <gmock/gmock.h>
@@ -30,3 +33,5 @@ TEST(PlatformCalls, ABstrHoldsItsUnitsWithTheirLengthAndAZeroBehind)
 
 } // namespace
 } // namespace zkx
+
+#endif

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace zkx {
 namespace {
@@ -28,6 +30,8 @@ TEST(FileReplacement, TheOldFileStaysUntilTheCommit)
     EXPECT_THAT(folder.names(), ElementsAre("plan"));
 }
 
+// Modes, links and limits on a file's size are the POSIX system's.
+#ifndef _WIN32
 TEST(FileReplacement, KeepsPermissionsAndLinks)
 {
     const test::ScratchFolder folder;
@@ -59,6 +63,17 @@ TEST(FileReplacement, AFailureOfTheLastFlushIsReportedAndCostsNothing)
     EXPECT_EQ(folder.read("plan"), "old");
     EXPECT_THAT(folder.names(), ElementsAre("plan"));
 }
+#else
+TEST(FileReplacement, RefusesAReadOnlyFile)
+{
+    const test::ScratchFolder folder;
+    const std::string path = folder.write("plan", "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_THROW(replaceFile(path, "new"), std::system_error);
+    EXPECT_EQ(folder.read("plan"), "old");
+    fs::permissions(path, fs::perms::owner_all);
+}
+#endif
 
 TEST(FileReplacement, RefusesWhatCantBeWritten)
 {

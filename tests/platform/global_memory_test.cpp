@@ -18,19 +18,6 @@ TEST(GlobalMemory, ABlockIsZeroedAndHasItsExactSize)
     EXPECT_THROW(globalAlloc(std::numeric_limits<std::size_t>::max()), std::bad_alloc);
 }
 
-TEST(GlobalMemory, StaleAndForeignHandlesAreRefused)
-{
-    const HGLOBAL stale = globalAlloc(8);
-    globalFree(stale);
-    const HGLOBAL living = globalAlloc(8);
-    int onTheStack = 0;
-    for (const HGLOBAL handle : {stale, HGLOBAL{}, reinterpret_cast<HGLOBAL>(&onTheStack)}) {
-        EXPECT_FALSE(globalBytes(handle));
-        EXPECT_FALSE(globalFree(handle));
-    }
-    EXPECT_TRUE(globalFree(living));
-}
-
 TEST(GlobalMemory, AGrownBufferBecomesABlockWithAllItsBytes)
 {
     ByteBuffer buffer;

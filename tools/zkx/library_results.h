@@ -1,9 +1,10 @@
 #pragma once
 
-#include "zkxfiles/zkxfiles.h"
+#include "tools/zkx/host_calls.h"
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace zkx::cli {
 
@@ -18,17 +19,14 @@ public:
     explicit Block(ZkxGlobal answer) : handle_(answer) { checkCall(answer != nullptr); }
 
     ZkxGlobal handle() const { return handle_.get(); }
-    std::string_view bytes() const
-    {
-        return {static_cast<const char*>(zkxGlobalLock(handle())), zkxGlobalSize(handle())};
-    }
+    std::string_view bytes() const { return blockBytes(handle()); }
 
 private:
     struct Free {
-        void operator()(ZkxGlobal block) const { zkxGlobalFree(block); }
+        void operator()(ZkxGlobal block) const { freeBlock(block); }
     };
 
-    std::unique_ptr<ZkxGlobalBlock, Free> handle_;
+    std::unique_ptr<std::remove_pointer_t<ZkxGlobal>, Free> handle_;
 };
 
 } // namespace zkx::cli

@@ -159,6 +159,7 @@ ExitCode run(int argc, char** argv)
         "with 2 for wrong usage.");
     app.set_version_flag("--version", "zkx " ZKX_RELEASE);
     app.require_subcommand(1);
+    app.allow_windows_style_options(false); // so that a path that begins with a slash stays a path on Windows too
     Arguments arguments;
     addInfo(app, arguments);
     addConvert(app, arguments);
@@ -180,8 +181,10 @@ ExitCode run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
     // Past the limit on a file's size, a write then fails like any other, and its temporary file is removed.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     try {
         return zkx::cli::run(argc, argv);
     } catch (const std::exception& error) {

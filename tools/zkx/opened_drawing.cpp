@@ -1,5 +1,7 @@
 #include "tools/zkx/opened_drawing.h"
 
+#include "tools/zkx/host_calls.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -52,7 +54,7 @@ OpenedDrawing openDrawing(const DrawingSource& source)
 void chooseAuditLog(const DrawingSource& source)
 {
     if (!source.logPath.empty())
-        zkxSetUserValue("RecoverOnOpen", std::filesystem::absolute(source.logPath).c_str(), ZKX_SCOPE_PROCESS);
+        setUserValueForThisRun("RecoverOnOpen", std::filesystem::absolute(source.logPath).string().c_str());
 }
 
 } // namespace zkx::cli

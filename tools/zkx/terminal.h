@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zkxfiles/zkxfiles.h"
+#include "tools/zkx/host_calls.h"
 
 #include <cstdint>
 
@@ -22,9 +22,9 @@ private:
     void showProgress(int percent);
     bool askForPassword();
 
-    std::uint32_t progressMessage_ = zkxRegisterWindowMessage(ZKX_PROGRESS_MESSAGE);
-    std::uint32_t passwordMessage_ = zkxRegisterWindowMessage(ZKX_PASSWORD_MESSAGE);
-    ZkxWindowHandle window_ = zkxCreateWindow(receive, this);
+    std::uint32_t progressMessage_ = registerMessage(ZKX_PROGRESS_MESSAGE);
+    std::uint32_t passwordMessage_ = registerMessage(ZKX_PASSWORD_MESSAGE);
+    ZkxWindowHandle window_ = createMessageWindow(receive, this);
     bool isTerminal_;
     int shownPercent_ = 0;
 };

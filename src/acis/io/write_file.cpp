@@ -6,6 +6,7 @@
 #include "acis/io/records/topology.h"
 #include "acis/io/streams/binary_out.h"
 #include "acis/io/streams/text_out.h"
+#include "platform/clock.h"
 
 #include <fmt/core.h>
 
@@ -23,8 +24,12 @@ std::string currentDate()
 {
     constexpr std::size_t kDateLength = 24;
     std::array<char, kDateLength + 2> text{};
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = currentTime();
+#ifdef _WIN32
+    ctime_s(text.data(), text.size(), &now);
+#else
     ctime_r(&now, text.data());
+#endif
     return {text.data(), kDateLength};
 }
 

@@ -1,6 +1,7 @@
 #include "import/capture/capture_context.h"
 
 #include "kit/db/database.h"
+#include "platform/clock.h"
 
 #include <fmt/core.h>
 
@@ -37,7 +38,7 @@ OdDbObjectId CaptureContext::textStyleFor(const OdGiTextStyle& style)
 std::string makeUniqueName(const OdDbSymbolTable& table)
 {
     // The host may bring the blocks of several drawings into one document, so the counter outlives an import.
-    static const auto firstUse = static_cast<std::uint32_t>(std::time(nullptr));
+    static const auto firstUse = static_cast<std::uint32_t>(currentTime());
     static std::atomic<std::uint32_t> counter = 0;
 
     std::string name;

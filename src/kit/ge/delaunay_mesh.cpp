@@ -1,4 +1,5 @@
 #include "kit/ge/delaunay_mesh.h"
+#include "kit/ge/wide_integer.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,7 +7,7 @@
 namespace zkx {
 namespace {
 
-__extension__ using Wide = __int128;
+using Wide = WideInteger;
 using Site = DelaunayMesh::Site;
 
 constexpr int kMaxDetours = 12;

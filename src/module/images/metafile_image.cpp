@@ -1,5 +1,7 @@
 #include "module/images/metafile_image.h"
 
+#include "module/images/metafile_check.h"
+
 namespace zkx {
 namespace {
 
@@ -33,6 +35,10 @@ bool MetafileImage::loadFromStream(OdStreamBuf& stream)
         format_ = MetafileFormat::Windows;
     else
         return false;
+    if (!systemReadsMetafile(bytes, format_)) {
+        format_ = MetafileFormat::None;
+        return false;
+    }
     bytes_ = std::move(bytes);
     return true;
 }

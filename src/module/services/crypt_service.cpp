@@ -1,62 +1,8 @@
 #include "module/services/crypt_service.h"
 
 #include "kit/base/registry.h"
-#include "platform/wipe.h"
-
-#include <nettle/arcfour.h>
-#include <nettle/md5.h>
-
-#include <climits>
 
 namespace zkx {
-namespace {
-
-constexpr std::uint32_t kShortestKeyBits = 40;
-constexpr std::uint32_t kLongestKeyBits = MD5_DIGEST_SIZE * CHAR_BIT;
-
-std::uint8_t* bytesOf(std::string& key)
-{
-    return reinterpret_cast<std::uint8_t*>(key.data());
-}
-
-} // namespace
-
-bool OdWinNTCrypt::initialize(const OdSecurityParams& parameters)
-{
-    clear();
-    const std::uint32_t bits = parameters.keyBits == 0 ? kShortestKeyBits : parameters.keyBits;
-    if (parameters.algorithmId != kRc4AlgorithmId || bits < kShortestKeyBits || bits > kLongestKeyBits ||
-        bits % CHAR_BIT != 0)
-        return false;
-
-    key_.resize(bits / CHAR_BIT);
-    md5_ctx hash;
-    md5_init(&hash);
-    for (const char16_t unit : parameters.password) {
-        const std::uint8_t littleEndian[] = {static_cast<std::uint8_t>(unit),
-                                             static_cast<std::uint8_t>(unit >> CHAR_BIT)};
-        md5_update(&hash, sizeof littleEndian, littleEndian);
-    }
-    md5_digest(&hash, key_.size(), bytesOf(key_));
-    explicit_bzero(&hash, sizeof hash);
-    return true;
-}
-
-bool OdWinNTCrypt::encryptData(std::span<std::uint8_t> bytes)
-{
-    if (key_.empty())
-        return false;
-    arcfour_ctx cipher;
-    arcfour_set_key(&cipher, key_.size(), bytesOf(key_));
-    arcfour_crypt(&cipher, bytes.size(), bytes.data(), bytes.data());
-    explicit_bzero(&cipher, sizeof cipher);
-    return true;
-}
-
-void OdWinNTCrypt::clear()
-{
-    wipe(key_);
-}
 
 void registerCryptService()
 {

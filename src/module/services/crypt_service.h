@@ -19,12 +19,19 @@ public:
     /// False for another algorithm, and for a key that isn't 40 to 128 bits in whole bytes. 0 bits means 40.
     bool initialize(const OdSecurityParams& parameters) override;
     bool encryptData(std::span<std::uint8_t> bytes) override;
-    bool decryptData(std::span<std::uint8_t> bytes) override { return encryptData(bytes); }
+    bool decryptData(std::span<std::uint8_t> bytes) override;
 
 private:
     void clear();
 
+#ifdef _WIN32
+    // The system's provider, hash and key: a HCRYPTPROV, a HCRYPTHASH and a HCRYPTKEY.
+    std::uintptr_t provider_ = 0;
+    std::uintptr_t hash_ = 0;
+    std::uintptr_t key_ = 0;
+#else
     std::string key_;
+#endif
 };
 
 /// Puts OdWinNTCrypt into the kit's service dictionary, and takes it out again.

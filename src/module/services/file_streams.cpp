@@ -8,6 +8,18 @@
 #include <system_error>
 
 namespace zkx {
+namespace {
+
+// Where the system has it, a file is not inherited by the programs that the host starts.
+#ifdef _WIN32
+constexpr const char* kReadMode = "rb";
+constexpr const char* kUpdateMode = "r+b";
+#else
+constexpr const char* kReadMode = "rbe";
+constexpr const char* kUpdateMode = "r+be";
+#endif
+
+} // namespace
 
 bool FileStreamBase::moveTo(std::FILE* file, std::uint64_t position)
 {
@@ -38,7 +50,7 @@ FileReadStream::FileReadStream(std::string name, FileShare share) : FileStreamBa
         throw OdError_CantOpenFile(fileName() + ": not a regular file");
 
     const bool needsWriteAccess = share == FileShare::DenyReadWrite || share == FileShare::DenyWrite;
-    file_.reset(std::fopen(fileName().c_str(), needsWriteAccess ? "r+be" : "rbe"));
+    file_.reset(std::fopen(fileName().c_str(), needsWriteAccess ? kUpdateMode : kReadMode));
     if (!file_)
         throw OdError_CantOpenFile(describe(errno));
     if (status.st_size == 0)
@@ -77,7 +89,14 @@ FileWriteStream::FileWriteStream(std::string name) : FileStreamBase(std::move(na
 
 std::uint64_t FileWriteStream::seek(std::int64_t offset, SeekOrigin origin)
 {
-    if (!moveTo(openFile(), seekTarget(offset, origin)))
+    // As fseek does: a position past the end is allowed, and the bytes up to what is written there read as zeros.
+    const auto base = static_cast<std::int64_t>(origin == SeekOrigin::Start     ? 0
+                                                : origin == SeekOrigin::Current ? tell()
+                                                                                : length());
+    const std::int64_t target = origin == SeekOrigin::End ? base - offset : base + offset;
+    if (target < 0)
+        throw OdError_FileWriteError(fmt::format("{}: a position before the start of the file", fileName()));
+    if (!moveTo(openFile(), static_cast<std::uint64_t>(target)))
         throw OdError_FileWriteError(describe(errno));
     return tell();
 }

@@ -1,10 +1,6 @@
 #include "module/services/font_list.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <memory>
-#include <span>
 
 namespace zkx {
 namespace {
@@ -25,57 +21,9 @@ int replaceAll(std::string& text, std::string_view from, std::string_view to)
     return count;
 }
 
-std::string textOf(const FcPattern* pattern, const char* property)
-{
-    FcChar8* text = nullptr;
-    return FcPatternGetString(pattern, property, 0, &text) == FcResultMatch ? reinterpret_cast<char*>(text) : "";
-}
-
-InstalledFont describe(const FcPattern* font)
-{
-    std::string name = textOf(font, FC_FULLNAME) + ' ';
-    replaceAll(name, " Regular ", " ");
-    replaceAll(name, " Oblique ", " Italic ");
-    if (textOf(font, FC_FONTFORMAT) == "TrueType")
-        name += kTrueTypeMark;
-    const std::string path = textOf(font, FC_FILE);
-    return {name, path.substr(path.rfind('/') + 1)};
-}
-
-std::vector<InstalledFont> installedFonts(FcConfig* config)
-{
-    std::vector<InstalledFont> fonts;
-    if (const FcFontSet* set = FcConfigGetFonts(config, FcSetSystem)) {
-        for (const FcPattern* font : std::span(set->fonts, static_cast<std::size_t>(set->nfont)))
-            fonts.push_back(describe(font));
-    }
-    std::sort(fonts.begin(), fonts.end(), [](const InstalledFont& a, const InstalledFont& b) {
-        return std::tie(a.name, a.fileName) < std::tie(b.name, b.fileName);
-    });
-    return fonts;
-}
-
-/// The rules add mere fall-backs too, but bind those weakly.
-std::vector<std::string> aliasesOf(FcConfig* config, const std::string& face)
-{
-    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-
-    std::vector<std::string> aliases;
-    FcValue value;
-    FcValueBinding binding;
-    for (int i = 0; FcPatternGetWithBinding(pattern.get(), FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
-        if (binding != FcValueBindingWeak && value.type == FcTypeString)
-            aliases.emplace_back(reinterpret_cast<const char*>(value.u.s));
-    }
-    return aliases;
-}
-
 } // namespace
 
-FontList::FontList(const std::vector<InstalledFont>& fonts, Substitutes substitutes)
-    : substitutes_(std::move(substitutes))
+FontList::FontList(const std::vector<InstalledFont>& fonts, Substitute substitute) : substitute_(std::move(substitute))
 {
     for (const InstalledFont& font : fonts) {
         Entry entry{.face = font.name, .fileName = font.fileName};
@@ -92,18 +40,13 @@ FontList::FontList(const std::vector<InstalledFont>& fonts, Substitutes substitu
     }
 }
 
-const std::string& FontList::fileOf(const std::string& face, bool bold, bool italic)
+const std::string& FontList::fileOf(const std::string& face, int characterSet, bool bold, bool italic)
 {
-    const auto [answer, isNew] = answers_.try_emplace({face, bold, italic});
+    const auto [answer, isNew] = answers_.try_emplace({face, characterSet, bold, italic});
     std::string& file = answer->second;
-    if (!isNew)
-        return file;
-    file = search(face, bold, italic);
-    if (file.empty() && substitutes_) {
-        for (const std::string& substitute : substitutes_(face)) {
-            if (file = search(substitute, bold, italic); !file.empty())
-                break;
-        }
+    if (isNew) {
+        const std::optional<std::string> substitute = substitute_ ? substitute_(face, characterSet) : std::nullopt;
+        file = search(substitute.value_or(face), bold, italic);
     }
     return file;
 }
@@ -122,17 +65,6 @@ std::string FontList::search(std::string face, bool bold, bool italic) const
         otherStyle = entry.fileName;
     }
     return otherStyle;
-}
-
-FontList systemFontList()
-{
-    // A configuration of our own, so that the host's is neither made nor changed.
-    FcConfig* loaded = FcInitLoadConfigAndFonts();
-    if (!loaded)
-        return FontList({});
-    const std::shared_ptr<FcConfig> config(loaded, FcConfigDestroy);
-    return FontList(installedFonts(loaded),
-                    [config](const std::string& face) { return aliasesOf(config.get(), face); });
 }
 
 } // namespace zkx

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,14 +19,14 @@ struct InstalledFont {
 /// Finds the file of a TrueType face, and remembers each answer.
 class FontList {
 public:
-    /// Answers the faces that may stand in for one that is not installed, the best first.
-    using Substitutes = std::function<std::vector<std::string>(const std::string& face)>;
+    /// Answers the face that stands in for `face` in that character set, if the system names one.
+    using Substitute = std::function<std::optional<std::string>(const std::string& face, int characterSet)>;
 
-    explicit FontList(const std::vector<InstalledFont>& fonts, Substitutes substitutes = {});
+    explicit FontList(const std::vector<InstalledFont>& fonts, Substitute substitute = {});
 
-    /// The file of the face in that style, else that of its last style in the list; empty when there is none.
-    /// Blanks in `face` don't count.
-    const std::string& fileOf(const std::string& face, bool bold, bool italic);
+    /// The file of the face in that style, else that of its last style in the list; empty when there is none. A face
+    /// that has a substitute is replaced by it before it is looked up. Blanks in `face` don't count.
+    const std::string& fileOf(const std::string& face, int characterSet, bool bold, bool italic);
 
 private:
     struct Entry {
@@ -39,11 +40,11 @@ private:
     std::string search(std::string face, bool bold, bool italic) const;
 
     std::vector<Entry> entries_;
-    Substitutes substitutes_;
-    std::map<std::tuple<std::string, bool, bool>, std::string> answers_;
+    Substitute substitute_;
+    std::map<std::tuple<std::string, int, bool, bool>, std::string> answers_;
 };
 
-/// The fonts that fontconfig knows, with the faces of equal metrics that its rules name as substitutes.
+/// The fonts that the system knows, with the substitutes that it names.
 FontList systemFontList();
 
 } // namespace zkx

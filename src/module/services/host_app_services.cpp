@@ -9,7 +9,7 @@ std::string HostAppServices::substituteFont(const OdTtfDescriptor& font)
 {
     if (!fonts_)
         fonts_ = systemFontList();
-    return fonts_->fileOf(font.typeface, font.isBold, font.isItalic);
+    return fonts_->fileOf(font.typeface, font.characterSet, font.isBold, font.isItalic);
 }
 
 std::optional<std::u16string> HostAppServices::getPassword(const std::string& drawingName, bool /*isXref*/)

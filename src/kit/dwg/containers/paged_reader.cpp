@@ -7,6 +7,7 @@
 #include "kit/dwg/bits/lz77.h"
 #include "kit/dwg/containers/page_index.h"
 #include "kit/dwg/containers/sentinels.h"
+#include "platform/wipe.h"
 
 #include <fmt/core.h>
 
@@ -68,7 +69,7 @@ public:
         while (std::optional<std::u16string> password = passwords()) {
             const bool keyed = crypt->initialize(
                 {*password, recipe.providerType, recipe.providerName, recipe.algorithmId, recipe.keyBits});
-            explicit_bzero(password->data(), password->size() * sizeof(char16_t));
+            secureZero(password->data(), password->size() * sizeof(char16_t));
             if (keyed && showsSentinel(*variables))
                 return;
         }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// The strict parser is a program of the Linux machine that builds; a Windows build has no way to run it.
+#ifndef _WIN32
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -148,3 +151,5 @@ TEST(DwfDump, FollowsPointsAcrossTheLimitsOfCountsAndShortSteps)
 
 } // namespace
 } // namespace zkx::plot
+
+#endif

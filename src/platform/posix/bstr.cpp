@@ -1,4 +1,5 @@
 #include "platform/bstr.h"
+#include "platform/wipe.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,7 +35,7 @@ BSTR sysAllocString(std::span<const std::uint16_t> units)
     return text;
 }
 
-std::uint32_t sysStringLen(const std::uint16_t* text)
+std::uint32_t sysStringLen(const BstrUnit* text)
 {
     ByteCount byteCount = 0;
     if (text)
@@ -46,7 +47,7 @@ void sysFreeString(BSTR text)
 {
     if (!text)
         return;
-    explicit_bzero(text, sysStringLen(text) * kUnitSize);
+    secureZero(text, sysStringLen(text) * kUnitSize);
     std::free(text - kPrefixUnits);
 }
 
@@ -57,7 +58,7 @@ OwnedBstr toBstr(std::u16string_view text)
     return result;
 }
 
-std::u16string fromBstr(const std::uint16_t* text)
+std::u16string fromBstr(const BstrUnit* text)
 {
     return {text, std::find(text, text + sysStringLen(text), 0)};
 }

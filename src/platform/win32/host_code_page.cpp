@@ -1,0 +1,12 @@
+#include "platform/code_page.h"
+
+#include <windows.h>
+
+namespace zkx {
+
+unsigned hostAnsiCodePageNumber()
+{
+    return GetACP();
+}
+
+} // namespace zkx

@@ -1,0 +1,42 @@
+// Drawings hold many angles that are multiples of a right angle, and what is written of them must not depend on the
+// platform that wrote it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace zkx {
+namespace {
+
+TEST(Trigonometry, SineAndCosineAreRoundedAlikeOnEveryPlatform)
+{
+    constexpr double pi = std::numbers::pi;
+    // Rounded to the nearest double from the true values.
+    const struct {
+        double angle, sine, cosine;
+    } cases[] = {{pi / 2, 1.0, 6.123233995736766e-17},
+                 {pi, 1.2246467991473532e-16, -1.0},
+                 {3 * pi / 2, -1.0, -1.8369701987210297e-16},
+                 {2 * pi, -2.4492935982947064e-16, 1.0},
+                 {-pi / 2, -1.0, 6.123233995736766e-17},
+                 {7 * pi / 2, -1.0, -4.286263797015736e-16},
+                 {1001 * (pi / 2), 1.0, -4.43163076048424e-15},
+                 {pi / 6, 0.49999999999999994, 0.8660254037844387},
+                 {pi / 3, 0.8660254037844386, 0.5000000000000001},
+                 {pi / 4, 0.7071067811865475, 0.7071067811865476},
+                 {0.1, 0.09983341664682815, 0.9950041652780258},
+                 {2.5, 0.5984721441039565, -0.8011436155469337},
+                 {100.0, -0.5063656411097588, 0.8623188722876839},
+                 {1e5, 0.03574879797201651, -0.9993608074382124},
+                 {1e-10, 1e-10, 1.0}};
+    for (const auto& item : cases) {
+        // Through a volatile, so that no compiler folds the calls.
+        volatile double angle = item.angle;
+        EXPECT_EQ(std::sin(angle), item.sine) << item.angle;
+        EXPECT_EQ(std::cos(angle), item.cosine) << item.angle;
+    }
+}
+
+} // namespace
+} // namespace zkx

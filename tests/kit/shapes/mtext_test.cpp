@@ -56,6 +56,20 @@ TEST_F(MText, LinesWrapAtSpacesAndBetweenIdeographs)
     EXPECT_THAT(linesOf("\\U+4E00\\U+4E8C\\U+3002", 0.1), ElementsAre("\\U+4E00", "\\U+4E8C\\U+3002"));
 }
 
+TEST_F(MText, AParagraphCodeHoldsForTheLinesBeforeIt)
+{
+    EXPECT_THAT(linesOf("aaa bbb ccc", widthOf("aaa bbb")), ElementsAre("aaa bbb", "ccc"));
+    EXPECT_THAT(linesOf("aaa bbb ccc\\pxl1;", widthOf("aaa bbb")), ElementsAre("aaa", "bbb", "ccc"));
+}
+
+TEST_F(MText, BlanksEndNoLineAndLongTextsStayWhole)
+{
+    const std::string letters = std::string(100'000, 'x') + "  y  ";
+    EXPECT_THAT(linesOf(letters), ElementsAre(letters.substr(0, letters.size() - 2)));
+    EXPECT_THAT(linesOf(letters, 1), ElementsAre(std::string(100'000, 'x'), "y"));
+    EXPECT_THAT(linesOf("a  {\\H2x;b  }c  \\Pd"), ElementsAre("a  ", "b  ", "c", "d"));
+}
+
 TEST_F(MText, AttachmentPlacesTheBoxAndJustifiesItsLines)
 {
     // Two lines of height 3 stand 5 apart, so the box is 8 high.

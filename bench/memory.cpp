@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +61,8 @@ std::string pointsOf(std::size_t bytes, bool withZ)
 {
     std::string points;
     for (int n = 0; points.size() < bytes; ++n)
-        points += withZ ? fmt::format("10\n{}.5\n20\n{}.25\n30\n0\n", n, n % 17) : fmt::format("10\n{}.5\n20\n{}.25\n", n, n % 17);
+        points += withZ ? fmt::format("10\n{}.5\n20\n{}.25\n30\n0\n", n, n % 17)
+                        : fmt::format("10\n{}.5\n20\n{}.25\n", n, n % 17);
     return points;
 }
 
@@ -100,9 +101,9 @@ bool travel(Road road, const std::string& drawing, const std::string& output)
 {
     if (road == Road::Dxf)
         return Block(DwgFileToDXFHandle(drawing.c_str()), zkxGlobalFree) != nullptr;
-    const Block document(zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr),
-                         zkxGlobalFree);
+    const Block document(
+        zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
+        zkxGlobalFree);
     if (!document)
         return false;
     if (road == Road::Dwg)

@@ -59,9 +59,9 @@ using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
 void convertAndPlot(const std::string& drawing, const std::string& plot)
 {
     const Block dxf(DwgFileToDXFHandle(drawing.c_str()), zkxGlobalFree);
-    const Block document(zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr),
-                         zkxGlobalFree);
+    const Block document(
+        zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
+        zkxGlobalFree);
     constexpr ZkxRect kArea{.left = 0, .top = 0, .right = 800, .bottom = 600};
     if (!dxf || !document || !ExportToFile(plot.c_str(), document.get(), nullptr, ZKX_EXPORT_SVG, 0, 0, 0, &kArea))
         throw std::runtime_error(zkxGetLastErrorText());
@@ -80,7 +80,8 @@ TEST(PeakMemory, ALongTextIsReadWrittenAndPlottedWithinAFewTimesItsSize)
     };
     for (const auto& [what, contents] : cases) {
         const std::string drawing = folder.write("long.dxf", contents);
-        const auto end = runWithin(budgetFor(contents.size()), [&] { convertAndPlot(drawing, folder.path("long.svg")); });
+        const auto end =
+            runWithin(budgetFor(contents.size()), [&] { convertAndPlot(drawing, folder.path("long.svg")); });
         EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
     }
 }

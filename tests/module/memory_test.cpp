@@ -67,21 +67,25 @@ void convertAndPlot(const std::string& drawing, const std::string& plot)
         throw std::runtime_error(zkxGetLastErrorText());
 }
 
+/// Under the sanitizers, whose address space can't be bounded, the roads are only run, on shorter texts.
 TEST(PeakMemory, ALongTextIsReadWrittenAndPlottedWithinAFewTimesItsSize)
 {
-    if (!ZKX_BOUNDED_ADDRESS_SPACE)
-        GTEST_SKIP() << "the sanitizers' address space can't be bounded";
+    const std::size_t bytes = ZKX_BOUNDED_ADDRESS_SPACE ? kTextBytes : kTextBytes / 16;
     const ScratchFolder folder;
     const std::pair<const char*, std::string> cases[] = {
-        {"one MTEXT of letters", drawingOf(mtextOf(lettersOf(kTextBytes, false), 100))},
-        {"one MTEXT of words that wrap", drawingOf(mtextOf(lettersOf(kTextBytes, true), 100))},
-        {"one MTEXT of words that don't", drawingOf(mtextOf(lettersOf(kTextBytes, true), 0))},
-        {"one TEXT", drawingOf(textOf(lettersOf(kTextBytes, false)))},
+        {"one MTEXT of letters", drawingOf(mtextOf(lettersOf(bytes, false), 100))},
+        {"one MTEXT of words that wrap", drawingOf(mtextOf(lettersOf(bytes, true), 100))},
+        {"one MTEXT of words that don't", drawingOf(mtextOf(lettersOf(bytes, true), 0))},
+        {"one TEXT", drawingOf(textOf(lettersOf(bytes, false)))},
     };
     for (const auto& [what, contents] : cases) {
         const std::string drawing = folder.write("long.dxf", contents);
-        const auto end =
-            runWithin(budgetFor(contents.size()), [&] { convertAndPlot(drawing, folder.path("long.svg")); });
+        const auto road = [&] { convertAndPlot(drawing, folder.path("long.svg")); };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
         EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
     }
 }

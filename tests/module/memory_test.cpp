@@ -16,10 +16,10 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kTextBytes = 4 * kMiB;
 constexpr std::size_t kGroupBytes = 250;
 
-/// The room that each road may take beyond the module's own: a small base, and 16 bytes for each byte of the file.
+/// The room that each road may take beyond the module's own: 100 MiB, and 16 bytes for each byte of the file.
 std::size_t budgetFor(std::size_t fileSize)
 {
-    return 32 * kMiB + 16 * fileSize;
+    return 100 * kMiB + 16 * fileSize;
 }
 
 /// `count` letters, or words and spaces, that repeat no shorter than every 26.

@@ -90,5 +90,40 @@ TEST(PeakMemory, ALongTextIsReadWrittenAndPlottedWithinAFewTimesItsSize)
     }
 }
 
+/// `unit` again and again, `bytes` of it.
+std::string repeated(std::string_view unit, std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += unit;
+    return text.substr(0, bytes);
+}
+
+/// Pieces that each become an entity when the host's document is made are left out: that costs what entities cost.
+TEST(PeakMemory, AMultilineTextOfManyPiecesIsWrittenWithinAFewTimesItsSize)
+{
+    const std::size_t bytes = ZKX_BOUNDED_ADDRESS_SPACE ? kTextBytes : kTextBytes / 16;
+    const ScratchFolder folder;
+    const std::pair<const char*, std::string> cases[] = {
+        {"short paragraphs", drawingOf(mtextOf(repeated("ab\\P", bytes), 100))},
+        {"fractions", drawingOf(mtextOf(repeated("x\\S1/2;", bytes), 100))},
+        {"colours by turns", drawingOf(mtextOf(repeated("{\\C1;ab}{\\C2;cd}", bytes), 100))},
+    };
+    for (const auto& [what, contents] : cases) {
+        const std::string drawing = folder.write("pieces.dxf", contents);
+        const auto road = [&] {
+            const Block dxf(DwgFileToDXFHandle(drawing.c_str()), zkxGlobalFree);
+            if (!dxf)
+                throw std::runtime_error(zkxGetLastErrorText());
+        };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
+        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+    }
+}
+
 } // namespace
 } // namespace zkx::test

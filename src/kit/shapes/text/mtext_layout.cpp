@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 namespace zkx {
@@ -88,6 +89,12 @@ private:
     std::size_t count_ = 0;
 };
 
+/// Where the lines of a text go in its box: all by `origin`, each by its shift along x.
+struct Placement {
+    OdGeVector2d origin;
+    std::vector<double> lineShifts;
+};
+
 /// Sets each line as soon as it is known where it ends, so that what is held is a line's worth of cells, and a
 /// paragraph's where lines don't wrap.
 class Typesetter final : public MTextReader {
@@ -98,14 +105,27 @@ public:
     {
     }
 
+    /// A text that goes back and forth between a few formats has each of them once.
     void format(const MTextFormat& format) override
     {
+        std::vector<std::uint32_t>& same = formatsByHash_[hashOf(format)];
+        const auto found =
+            std::ranges::find_if(same, [&](std::uint32_t number) { return layout_.formats[number] == format; });
+        if (found != same.end()) {
+            formatNumbers_.push_back(*found);
+            return;
+        }
+        const auto number = static_cast<std::uint32_t>(layout_.formats.size());
+        same.push_back(number);
+        formatNumbers_.push_back(number);
         layout_.formats.push_back(format);
         meters_.emplace_back(format.style, fonts_);
     }
 
-    void item(const MTextItem& item) override
+    void item(const MTextItem& read) override
     {
+        MTextItem item = read;
+        item.format = formatNumbers_[read.format];
         const auto format = static_cast<std::uint32_t>(item.format);
         if (item.kind == MTextItem::Kind::Character) {
             const double advance = meters_[item.format].advance(item.character);
@@ -152,24 +172,44 @@ public:
         ++paragraph_;
     }
 
+    /// Once all has been read: where the lines go, which is known only once the box is.
+    Placement placement() const
+    {
+        const double height = descent_ - baseline_;
+        const double boxWidth = frame_.width > 0.0 ? frame_.width : layout_.width;
+        Placement placement{{-boxWidth * shareOf(frame_.horizontal), height * (1.0 - shareOf(frame_.vertical))}, {}};
+        placement.lineShifts.reserve(lines_.size());
+        for (const SetLine& line : lines_)
+            placement.lineShifts.push_back((boxWidth - line.width) * shareOf(line.alignment));
+        return placement;
+    }
+
     MTextLayout finish()
     {
         layout_.height = descent_ - baseline_;
-        const double boxWidth = frame_.width > 0.0 ? frame_.width : layout_.width;
-        const OdGeVector2d origin{-boxWidth * shareOf(frame_.horizontal),
-                                  layout_.height * (1.0 - shareOf(frame_.vertical))};
+        const Placement placed = placement();
         std::size_t run = 0;
         std::size_t rule = 0;
-        for (const SetLine& line : lines_) {
-            const OdGeVector2d shift = origin + OdGeVector2d{(boxWidth - line.width) * shareOf(line.alignment), 0.0};
-            for (; run < line.runsEnd; ++run)
+        for (std::size_t line = 0; line < lines_.size(); ++line) {
+            const OdGeVector2d shift = placed.origin + OdGeVector2d{placed.lineShifts[line], 0.0};
+            for (; run < lines_[line].runsEnd; ++run)
                 layout_.runs[run].position += shift;
-            for (; rule < line.rulesEnd; ++rule) {
+            for (; rule < lines_[line].rulesEnd; ++rule) {
                 layout_.rules[rule].start += shift;
                 layout_.rules[rule].end += shift;
             }
         }
         return std::move(layout_);
+    }
+
+    /// For a first reading, which learns where the lines go and keeps no pieces.
+    void measureOnly() { measuring_ = true; }
+
+    /// For a second reading, which hands each line's pieces to `pieces` as soon as it is set.
+    void placeInto(const Placement& placement, MTextPieces& pieces)
+    {
+        placement_ = &placement;
+        pieces_ = &pieces;
     }
 
 private:
@@ -227,6 +267,15 @@ private:
     };
 
     bool wraps() const { return frame_.width > 0.0; }
+
+    static std::size_t hashOf(const MTextFormat& format)
+    {
+        const OdGiTextStyle& style = format.style;
+        std::size_t hash = std::hash<std::string>()(style.typeface) ^ std::hash<std::string>()(style.fontFileName);
+        for (const double value : {style.textSize, style.xScale, style.obliquingAngle})
+            hash = hash * 31 + std::hash<double>()(value);
+        return hash * 31 + (format.color ? format.color->word() : 0);
+    }
 
     /// Whether `next` follows `cell` in its format, and where it is spelt.
     static bool continues(const Cell& cell, const MTextItem& next)
@@ -361,7 +410,7 @@ private:
     void advanceBaseline(const LineHeights& heights)
     {
         const double pitch = kLinePitch * frame_.lineSpacingFactor;
-        if (lines_.empty()) {
+        if (linesSet_ == 0) {
             baseline_ = -heights.ascent;
         } else if (frame_.exactLineSpacing) {
             baseline_ -= pitch * baseHeight_;
@@ -380,8 +429,11 @@ private:
             line = line.first(line.size() - 1);
         const LineHeights heights = heightsOf(line, emptyHeight);
         advanceBaseline(heights);
+        ++linesSet_;
+        if (pieces_)
+            lineShift_ = placement_->origin + OdGeVector2d{placement_->lineShifts.at(linesHandedOn_++), 0.0};
         const std::size_t firstRun = layout_.runs.size();
-        for (auto cell = line.begin(); cell != line.end();) {
+        for (auto cell = measuring_ ? line.end() : line.begin(); cell != line.end();) {
             const double y = baseline_ + riseOf(*cell, heights.text);
             auto end = cell + 1;
             if (cell->isStack()) {
@@ -398,9 +450,44 @@ private:
         const HorizontalAlignment alignment = format.alignment.value_or(frame_.horizontal);
         if (layout_.runs.size() == firstRun + 1)
             layout_.runs.back().anchor = alignment;
+        if (lineRuns_ == 1) {
+            heldRun_->anchor = alignment;
+            pieces_->run(*heldRun_, layout_.formats[heldRun_->format]);
+        }
+        lineRuns_ = 0;
         const double width = line.empty() ? 0.0 : line.back().end();
         layout_.width = std::max(layout_.width, width);
-        lines_.push_back({width + format.rightIndent, alignment, layout_.runs.size(), layout_.rules.size()});
+        if (!pieces_)
+            lines_.push_back({width + format.rightIndent, alignment, layout_.runs.size(), layout_.rules.size()});
+    }
+
+    /// When pieces are handed on, a line's first run waits for a second, since a line's only run takes the line's
+    /// alignment as its anchor.
+    void addRun(MTextLayout::Run&& run)
+    {
+        if (!pieces_) {
+            layout_.runs.push_back(std::move(run));
+            return;
+        }
+        run.position += lineShift_;
+        if (++lineRuns_ == 1) {
+            heldRun_ = std::move(run);
+            return;
+        }
+        if (lineRuns_ == 2)
+            pieces_->run(*heldRun_, layout_.formats[heldRun_->format]);
+        pieces_->run(run, layout_.formats[run.format]);
+    }
+
+    void addRule(MTextLayout::Rule&& rule)
+    {
+        if (!pieces_) {
+            layout_.rules.push_back(rule);
+            return;
+        }
+        rule.start += lineShift_;
+        rule.end += lineShift_;
+        pieces_->rule(rule, layout_.formats[rule.format]);
     }
 
     void setRun(Line cells, double y)
@@ -409,13 +496,13 @@ private:
         const MTextFormat& format = layout_.formats[first.format];
         if (format.struckOut) {
             const double middle = y + format.style.textSize / 2;
-            layout_.rules.push_back({{first.x, middle}, {cells.back().end(), middle}, first.format});
+            addRule({{first.x, middle}, {cells.back().end(), middle}, first.format});
         }
         MTextLayout::Run run{{}, {first.x, y}, cells.back().end() - first.x, first.format};
         for (const Cell& cell : cells)
             run.text += cell.text;
         if (format.style.underlined || format.style.overlined || run.text.find_first_not_of(' ') != run.text.npos)
-            layout_.runs.push_back(std::move(run));
+            addRun(std::move(run));
     }
 
     void setStack(const Cell& stack, double bottom)
@@ -433,21 +520,23 @@ private:
                 part->anchor = HorizontalAlignment::Center;
             }
             const double middle = (bottom + top) / 2;
-            layout_.rules.push_back({{stack.x, middle}, {stack.end(), middle}, stack.format});
+            addRule({{stack.x, middle}, {stack.end(), middle}, stack.format});
         } else if (stack.kind == MTextItem::Kind::DiagonalFraction) {
             lower.position.x = stack.end() - lower.width;
             const double middle = lower.position.x - kDiagonalGap * height / 2;
-            layout_.rules.push_back({{middle - height / 2, bottom}, {middle + height / 2, top}, stack.format});
+            addRule({{middle - height / 2, bottom}, {middle + height / 2, top}, stack.format});
         }
         for (MTextLayout::Run* part : {&upper, &lower})
             if (part->text.find_first_not_of(' ') != part->text.npos)
-                layout_.runs.push_back(std::move(*part));
+                addRun(std::move(*part));
     }
 
     double baseHeight_;
     MTextFrame frame_;
     FontContext fonts_;
-    std::vector<TextMeter> meters_; ///< One for each format.
+    std::vector<TextMeter> meters_;            ///< One for each format.
+    std::vector<std::uint32_t> formatNumbers_; ///< Ours, of those that the reader gave.
+    std::unordered_map<std::size_t, std::vector<std::uint32_t>> formatsByHash_;
     const ParagraphFormats* paragraphFormats_;
     std::size_t paragraph_ = 0; ///< The number of the one that is being read.
     std::size_t nextChange_ = 0;
@@ -457,28 +546,67 @@ private:
     std::size_t nextTry_ = 0;   ///< How many cells must wait before lines are tried again.
     double pendingWidth_ = 0.0; ///< Of the cells not set, tabs left out: their line is at least as wide.
     bool isFirstLine_ = true;
-    std::vector<SetLine> lines_;
+    std::vector<SetLine> lines_; ///< Unless they are handed on.
+    std::size_t linesSet_ = 0;
+    bool measuring_ = false;
+    const Placement* placement_ = nullptr;
+    MTextPieces* pieces_ = nullptr;
+    std::size_t linesHandedOn_ = 0;
+    OdGeVector2d lineShift_;
+    std::size_t lineRuns_ = 0; ///< Handed on, or held, of the line that is being set.
+    std::optional<MTextLayout::Run> heldRun_;
     double baseline_ = 0.0;
     double descent_ = 0.0;
     MTextLayout layout_;
 };
+
+std::optional<ParagraphFormats> paragraphFormatsFor(std::string_view contents, const OdGiTextStyle& style,
+                                                    const MTextFrame& frame, CodePage page)
+{
+    std::optional<ParagraphFormats> formats;
+    if (frame.width > 0.0) {
+        formats.emplace();
+        if (contents.find("\\p") != contents.npos)
+            readMText(contents, style, page, *formats);
+        else // without a paragraph code all have the first one's format
+            formats->endParagraph({}, 0.0);
+    }
+    return formats;
+}
 
 } // namespace
 
 MTextLayout layOutMText(std::string_view contents, const OdGiTextStyle& style, const MTextFrame& frame,
                         const FontContext& fonts)
 {
-    std::optional<ParagraphFormats> paragraphFormats;
-    if (frame.width > 0.0) {
-        paragraphFormats.emplace();
-        if (contents.find("\\p") != contents.npos)
-            readMText(contents, style, fonts.codePage, *paragraphFormats);
-        else // without a paragraph code all have the first one's format
-            paragraphFormats->endParagraph({}, 0.0);
-    }
+    const auto paragraphFormats = paragraphFormatsFor(contents, style, frame, fonts.codePage);
     Typesetter typesetter(style.textSize, frame, fonts, paragraphFormats ? &*paragraphFormats : nullptr);
     readMText(contents, style, fonts.codePage, typesetter);
     return typesetter.finish();
+}
+
+void layOutMText(std::string_view contents, const OdGiTextStyle& style, const MTextFrame& frame,
+                 const FontContext& fonts, MTextPieces& pieces)
+{
+    if (contents.size() <= kShortText) {
+        const MTextLayout layout = layOutMText(contents, style, frame, fonts);
+        for (const MTextLayout::Run& run : layout.runs)
+            pieces.run(run, layout.formats[run.format]);
+        for (const MTextLayout::Rule& rule : layout.rules)
+            pieces.rule(rule, layout.formats[rule.format]);
+        return;
+    }
+    const auto paragraphFormats = paragraphFormatsFor(contents, style, frame, fonts.codePage);
+    const ParagraphFormats* formats = paragraphFormats ? &*paragraphFormats : nullptr;
+    const Placement placement = [&] {
+        Typesetter measure(style.textSize, frame, fonts, formats);
+        measure.measureOnly();
+        readMText(contents, style, fonts.codePage, measure);
+        return measure.placement();
+    }();
+    Typesetter typesetter(style.textSize, frame, fonts, formats);
+    typesetter.placeInto(placement, pieces);
+    readMText(contents, style, fonts.codePage, typesetter);
 }
 
 } // namespace zkx

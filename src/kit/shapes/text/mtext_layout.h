@@ -59,7 +59,7 @@ public:
 
 /// The same, handed to `pieces`: all runs, then all rules, for a text of up to `kShortText` bytes. A longer one is
 /// set twice, first to learn the size of its box, and its pieces are handed on line by line, so that none are held.
-inline constexpr std::size_t kShortText = 1 << 16;
+inline constexpr std::size_t kShortText = 1 << 14;
 void layOutMText(std::string_view contents, const OdGiTextStyle& style, const MTextFrame& frame,
                  const FontContext& fonts, MTextPieces& pieces);
 

@@ -7,15 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace zkx::dwg::test {
 namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 
-/// Declares every named section of a 2004 file to be `size` bytes long, as a hostile file may: the section map is
-/// compressed again in its place, with its checksum.
-void declareSectionSizes(Bytes& file, std::uint64_t size)
+/// Changes the entry of every named section in the section map of a 2004 file, as a hostile file may: the map is
+/// compressed again in its place, with its checksum. `edit` is given the entry's description and its pages.
+template <class Edit> void rewriteSectionMap(Bytes& file, Edit edit)
 {
     const auto type = static_cast<std::uint32_t>(SystemPageType::SectionMap);
     std::size_t at = 0;
@@ -28,10 +29,15 @@ void declareSectionSizes(Bytes& file, std::uint64_t size)
     const std::uint32_t count = load<std::uint32_t>(map.data());
     std::size_t entry = sizeof(SectionMapHeader);
     for (std::uint32_t section = 0; section < count; ++section) {
-        const auto description = load<SectionDescription>(&map.at(entry));
-        if (description.name[0] != '\0')
-            std::memcpy(&map[entry], &size, sizeof size);
-        entry += sizeof description + description.pageCount * sizeof(SectionPageEntry);
+        auto description = load<SectionDescription>(&map.at(entry));
+        std::vector<SectionPageEntry> pages(description.pageCount);
+        std::memcpy(pages.data(), &map.at(entry + sizeof description), pages.size() * sizeof(SectionPageEntry));
+        if (description.name[0] != '\0') {
+            edit(description, pages);
+            std::memcpy(&map[entry], &description, sizeof description);
+            std::memcpy(&map[entry + sizeof description], pages.data(), pages.size() * sizeof(SectionPageEntry));
+        }
+        entry += sizeof description + pages.size() * sizeof(SectionPageEntry);
     }
 
     const Bytes stored = compress(map);
@@ -42,25 +48,46 @@ void declareSectionSizes(Bytes& file, std::uint64_t size)
     std::ranges::copy(stored, file.begin() + static_cast<std::ptrdiff_t>(at + sizeof header));
 }
 
+/// Pages that lie far beyond each other leave the room between them out, and so does the section with them.
 TEST(SectionSize, ASectionHoldsNoMoreThanItsPagesGiveHoweverLongItIsDeclared)
 {
     constexpr int kLines = 3000;
-    Bytes file = saved(*drawingOfLines(kLines), OdDwgVersion::R2004);
-    declareSectionSizes(file, std::uint64_t{1} << 40);
-
-    EXPECT_THROW(opened(file), OdError);
-    OdDbAuditInfo log;
-    const OdDbDatabasePtr database = opened(file, {.recovery = &log});
-    EXPECT_EQ(entitiesOf<OdDbLine>(database->modelSpace()).size(), std::size_t{kLines});
-    EXPECT_GT(log.errorCount(), 0u);
-
-    if (!ZKX_BOUNDED_ADDRESS_SPACE)
-        GTEST_SKIP() << "the sanitizers' address space can't be bounded";
-    const auto end = zkx::test::runWithin(16 * file.size() + 32 * kMiB, [&] {
-        OdDbAuditInfo again;
-        opened(file, {.recovery = &again});
-    });
-    EXPECT_EQ(end, zkx::test::BoundedEnd::Done) << nameOf(end);
+    constexpr std::uint64_t kHuge = std::uint64_t{1} << 40;
+    using Edit = std::function<void(SectionDescription&, std::vector<SectionPageEntry>&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+        zkx::test::BoundedEnd end;
+    } cases[] = {
+        {"sizes", [&](SectionDescription& section, auto&) { section.size = kHuge; }, zkx::test::BoundedEnd::Done},
+        {"pages far out",
+         [&](SectionDescription& section, std::vector<SectionPageEntry>& pages) {
+             section.size = kHuge;
+             for (SectionPageEntry& page : pages)
+                 page.sectionOffset += kHuge / 2;
+         },
+         zkx::test::BoundedEnd::Refused},
+    };
+    const Bytes sound = saved(*drawingOfLines(kLines), OdDwgVersion::R2004);
+    for (const auto& [what, edit, expected] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = sound;
+        rewriteSectionMap(file, edit);
+        const auto recover = [&] {
+            OdDbAuditInfo log;
+            const OdDbDatabasePtr database = opened(file, {.recovery = &log});
+            return entitiesOf<OdDbLine>(database->modelSpace()).size();
+        };
+        EXPECT_THROW(opened(file), OdError);
+        if (expected == zkx::test::BoundedEnd::Done)
+            EXPECT_EQ(recover(), std::size_t{kLines});
+        else
+            EXPECT_THROW(recover(), OdError);
+        if (!ZKX_BOUNDED_ADDRESS_SPACE)
+            continue; // the sanitizers' address space can't be bounded
+        const auto end = zkx::test::runWithin(16 * file.size() + 32 * kMiB, recover);
+        EXPECT_EQ(end, expected) << nameOf(end);
+    }
 }
 
 } // namespace

@@ -30,14 +30,19 @@ template <class Edit> void rewriteSectionMap(Bytes& file, Edit edit)
     std::size_t entry = sizeof(SectionMapHeader);
     for (std::uint32_t section = 0; section < count; ++section) {
         auto description = load<SectionDescription>(&map.at(entry));
-        std::vector<SectionPageEntry> pages(description.pageCount);
-        std::memcpy(pages.data(), &map.at(entry + sizeof description), pages.size() * sizeof(SectionPageEntry));
+        const auto pageAt = [&](std::size_t page) {
+            return entry + sizeof description + page * sizeof(SectionPageEntry);
+        };
+        std::vector<SectionPageEntry> pages;
+        for (std::size_t page = 0; page < description.pageCount; ++page)
+            pages.push_back(load<SectionPageEntry>(&map.at(pageAt(page))));
         if (description.name[0] != '\0') {
             edit(description, pages);
             std::memcpy(&map[entry], &description, sizeof description);
-            std::memcpy(&map[entry + sizeof description], pages.data(), pages.size() * sizeof(SectionPageEntry));
+            for (std::size_t page = 0; page < pages.size(); ++page)
+                std::memcpy(&map[pageAt(page)], &pages[page], sizeof pages[page]);
         }
-        entry += sizeof description + pages.size() * sizeof(SectionPageEntry);
+        entry = pageAt(pages.size());
     }
 
     const Bytes stored = compress(map);

@@ -10,6 +10,9 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+#include <vector>
+
 using namespace zkx;
 
 namespace {
@@ -32,18 +35,28 @@ plot::PlotRequest plotRequest(const ZkxRect& area, const DocPalette& palette)
     return {width, height, palette.colors};
 }
 
-/// The images go beside the document, each replacing what had its name; the document comes last, so that a failure
-/// leaves the old one.
+/// The images go beside the document, each replacing what had its name. Every file is written whole before any takes
+/// its place, and the document is the last to be renamed: a failure leaves the old plot as it was, pictures and all.
 void exportSvg(const std::string& fileName, OdDbDatabase& database, const plot::PlotRequest& request)
 {
     plot::SvgOutput out;
     const plot::SvgOptions options{.imageUrl = "./", .imagePrefix = plot::imageNamePrefix(fileName)};
     const std::unique_ptr<plot::PlotDevice> device = plot::makeSvgDevice(options, out);
     plot::plotActiveLayout(database, request, *device);
+
+    FileReplacement document(fileName); // first, so that a target we may not write costs no picture
     const std::string folder = fileFolder(fileName);
-    for (const plot::SvgImageFile& image : out.images)
-        replaceFile(folder + image.name, image.bytes);
-    replaceFile(fileName, out.document);
+    std::vector<std::unique_ptr<FileReplacement>> pictures;
+    for (const plot::SvgImageFile& image : out.images) {
+        pictures.push_back(std::make_unique<FileReplacement>(folder + image.name));
+        pictures.back()->write(image.bytes);
+        pictures.back()->close();
+    }
+    document.write(out.document);
+    document.close();
+    for (const std::unique_ptr<FileReplacement>& picture : pictures)
+        picture->commit();
+    document.commit();
 }
 
 void exportDwf(const std::string& fileName, OdDbDatabase& database, plot::DwfOptions options,

@@ -25,11 +25,16 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
     ~FileReplacement();
 
-    /// Open for writing until `commit`.
+    /// Open for writing until `close` or `commit`.
     std::FILE* file() const { return file_.get(); }
     void write(std::string_view bytes);
 
-    /// Flushes and closes the file, and puts it in the target's place.
+    /// Flushes and closes the file, which is where a full disk shows; the target is still the old file. Optional:
+    /// `commit` closes a file that is still open. Files that must change together are all closed before the first
+    /// commit, so that the only step left to fail is a rename within their folder.
+    void close();
+
+    /// Closes the file if need be, and puts it in the target's place.
     void commit();
 
 private:
@@ -40,6 +45,7 @@ private:
     std::string target_;
     std::string temporary_;
     FilePtr file_;
+    bool closed_ = false;
 };
 
 /// Replaces the file at `path` by one that holds `bytes`, as FileReplacement does.

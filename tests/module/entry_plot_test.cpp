@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
 namespace zkx {
 namespace {
 
@@ -57,6 +61,51 @@ TEST_F(Export, PlotsTheDocumentAsSvgAndItsImagesBesideIt)
     EXPECT_THAT(svg, HasSubstr(R"(xlink:href="./plan-1.png")"));
     EXPECT_THAT(folder.names(), ElementsAre("pixels.bmp", "plan-1.png", "plan.svg"));
     EXPECT_THAT(folder.read("plan-1.png"), StartsWith("\x89PNG"));
+}
+
+/// Only files of at most `bytes` can be written while it lives, as on a disk that is nearly full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+TEST_F(Export, ASvgThatFailsLeavesTheOldPlotAndItsPicturesWhole)
+{
+    const std::string bitmap = folder.write("pixels.bmp", twoPixelBmp());
+    document.model.entities = {DocLine(), with<DocImage>([&](auto& image) { image.fileName = bitmap; })};
+    ASSERT_EQ(exportTo(ZKX_EXPORT_SVG), 1) << zkxGetLastErrorText();
+    const std::string picture = folder.read("plan-1.png");
+    const std::size_t svgSize = folder.read("plan.svg").size();
+    ASSERT_LT(picture.size() * 2, svgSize); // so that a limit between them fails the document alone
+
+    const auto expectOldPlot = [&](int result) {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(folder.read("plan-1.png"), "old picture");
+        EXPECT_THAT(folder.names(), ElementsAre("pixels.bmp", "plan-1.png", "plan.svg"));
+    };
+    folder.write("plan.svg", "old");
+    folder.write("plan-1.png", "old picture");
+    {
+        const FileSizeLimit nearlyFull(picture.size() * 2);
+        expectOldPlot(exportTo(ZKX_EXPORT_SVG));
+    }
+    EXPECT_EQ(folder.read("plan.svg"), "old");
+
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path); // a target that can't be written
+    expectOldPlot(exportTo(ZKX_EXPORT_SVG));
 }
 
 TEST_F(Export, PlotsTheDocumentAsDwfOfTheVersionOfItsKind)

@@ -433,8 +433,14 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     const auto ink = beginPrimitive();
     if (!ink || text.empty())
         return;
-    const std::vector<TextSpan> spans = spansOf(text, raw, database()->codePage());
+    std::vector<TextSpan> spans = spansOf(text, raw, database()->codePage());
+    const bool ruled =
+        std::ranges::any_of(spans, [](const TextSpan& span) { return span.underlined || span.overlined; });
     std::u32string shown;
+    if (spans.size() == 1 && !ruled) { // the usual text, which may be long: held once
+        shown = std::move(spans.front().characters);
+        spans.clear();
+    }
     for (const TextSpan& span : spans)
         shown += span.characters;
     if (shown.empty())
@@ -443,6 +449,7 @@ void Vectoriser::textWithStyle(const OdGePoint3d& position, const OdGeVector3d& 
     const OdGeVector3d along = direction.normalOr(kXAxis);
     const TextFrame frame{position, along, normal.normalOr(kZAxis).crossProduct(along)};
     std::optional<TextRun> run = textRun(frame, shown, style);
+    std::u32string().swap(shown);
     if (!run)
         return;
     run->color = ink->pen.color;

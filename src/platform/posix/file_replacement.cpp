@@ -68,11 +68,22 @@ void FileReplacement::write(std::string_view bytes)
         fail();
 }
 
+void FileReplacement::close()
+{
+    if (closed_)
+        return;
+    errno = EIO; // for an earlier write whose failure was not looked at, or a close that failed before
+    if (!file_)
+        fail();
+    const bool failed = std::ferror(file_.get()) != 0;
+    if (std::fclose(file_.release()) != 0 || failed)
+        fail();
+    closed_ = true;
+}
+
 void FileReplacement::commit()
 {
-    errno = EIO; // for an earlier write whose failure was not looked at
-    if (std::ferror(file_.get()) || std::fclose(file_.release()) != 0)
-        fail();
+    close();
     if (!temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0)
         fail();
     temporary_.clear();

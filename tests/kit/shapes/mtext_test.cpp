@@ -56,6 +56,20 @@ TEST_F(MText, LinesWrapAtSpacesAndBetweenIdeographs)
     EXPECT_THAT(linesOf("\\U+4E00\\U+4E8C\\U+3002", 0.1), ElementsAre("\\U+4E00", "\\U+4E8C\\U+3002"));
 }
 
+TEST_F(MText, AParagraphCodeHoldsForTheLinesBeforeIt)
+{
+    EXPECT_THAT(linesOf("aaa bbb ccc", widthOf("aaa bbb")), ElementsAre("aaa bbb", "ccc"));
+    EXPECT_THAT(linesOf("aaa bbb ccc\\pxl1;", widthOf("aaa bbb")), ElementsAre("aaa", "bbb", "ccc"));
+}
+
+TEST_F(MText, BlanksEndNoLineAndLongTextsStayWhole)
+{
+    const std::string letters = std::string(100'000, 'x') + "  y  ";
+    EXPECT_THAT(linesOf(letters), ElementsAre(letters.substr(0, letters.size() - 2)));
+    EXPECT_THAT(linesOf(letters, 1), ElementsAre(std::string(100'000, 'x'), "y"));
+    EXPECT_THAT(linesOf("a  {\\H2x;b  }c  \\Pd"), ElementsAre("a  ", "b  ", "c", "d"));
+}
+
 TEST_F(MText, AttachmentPlacesTheBoxAndJustifiesItsLines)
 {
     // Two lines of height 3 stand 5 apart, so the box is 8 high.
@@ -132,6 +146,37 @@ TEST_F(MText, SingleLineTextIsPlacedByItsJustification)
     EXPECT_NEAR(placeText(text, "text", &database).style.xScale, 3, 1e-9);
     text.horizontalMode = OdDbTextHorzMode::Aligned;
     EXPECT_NEAR(placeText(text, "text", &database).style.textSize, 6, 1e-9);
+}
+
+/// Keeps what it is handed, as the whole layout holds it.
+class PiecesKept final : public MTextPieces {
+public:
+    void run(const MTextLayout::Run& run, const MTextFormat&) override { runs.push_back(run); }
+    void rule(const MTextLayout::Rule& rule, const MTextFormat&) override { rules.push_back(rule); }
+
+    std::vector<MTextLayout::Run> runs;
+    std::vector<MTextLayout::Rule> rules;
+};
+
+TEST(MTextPieces, ALongTextIsHandedOnLineByLineWhereTheWholeLayoutPutsIt)
+{
+    std::string contents = "\\pxi1,l2,tr8,c12;";
+    while (contents.size() <= kShortText)
+        contents += "one \\S1/2; {\\C1;two}\tthree {\\K4}\\~five\\Psix seven\\P";
+    for (const MTextFrame frame : {MTextFrame{.width = 14, .horizontal = HorizontalAlignment::Center},
+                                   MTextFrame{.vertical = VerticalAlignment::Bottom}}) {
+        const MTextLayout whole = layOutMText(contents, {.textSize = 1}, frame, {});
+        PiecesKept kept;
+        layOutMText(contents, {.textSize = 1}, frame, {}, kept);
+        ASSERT_EQ(kept.runs.size(), whole.runs.size());
+        ASSERT_EQ(kept.rules.size(), whole.rules.size());
+        for (std::size_t n = 0; n < whole.runs.size(); ++n) {
+            EXPECT_EQ(kept.runs[n].text, whole.runs[n].text) << n;
+            EXPECT_EQ(kept.runs[n].position, whole.runs[n].position) << n;
+        }
+        for (std::size_t n = 0; n < whole.rules.size(); ++n)
+            EXPECT_EQ(kept.rules[n].start, whole.rules[n].start) << n;
+    }
 }
 
 TEST(PercentCodes, GiveSignsAndLines)

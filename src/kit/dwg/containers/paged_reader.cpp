@@ -16,9 +16,14 @@
 namespace zkx::dwg {
 namespace {
 
-/// Pages of zeros are left out of a file, so a section's size says nothing of what is stored. This many times the
-/// file's size is more than any real drawing reaches.
-constexpr std::size_t kMaxSectionToFileRatio = 128;
+/// Pages of zeros are left out of a file, so a section's size says nothing of what is stored: a section holds what its
+/// pages decompress to, and the room between and after them is zeros. Real files leave out a few pages at most; all
+/// sections together get no more zeros of that kind than this, and a few times the file's size.
+constexpr std::uint64_t kLeastZeroFill = std::uint64_t{1} << 20;
+constexpr std::uint64_t kZeroFillToFileRatio = 4;
+
+/// A byte of compressed data yields at most 255.
+constexpr std::uint64_t kMaxExpansion = 256;
 
 /// What the security section says of the key.
 struct KeyRecipe {
@@ -82,19 +87,41 @@ public:
         const IndexedSection* section = find(name);
         if (!section || (isEncrypted(*section) && !crypt_))
             return {};
-        std::uint64_t size = section->description.size;
-        if (size > file_.size() * kMaxSectionToFileRatio) {
-            faults_.report(name, OdError(OdResult::BadDwg, "the size is out of all proportion"), "Cut");
-            size = file_.size() * kMaxSectionToFileRatio;
-        }
-        Bytes data(size);
+        const std::uint64_t declared = section->description.size;
+        Bytes data;
+        std::uint64_t provided = 0; // by the pages so far
+        std::uint64_t end = 0;      // of the last byte that a page gave
         for (const StoredPage& page : section->pages) {
-            const std::uint64_t offset = std::min<std::uint64_t>(+page.header.sectionOffset, size);
+            const std::uint64_t offset = page.header.sectionOffset;
+            if (offset >= declared)
+                continue;
+            const std::uint64_t room = std::min(declared - offset, capacityOf(*section, page));
             const std::string place = fmt::format("{}, page at {:#x}", name, offset);
+            if (offset + room > data.size()) {
+                const std::uint64_t unfilled = offset - std::min(provided, offset); // before this page
+                if (unfilled > zeroFillLeft_) {
+                    faults_.report(place, OdError(OdResult::BadDwg, "the page lies out of all proportion"),
+                                   "Page left out");
+                    continue;
+                }
+                data.resize(offset + room);
+            }
             faults_.checkSum(place, page.header.dataChecksum == pageChecksum(0, page.data));
-            const auto out =
-                std::span(data).subspan(offset, std::min<std::uint64_t>(+section->description.pageSize, size - offset));
-            faults_.attempt(place, "Rest of the page left out", [&] { expand(*section, page, out); });
+            std::size_t written = room; // what a damaged page may have given before it failed
+            const auto out = std::span(data).subspan(offset, room);
+            faults_.attempt(place, "Rest of the page left out", [&] { written = expand(*section, page, out); });
+            provided += written;
+            end = std::max(end, offset + written);
+        }
+        data.resize(end);
+        const std::uint64_t filled = end - std::min(provided, end);
+        zeroFillLeft_ -= std::min(filled, zeroFillLeft_);
+        if (declared > end) {
+            const std::uint64_t tail = std::min(declared - end, zeroFillLeft_);
+            if (tail < declared - end)
+                faults_.report(name, OdError(OdResult::BadDwg, "the size is out of all proportion"), "Cut");
+            data.resize(end + tail);
+            zeroFillLeft_ -= tail;
         }
         return data;
     }
@@ -111,7 +138,16 @@ private:
         return found != index_.end() ? &*found : nullptr;
     }
 
-    void expand(const IndexedSection& section, const StoredPage& page, std::span<std::uint8_t> out) const
+    /// The most that `page` can give: what its section says of a page, and what its stored bytes can expand to.
+    static std::uint64_t capacityOf(const IndexedSection& section, const StoredPage& page)
+    {
+        const bool compressed = section.description.storage == Storage::Compressed;
+        return std::min<std::uint64_t>(section.description.pageSize,
+                                       page.data.size() * (compressed ? kMaxExpansion : 1));
+    }
+
+    /// Answers how many bytes of `out` the page filled.
+    std::size_t expand(const IndexedSection& section, const StoredPage& page, std::span<std::uint8_t> out) const
     {
         ByteSpan stored = page.data;
         Bytes decrypted;
@@ -122,9 +158,10 @@ private:
             stored = decrypted;
         }
         if (section.description.storage == Storage::Compressed)
-            decompress(stored, out);
-        else
-            std::ranges::copy(clipped(stored, 0, out.size()), out.begin());
+            return decompress(stored, out);
+        const ByteSpan plain = clipped(stored, 0, out.size());
+        std::ranges::copy(plain, out.begin());
+        return plain.size();
     }
 
     bool showsSentinel(const IndexedSection& variables) const
@@ -142,6 +179,7 @@ private:
     const FaultLog& faults_;
     std::vector<IndexedSection> index_;
     OdSmartPtr<OdCrypt> crypt_;
+    mutable std::uint64_t zeroFillLeft_ = kLeastZeroFill + kZeroFillToFileRatio * file_.size();
 };
 
 } // namespace

@@ -61,26 +61,44 @@ TextFields textOf(const MTextLayout::Run& run, const OdGiTextStyle& style)
 
 void explodeEntity(const OdDbMText& text, EntityList& pieces)
 {
-    const MTextFields& fields = text.fields();
-    OdDbDatabase* database = databaseOf(text);
-    const MTextLayout layout = layOutMText(fields, database);
-    const OdGiTextStyle ownFont = resolveTextStyle(fields.style, database);
-    const Sketch sketch(pieces, text.properties(), textFrame(fields.location, fields.normal, fields.direction));
-    const auto sketchFor = [&](std::size_t format) {
-        return sketch.withPen(layout.formats[format].color.value_or(text.color()));
+    class Exploding final : public MTextPieces {
+    public:
+        Exploding(const OdDbMText& text, EntityList& pieces)
+            : text_(text), database_(databaseOf(text)), ownFont_(resolveTextStyle(text.fields().style, database_)),
+              sketch_(pieces, text.properties(),
+                      textFrame(text.fields().location, text.fields().normal, text.fields().direction))
+        {
+        }
+
+        void run(const MTextLayout::Run& run, const MTextFormat& format) override
+        {
+            TextFields piece = textOf(run, format.style);
+            if (database_ && !hasSameFont(format.style, ownFont_))
+                piece.style = styleFor(format.style, *database_);
+            if (!piece.style)
+                piece.style = text_.fields().style;
+            sketchFor(format).add<OdDbText>(std::move(piece));
+        }
+
+        void rule(const MTextLayout::Rule& rule, const MTextFormat& format) override
+        {
+            sketchFor(format).line(rule.start, rule.end);
+        }
+
+    private:
+        Sketch sketchFor(const MTextFormat& format) const
+        {
+            return sketch_.withPen(format.color.value_or(text_.color()));
+        }
+
+        const OdDbMText& text_;
+        OdDbDatabase* database_;
+        OdGiTextStyle ownFont_;
+        Sketch sketch_;
     };
 
-    for (const MTextLayout::Run& run : layout.runs) {
-        const OdGiTextStyle& style = layout.formats[run.format].style;
-        TextFields piece = textOf(run, style);
-        if (database && !hasSameFont(style, ownFont))
-            piece.style = styleFor(style, *database);
-        if (!piece.style)
-            piece.style = fields.style;
-        sketchFor(run.format).add<OdDbText>(std::move(piece));
-    }
-    for (const MTextLayout::Rule& rule : layout.rules)
-        sketchFor(rule.format).line(rule.start, rule.end);
+    Exploding exploding(text, pieces);
+    layOutMText(text.fields(), databaseOf(text), exploding);
 }
 
 } // namespace zkx

@@ -69,23 +69,40 @@ void drawEntity(const OdDbAttributeDefinition& definition, OdGiWorldDraw& draw)
 
 void drawEntity(const OdDbMText& text, OdGiWorldDraw& draw)
 {
-    const MTextFields& fields = text.fields();
-    const MTextLayout layout = layOutMText(fields, draw.context().database());
-    const OdGeMatrix3d frame = textFrame(fields.location, fields.normal, fields.direction);
-    OdGiSubEntityTraits& traits = draw.subEntityTraits();
-    const auto setColor = [&, own = traits.trueColor()](std::size_t format) {
-        const std::optional<OdCmColor>& color = layout.formats[format].color;
-        traits.setTrueColor(color && !color->isByBlock() ? *color : own);
+    class Drawing final : public MTextPieces {
+    public:
+        Drawing(const MTextFields& fields, OdGiWorldDraw& draw)
+            : frame_(textFrame(fields.location, fields.normal, fields.direction)), draw_(draw),
+              own_(draw.subEntityTraits().trueColor())
+        {
+        }
+
+        void run(const MTextLayout::Run& run, const MTextFormat& format) override
+        {
+            setColor(format);
+            draw_.geometry().textWithStyle(frame_ * toPoint3d(run.position), frame_.zAxis(), frame_.xAxis(), run.text,
+                                           false, format.style);
+        }
+
+        void rule(const MTextLayout::Rule& rule, const MTextFormat& format) override
+        {
+            setColor(format);
+            draw_.geometry().polyline(std::array{frame_ * toPoint3d(rule.start), frame_ * toPoint3d(rule.end)});
+        }
+
+    private:
+        void setColor(const MTextFormat& format)
+        {
+            draw_.subEntityTraits().setTrueColor(format.color && !format.color->isByBlock() ? *format.color : own_);
+        }
+
+        OdGeMatrix3d frame_;
+        OdGiWorldDraw& draw_;
+        OdCmColor own_;
     };
-    for (const MTextLayout::Run& run : layout.runs) {
-        setColor(run.format);
-        draw.geometry().textWithStyle(frame * toPoint3d(run.position), frame.zAxis(), frame.xAxis(), run.text, false,
-                                      layout.formats[run.format].style);
-    }
-    for (const MTextLayout::Rule& rule : layout.rules) {
-        setColor(rule.format);
-        draw.geometry().polyline(std::array{frame * toPoint3d(rule.start), frame * toPoint3d(rule.end)});
-    }
+
+    Drawing drawing(text.fields(), draw);
+    layOutMText(text.fields(), draw.context().database(), drawing);
 }
 
 void drawEntity(const OdDbShape& shape, OdGiWorldDraw& draw)

@@ -49,4 +49,18 @@ struct MTextLayout {
 MTextLayout layOutMText(std::string_view contents, const OdGiTextStyle& style, const MTextFrame& frame,
                         const FontContext& fonts);
 
+/// Is given the pieces of a multiline text where they stand.
+class MTextPieces {
+public:
+    virtual ~MTextPieces() = default;
+    virtual void run(const MTextLayout::Run& run, const MTextFormat& format) = 0;
+    virtual void rule(const MTextLayout::Rule& rule, const MTextFormat& format) = 0;
+};
+
+/// The same, handed to `pieces`: all runs, then all rules, for a text of up to `kShortText` bytes. A longer one is
+/// set twice, first to learn the size of its box, and its pieces are handed on line by line, so that none are held.
+inline constexpr std::size_t kShortText = 1 << 14;
+void layOutMText(std::string_view contents, const OdGiTextStyle& style, const MTextFrame& frame,
+                 const FontContext& fonts, MTextPieces& pieces);
+
 } // namespace zkx

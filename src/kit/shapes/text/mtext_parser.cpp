@@ -64,17 +64,16 @@ std::optional<HorizontalAlignment> takeAlignment(std::string_view& text)
 
 class MTextParser {
 public:
-    MTextParser(std::string_view text, const OdGiTextStyle& style, CodePage page)
-        : text_(text), base_(style), page_(page), format_{style}
+    MTextParser(std::string_view text, const OdGiTextStyle& style, CodePage page, MTextReader& reader)
+        : text_(text), base_(style), page_(page), format_{style}, reader_(reader)
     {
     }
 
-    MTextContents parse()
+    void parse()
     {
         while (!text_.empty())
             readNext();
         endParagraph();
-        return std::move(contents_);
     }
 
 private:
@@ -267,10 +266,10 @@ private:
             argument.remove_prefix(1);
             switch (key) {
             case 'x': indentUnit_ = base_.textSize; break;
-            case 'i': paragraph_.format.firstLineIndent = takeIndent(argument); break;
-            case 'l': paragraph_.format.leftIndent = takeIndent(argument); break;
-            case 'r': paragraph_.format.rightIndent = takeIndent(argument); break;
-            case 'q': paragraph_.format.alignment = takeAlignment(argument); break;
+            case 'i': paragraphFormat_.firstLineIndent = takeIndent(argument); break;
+            case 'l': paragraphFormat_.leftIndent = takeIndent(argument); break;
+            case 'r': paragraphFormat_.rightIndent = takeIndent(argument); break;
+            case 'q': paragraphFormat_.alignment = takeAlignment(argument); break;
             case 't': return readTabStops(argument);
             case ',': break;
             default: takeUntil(argument, ",", page_);
@@ -282,7 +281,7 @@ private:
 
     void readTabStops(std::string_view list)
     {
-        std::vector<MTextTabStop>& stops = paragraph_.format.tabStops;
+        std::vector<MTextTabStop>& stops = paragraphFormat_.tabStops;
         stops.clear();
         do {
             std::string_view stop = takeUntil(list, ",", page_);
@@ -309,17 +308,16 @@ private:
 
     void add(MTextItem item)
     {
-        if (std::exchange(formatChanged_, false) && (contents_.formats.empty() || contents_.formats.back() != format_))
-            contents_.formats.push_back(format_);
-        item.format = contents_.formats.size() - 1;
-        paragraph_.items.push_back(item);
+        if (std::exchange(formatChanged_, false) && (formats_ == 0 || lastFormat_ != format_)) {
+            lastFormat_ = format_;
+            ++formats_;
+            reader_.format(format_);
+        }
+        item.format = formats_ - 1;
+        reader_.item(item);
     }
 
-    void endParagraph()
-    {
-        contents_.paragraphs.push_back(
-            {paragraph_.format, std::exchange(paragraph_.items, {}), format_.style.textSize});
-    }
+    void endParagraph() { reader_.endParagraph(paragraphFormat_, format_.style.textSize); }
 
     std::string_view text_;
     const OdGiTextStyle& base_;
@@ -329,15 +327,39 @@ private:
     std::vector<MTextFormat> enclosing_;
     std::size_t depth_ = 0;
     double indentUnit_ = 1.0;
-    MTextParagraph paragraph_;
-    MTextContents contents_;
+    MTextParagraphFormat paragraphFormat_;
+    MTextReader& reader_;
+    MTextFormat lastFormat_;
+    std::size_t formats_ = 0;
+};
+
+class ContentsReader final : public MTextReader {
+public:
+    void format(const MTextFormat& format) override { contents.formats.push_back(format); }
+    void item(const MTextItem& item) override { items_.push_back(item); }
+    void endParagraph(const MTextParagraphFormat& format, double emptyHeight) override
+    {
+        contents.paragraphs.push_back({format, std::exchange(items_, {}), emptyHeight});
+    }
+
+    MTextContents contents;
+
+private:
+    std::vector<MTextItem> items_;
 };
 
 } // namespace
 
+void readMText(std::string_view contents, const OdGiTextStyle& style, CodePage page, MTextReader& reader)
+{
+    MTextParser(contents, style, page, reader).parse();
+}
+
 MTextContents parseMText(std::string_view contents, const OdGiTextStyle& style, CodePage page)
 {
-    return MTextParser(contents, style, page).parse();
+    ContentsReader reader;
+    readMText(contents, style, page, reader);
+    return std::move(reader.contents);
 }
 
 std::string unescapeStackPart(std::string_view part, CodePage page)

@@ -4,6 +4,7 @@
 #include "kit/gi/text_style.h"
 #include "platform/code_page.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ struct MTextFormat {
 
 /// A character, a tab or a stack.
 struct MTextItem {
-    enum class Kind { Character, Tab, Fraction, DiagonalFraction, Tolerance };
+    enum class Kind : std::uint8_t { Character, Tab, Fraction, DiagonalFraction, Tolerance };
 
     Kind kind = Kind::Character;
     char32_t character = 0;
@@ -39,6 +40,8 @@ struct MTextItem {
 struct MTextTabStop {
     double position = 0.0;
     HorizontalAlignment alignment = HorizontalAlignment::Left;
+
+    bool operator==(const MTextTabStop&) const = default;
 };
 
 /// Lengths are drawing units.
@@ -48,6 +51,8 @@ struct MTextParagraphFormat {
     double rightIndent = 0.0;
     std::optional<HorizontalAlignment> alignment; ///< Nothing for that of the attachment point.
     std::vector<MTextTabStop> tabStops;
+
+    bool operator==(const MTextParagraphFormat&) const = default;
 };
 
 struct MTextParagraph {
@@ -61,8 +66,23 @@ struct MTextContents {
     std::vector<MTextParagraph> paragraphs; ///< At least one.
 };
 
-/// Reads the format codes of a multiline text that starts in `style`. The result refers into `contents`.
+/// Is given a multiline text as it is read, so that a long one need not be held item by item: a format before the
+/// first item that has it, then the items of a paragraph, then its end. What it is given refers into the contents.
+class MTextReader {
+public:
+    virtual ~MTextReader() = default;
+    /// The next of the formats, which items refer to by number.
+    virtual void format(const MTextFormat& format) = 0;
+    virtual void item(const MTextItem& item) = 0;
+    /// The paragraph's format holds for all of it, wherever its codes stood.
+    virtual void endParagraph(const MTextParagraphFormat& format, double emptyHeight) = 0;
+};
+
+/// Reads the format codes of a multiline text that starts in `style`, for `reader`. There is at least one paragraph.
 /// Any text is accepted: an unknown code is ordinary text, and a senseless value is ignored.
+void readMText(std::string_view contents, const OdGiTextStyle& style, CodePage page, MTextReader& reader);
+
+/// All of it at once. The result refers into `contents`.
 MTextContents parseMText(std::string_view contents, const OdGiTextStyle& style, CodePage page);
 
 /// A part of a stack as a single-line text.

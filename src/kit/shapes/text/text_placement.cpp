@@ -83,12 +83,26 @@ TextPlacement placeText(const TextFields& text, std::string_view shown, const Od
     return placement;
 }
 
-MTextLayout layOutMText(const MTextFields& text, const OdDbDatabase* database)
+namespace {
+
+OdGiTextStyle uprightStyleOf(const MTextFields& text, const OdDbDatabase* database)
 {
     OdGiTextStyle style = resolveTextStyle(text.style, database);
     style.textSize = positiveOr(text.height, positiveOr(style.textSize, MTextFields{}.height));
     style.backward = style.upsideDown = style.vertical = false;
-    return layOutMText(text.contents, style, frameOf(text), FontContext::of(database));
+    return style;
+}
+
+} // namespace
+
+MTextLayout layOutMText(const MTextFields& text, const OdDbDatabase* database)
+{
+    return layOutMText(text.contents, uprightStyleOf(text, database), frameOf(text), FontContext::of(database));
+}
+
+void layOutMText(const MTextFields& text, const OdDbDatabase* database, MTextPieces& pieces)
+{
+    layOutMText(text.contents, uprightStyleOf(text, database), frameOf(text), FontContext::of(database), pieces);
 }
 
 OdGeMatrix3d textFrame(const OdGePoint3d& origin, const OdGeVector3d& normal, const OdGeVector3d& direction)

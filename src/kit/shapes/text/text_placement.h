@@ -22,6 +22,8 @@ TextPlacement placeText(const TextFields& text, std::string_view shown, const Od
 /// Sets the contents of a multiline text in its frame, at its height, in its style; a style that runs backward,
 /// upside down or vertically is set upright.
 MTextLayout layOutMText(const MTextFields& text, const OdDbDatabase* database);
+/// The same, handed to `pieces` as `layOutMText` of the contents does.
+void layOutMText(const MTextFields& text, const OdDbDatabase* database, MTextPieces& pieces);
 
 /// From the coordinates of a plane whose x axis is as near to `direction` as it can be, to the world.
 OdGeMatrix3d textFrame(const OdGePoint3d& origin, const OdGeVector3d& normal, const OdGeVector3d& direction);

@@ -1,0 +1,129 @@
+// What the largest records of a drawing cost: every road through the module must stay within a few times the file.
+
+#include "tests/support/address_space.h"
+#include "tests/support/scratch_folder.h"
+#include "zkxfiles/zkxfiles.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace zkx::test {
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+constexpr std::size_t kTextBytes = 4 * kMiB;
+constexpr std::size_t kGroupBytes = 250;
+
+/// The room that each road may take beyond the module's own: 100 MiB, and 16 bytes for each byte of the file.
+std::size_t budgetFor(std::size_t fileSize)
+{
+    return 100 * kMiB + 16 * fileSize;
+}
+
+/// `count` letters, or words and spaces, that repeat no shorter than every 26.
+std::string lettersOf(std::size_t count, bool words)
+{
+    std::string text(count, ' ');
+    for (std::size_t at = 0; at < count; ++at)
+        if (!words || at % 7 != 6)
+            text[at] = static_cast<char>('a' + at * 7 % 26);
+    return text;
+}
+
+std::string drawingOf(std::string_view entity)
+{
+    return fmt::format("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n{}"
+                       "0\nENDSEC\n0\nEOF\n",
+                       entity);
+}
+
+/// As programs write it: the text in groups of 3, and the last of it in a group 1.
+std::string mtextOf(std::string_view text, double width)
+{
+    std::string entity = fmt::format("0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n41\n{}\n", width);
+    for (; text.size() > kGroupBytes; text.remove_prefix(kGroupBytes))
+        entity += fmt::format("3\n{}\n", text.substr(0, kGroupBytes));
+    return entity + fmt::format("1\n{}\n", text);
+}
+
+std::string textOf(std::string_view text)
+{
+    return fmt::format("0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n1\n{}\n", text);
+}
+
+using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
+
+/// Opens, plots and writes as DXF, as `zkx convert` and `zkx dxf` do; throws where one of them fails.
+void convertAndPlot(const std::string& drawing, const std::string& plot)
+{
+    const Block dxf(DwgFileToDXFHandle(drawing.c_str()), zkxGlobalFree);
+    const Block document(
+        zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
+        zkxGlobalFree);
+    constexpr ZkxRect kArea{.left = 0, .top = 0, .right = 800, .bottom = 600};
+    if (!dxf || !document || !ExportToFile(plot.c_str(), document.get(), nullptr, ZKX_EXPORT_SVG, 0, 0, 0, &kArea))
+        throw std::runtime_error(zkxGetLastErrorText());
+}
+
+/// Under the sanitizers, whose address space can't be bounded, the roads are only run, on shorter texts.
+TEST(PeakMemory, ALongTextIsReadWrittenAndPlottedWithinAFewTimesItsSize)
+{
+    const std::size_t bytes = ZKX_BOUNDED_ADDRESS_SPACE ? kTextBytes : kTextBytes / 16;
+    const ScratchFolder folder;
+    const std::pair<const char*, std::string> cases[] = {
+        {"one MTEXT of letters", drawingOf(mtextOf(lettersOf(bytes, false), 100))},
+        {"one MTEXT of words that wrap", drawingOf(mtextOf(lettersOf(bytes, true), 100))},
+        {"one MTEXT of words that don't", drawingOf(mtextOf(lettersOf(bytes, true), 0))},
+        {"one TEXT", drawingOf(textOf(lettersOf(bytes, false)))},
+    };
+    for (const auto& [what, contents] : cases) {
+        const std::string drawing = folder.write("long.dxf", contents);
+        const auto road = [&] { convertAndPlot(drawing, folder.path("long.svg")); };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
+        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+    }
+}
+
+/// `unit` again and again, `bytes` of it.
+std::string repeated(std::string_view unit, std::size_t bytes)
+{
+    std::string text;
+    while (text.size() < bytes)
+        text += unit;
+    return text.substr(0, bytes);
+}
+
+/// Pieces that each become an entity when the host's document is made are left out: that costs what entities cost.
+TEST(PeakMemory, AMultilineTextOfManyPiecesIsWrittenWithinAFewTimesItsSize)
+{
+    const std::size_t bytes = ZKX_BOUNDED_ADDRESS_SPACE ? kTextBytes : kTextBytes / 16;
+    const ScratchFolder folder;
+    const std::pair<const char*, std::string> cases[] = {
+        {"short paragraphs", drawingOf(mtextOf(repeated("ab\\P", bytes), 100))},
+        {"fractions", drawingOf(mtextOf(repeated("x\\S1/2;", bytes), 100))},
+        {"colours by turns", drawingOf(mtextOf(repeated("{\\C1;ab}{\\C2;cd}", bytes), 100))},
+    };
+    for (const auto& [what, contents] : cases) {
+        const std::string drawing = folder.write("pieces.dxf", contents);
+        const auto road = [&] {
+            const Block dxf(DwgFileToDXFHandle(drawing.c_str()), zkxGlobalFree);
+            if (!dxf)
+                throw std::runtime_error(zkxGetLastErrorText());
+        };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
+        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+    }
+}
+
+} // namespace
+} // namespace zkx::test

@@ -58,11 +58,22 @@ void FileReplacement::write(std::string_view bytes)
         fail();
 }
 
+void FileReplacement::close()
+{
+    if (closed_)
+        return;
+    errno = EIO; // for an earlier write whose failure was not looked at, or a close that failed before
+    if (!file_)
+        fail();
+    const bool failed = std::ferror(file_.get()) != 0;
+    if (std::fclose(file_.release()) != 0 || failed)
+        fail();
+    closed_ = true;
+}
+
 void FileReplacement::commit()
 {
-    errno = EIO; // for an earlier write whose failure was not looked at
-    if (std::ferror(file_.get()) || std::fclose(file_.release()) != 0)
-        fail();
+    close();
     const std::wstring target = wide(target_);
     const std::wstring temporary = wide(temporary_);
     // ReplaceFileW keeps the old file's attributes and security; it needs an old file.

@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace zkx {
 namespace {
@@ -63,6 +65,7 @@ TEST_F(Export, PlotsTheDocumentAsSvgAndItsImagesBesideIt)
     EXPECT_THAT(folder.read("plan-1.png"), StartsWith("\x89PNG"));
 }
 
+#ifndef _WIN32
 /// Only files of at most `bytes` can be written while it lives, as on a disk that is nearly full.
 class FileSizeLimit {
 public:
@@ -80,6 +83,7 @@ public:
 private:
     rlimit usual_{};
 };
+#endif
 
 TEST_F(Export, ASvgThatFailsLeavesTheOldPlotAndItsPicturesWhole)
 {
@@ -97,11 +101,13 @@ TEST_F(Export, ASvgThatFailsLeavesTheOldPlotAndItsPicturesWhole)
     };
     folder.write("plan.svg", "old");
     folder.write("plan-1.png", "old picture");
+#ifndef _WIN32 // Windows has no limit on the size of a process's files
     {
         const FileSizeLimit nearlyFull(picture.size() * 2);
         expectOldPlot(exportTo(ZKX_EXPORT_SVG));
     }
     EXPECT_EQ(folder.read("plan.svg"), "old");
+#endif
 
     std::filesystem::remove(path);
     std::filesystem::create_directory(path); // a target that can't be written

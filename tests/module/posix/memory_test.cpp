@@ -1,6 +1,6 @@
 // What the largest records of a drawing cost: every road through the module must stay within a few times the file.
 
-#include "tests/support/address_space.h"
+#include "tests/support/posix/address_space.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 

@@ -2,7 +2,7 @@
 #include "kit/dwg/bits/lz77.h"
 #include "kit/dwg/containers/pages.h"
 #include "tests/kit/dwg/drawings.h"
-#include "tests/support/address_space.h"
+#include "tests/support/posix/address_space.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,9 @@
 #include <string_view>
 
 /// The user's few settings, and the two values through which a host's window hands over a password. Names compare
-/// without regard to case. Stored values are the "Name=text" lines of $XDG_CONFIG_HOME/zkxfiles/user-values, which is
-/// read anew at every query, so that a change takes effect at the next call.
+/// without regard to case. Stored values are read anew at every query, so that a change takes effect at the next
+/// call: on Windows they are the string values of HKEY_CURRENT_USER\SOFTWARE\Zelkor\UserValues, elsewhere the
+/// "Name=text" lines of $XDG_CONFIG_HOME/zkxfiles/user-values.
 namespace zkx {
 
 constexpr std::string_view kNoPlineWidths = "NoPlineWidths";

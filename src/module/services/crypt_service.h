@@ -3,6 +3,7 @@
 #include "kit/base/crypt.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zkx {
@@ -22,6 +23,8 @@ public:
     bool decryptData(std::span<std::uint8_t> bytes) override;
 
 private:
+    /// The key's length in bits that `parameters` ask for, or none where this cipher can't take it.
+    static std::optional<std::uint32_t> keyBitsOf(const OdSecurityParams& parameters);
     void clear();
 
 #ifdef _WIN32

@@ -54,19 +54,6 @@ std::optional<std::string> getUserValue(std::string_view name)
     return std::string(upToTerminator(text));
 }
 
-int readUserValue(std::string_view name, int fallback)
-{
-    const std::optional<std::string> text = getUserValue(name);
-    if (!text)
-        return fallback;
-    std::string_view digits = trim(*text);
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
-    int number = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
-}
-
 /// Every scope is the registry's here: the host reads and writes the same key.
 void setUserValue(std::string_view name, std::optional<std::string_view> text, UserValueScope /*scope*/)
 {

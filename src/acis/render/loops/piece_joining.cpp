@@ -18,8 +18,9 @@ void moveEdges(LoopVertexHandle from, LoopVertexHandle to)
 
 } // namespace
 
-// Of two vertices at one place, the one appended survives.
-void TrimDomain::appendKeepingNew(Polygon& polygon, LoopVertexHandle vertex, bool buildEdges)
+// Appends `vertex` with the edge from the polygon's last vertex. Of two vertices at one place only one stays, with the
+// edges of both: the one appended, or the one already in the polygon.
+void TrimDomain::appendMerging(Polygon& polygon, LoopVertexHandle vertex, bool buildEdges, Survivor survivor)
 {
     if (!polygon.empty() && polygon.back() == vertex)
         return;
@@ -28,22 +29,9 @@ void TrimDomain::appendKeepingNew(Polygon& polygon, LoopVertexHandle vertex, boo
     } else if (vertexPositionsDiffer(polygon.back(), vertex)) {
         edgePool_->allocateConnected(polygon.back(), vertex, LoopEdgeKind::Unclassified);
         polygon.push_back(vertex);
-    } else {
+    } else if (survivor == Survivor::Appended) {
         moveEdges(polygon.back(), vertex);
         polygon.back() = vertex;
-    }
-}
-
-// Of two vertices at one place, the one already in the polygon survives.
-void TrimDomain::appendKeepingOld(Polygon& polygon, LoopVertexHandle vertex, bool buildEdges)
-{
-    if (!polygon.empty() && polygon.back() == vertex)
-        return;
-    if (!buildEdges || polygon.empty() || polygon.back()->hasEdgeTo(vertex)) {
-        polygon.push_back(vertex);
-    } else if (vertexPositionsDiffer(polygon.back(), vertex)) {
-        edgePool_->allocateConnected(polygon.back(), vertex, LoopEdgeKind::Unclassified);
-        polygon.push_back(vertex);
     } else {
         moveEdges(vertex, polygon.back());
         TrimLoopSet::retireVertex(vertex);
@@ -61,7 +49,7 @@ int TrimDomain::tracePiece(const SideCrossing& crossing, TrimLoopSet& set, Polyg
     const std::size_t n = v.size();
     std::size_t k = static_cast<std::size_t>(std::abs(crossing.point));
     const LoopVertexHandle h = v[k];
-    appendKeepingNew(polygon, h, buildEdges);
+    appendMerging(polygon, h, buildEdges, Survivor::Appended);
 
     if (buildEdges) {
         const LoopVertexHandle g = forward ? v[k == 0 ? n - 1 : k - 1] : v[k + 1 == n ? 0 : k + 1];
@@ -80,7 +68,7 @@ int TrimDomain::tracePiece(const SideCrossing& crossing, TrimLoopSet& set, Polyg
 
     for (std::size_t step = 0; step < n; ++step) {
         k = forward ? (k + 1 == n ? 0 : k + 1) : (k == 0 ? n - 1 : k - 1);
-        appendKeepingOld(polygon, v[k], buildEdges);
+        appendMerging(polygon, v[k], buildEdges, Survivor::Present);
         if (map[k] == -1)
             continue;
         if (buildEdges) {

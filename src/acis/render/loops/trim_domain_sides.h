@@ -39,8 +39,8 @@ private:
     void initSides();
     int tracePiece(const SideCrossing& crossing, TrimLoopSet& set, Polygon& polygon, bool buildEdges);
     SideCrossing* walkAlongSides(int id, Polygon& polygon, bool buildEdges);
-    void appendKeepingNew(Polygon& polygon, LoopVertexHandle vertex, bool buildEdges);
-    void appendKeepingOld(Polygon& polygon, LoopVertexHandle vertex, bool buildEdges);
+    enum class Survivor { Appended, Present };
+    void appendMerging(Polygon& polygon, LoopVertexHandle vertex, bool buildEdges, Survivor survivor);
     void closePolygon(Polygon& polygon);
 
     LoopEdgePool* edgePool_;

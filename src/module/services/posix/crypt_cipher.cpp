@@ -12,9 +12,6 @@
 namespace zkx {
 namespace {
 
-constexpr std::uint32_t kShortestKeyBits = 40;
-constexpr std::uint32_t kLongestKeyBits = MD5_DIGEST_SIZE * CHAR_BIT;
-
 std::uint8_t* bytesOf(std::string& key)
 {
     return reinterpret_cast<std::uint8_t*>(key.data());
@@ -25,10 +22,10 @@ std::uint8_t* bytesOf(std::string& key)
 bool OdWinNTCrypt::initialize(const OdSecurityParams& parameters)
 {
     clear();
-    const std::uint32_t bits = parameters.keyBits == 0 ? kShortestKeyBits : parameters.keyBits;
-    if (parameters.algorithmId != kRc4AlgorithmId || bits < kShortestKeyBits || bits > kLongestKeyBits ||
-        bits % CHAR_BIT != 0)
+    const std::optional<std::uint32_t> keyBits = keyBitsOf(parameters);
+    if (!keyBits)
         return false;
+    const std::uint32_t bits = *keyBits;
 
     key_.resize(bits / CHAR_BIT);
     md5_ctx hash;

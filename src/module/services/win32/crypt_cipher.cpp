@@ -12,9 +12,6 @@
 namespace zkx {
 namespace {
 
-constexpr std::uint32_t kShortestKeyBits = 40;
-constexpr std::uint32_t kLongestKeyBits = 128;
-
 /// Where the drawing names no provider that the system has: one that does RC4 with keys of up to 128 bits.
 bool acquireDefault(HCRYPTPROV& provider)
 {
@@ -26,10 +23,10 @@ bool acquireDefault(HCRYPTPROV& provider)
 bool OdWinNTCrypt::initialize(const OdSecurityParams& parameters)
 {
     clear();
-    const std::uint32_t bits = parameters.keyBits == 0 ? kShortestKeyBits : parameters.keyBits;
-    if (parameters.algorithmId != kRc4AlgorithmId || bits < kShortestKeyBits || bits > kLongestKeyBits ||
-        bits % CHAR_BIT != 0)
+    const std::optional<std::uint32_t> keyBits = keyBitsOf(parameters);
+    if (!keyBits)
         return false;
+    const std::uint32_t bits = *keyBits;
 
     const std::wstring providerName(parameters.providerName.begin(), parameters.providerName.end());
     HCRYPTPROV provider = 0;

@@ -80,10 +80,10 @@ void FileReplacement::createTemporary()
             continue;
         }
         CloseHandle(created);
-        file_.reset(_wfopen(wide(name).c_str(), L"wb"));
+        temporary_ = std::move(name); // from now on the destructor removes it, whatever fails
+        file_.reset(_wfopen(wide(temporary_).c_str(), L"wb"));
         if (!file_)
             fail();
-        temporary_ = std::move(name);
         return;
     }
     failWith(ERROR_FILE_EXISTS, path_);

@@ -42,8 +42,11 @@ std::string listedFile(std::string_view name)
         auto nameLength = static_cast<DWORD>(valueName.size());
         auto dataLength = static_cast<DWORD>(data.size() - 1);
         DWORD type = 0;
-        if (RegEnumValueA(key, index, valueName.data(), &nameLength, nullptr, &type,
-                          reinterpret_cast<BYTE*>(data.data()), &dataLength) != ERROR_SUCCESS)
+        const LONG found = RegEnumValueA(key, index, valueName.data(), &nameLength, nullptr, &type,
+                                         reinterpret_cast<BYTE*>(data.data()), &dataLength);
+        if (found == ERROR_MORE_DATA)
+            continue; // a name or a file too long for any font of ours: the entries after it still count
+        if (found != ERROR_SUCCESS)
             break;
         std::string_view listed(valueName.data(), nameLength);
         if (listed.ends_with(kTrueTypeMark))

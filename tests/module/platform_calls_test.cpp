@@ -31,6 +31,22 @@ TEST(PlatformCalls, ABstrHoldsItsUnitsWithTheirLengthAndAZeroBehind)
     zkxSysFreeString(nullptr);
 }
 
+TEST(PlatformCalls, AUserValueIsCutToTheBufferAndAnswersTheSizeThatTheWholeNeeds)
+{
+    ASSERT_EQ(zkxSetUserValue("CurDrawingName", "plan.dwg", ZKX_SCOPE_PROCESS), 1);
+    std::array<char, 5> small{'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(zkxGetUserValue("curdrawingname", small.data(), small.size()), 9U) << "names ignore case";
+    EXPECT_STREQ(small.data(), "plan");
+    std::array<char, 16> large{};
+    EXPECT_EQ(zkxGetUserValue("CurDrawingName", large.data(), large.size()), 9U);
+    EXPECT_STREQ(large.data(), "plan.dwg");
+    EXPECT_EQ(zkxGetUserValue("CurDrawingName", nullptr, 0), 9U);
+
+    ASSERT_EQ(zkxSetUserValue("CurDrawingName", nullptr, ZKX_SCOPE_PROCESS), 1);
+    EXPECT_EQ(zkxGetUserValue("CurDrawingName", large.data(), large.size()), 0U);
+    EXPECT_EQ(zkxGetUserValue(nullptr, large.data(), large.size()), 0U);
+}
+
 } // namespace
 } // namespace zkx
 

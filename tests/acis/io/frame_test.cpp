@@ -1,3 +1,5 @@
+#include "acis/io/attribs/attributes.h"
+#include "acis/io/records/topology.h"
 #include "kit/base/error.h"
 #include "tests/acis/io/save_data.h"
 
@@ -65,6 +67,23 @@ TEST(Records, OfGeometryThatIsNotCompactCarryOneMoreInteger)
     const std::string records = "point $-1 1 2 3 7 # straight-curve $-1 8 0 0 0 1 0 0 I I #";
     const ReadResult result = readAcisFile(sat(400, records), false);
     EXPECT_EQ(tokens(withoutHeader(writeAcisFile(*result.file, {SaveForm::Text, 400, false}))), records);
+}
+
+TEST(Records, OfTolerantTopologyAndAttachedColourHoldTheirOwnValues)
+{
+    const auto file = read(sat(400, "tvertex-vertex $-1 $-1 $-1 0.25 # tedge-edge $-1 $0 $0 $-1 $-1 forward 0.5 # "
+                                    "tcoedge-coedge $-1 $2 $2 $-1 $1 forward $-1 $-1 1.5 2.5 # "
+                                    "color-adesk-attrib $-1 $-1 $-1 $0 3 #"));
+    const auto& records = file->records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(dynamic_cast<const Tvertex&>(*records[0]).tolerance, 0.25);
+    EXPECT_EQ(dynamic_cast<const Tedge&>(*records[1]).tolerance, 0.5);
+    const auto& coedge = dynamic_cast<const Tcoedge&>(*records[2]);
+    EXPECT_EQ(std::pair(coedge.curveStart, coedge.curveEnd), std::pair(1.5, 2.5));
+    const auto& colour = dynamic_cast<const Adesk_attached_color&>(*records[3]);
+    EXPECT_EQ(colour.colorNumber, 3);
+    EXPECT_EQ(colour.owner.index, 0);
+    EXPECT_EQ(colour.typeName(400), "color-adesk-attrib");
 }
 
 TEST(Text, IsNormalisedByAWrite)

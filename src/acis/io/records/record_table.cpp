@@ -44,9 +44,9 @@ using Transform = Extended<ENTITY, AUXTransform>;
 using VertexTemplate = Extended<ENTITY, std::vector<Long>>;
 
 using RH_Entity = Extended<ENTITY, Long>;
-using RH_Background = Extended<ENTITY, Long, Shader>;
-using RH_Material = Extended<ENTITY, Long, std::array<Shader, 4>>;
-using RH_Light = Extended<ENTITY, Long, Shader>;
+using RH_Background = Extended<ENTITY, Long, std::unique_ptr<Shader>>;
+using RH_Material = Extended<ENTITY, Long, std::array<std::unique_ptr<Shader>, 4>>;
+using RH_Light = Extended<ENTITY, Long, std::unique_ptr<Shader>>;
 
 using Row = TypeRow<ENTITY>;
 

@@ -58,9 +58,9 @@ TEST(SplineSubtypes, DefinitionsArePassedOverToReachTheApproximation)
 {
     const std::string line = "straight 0 0 0 1 0 0 I I ", plane = "plane 0 0 0 0 0 1 1 0 0 forward_v I I I I ";
     const std::string frame = "0 0 1 0 0 0 1 0 0 0 1 0 0 0 1 ";
-    const std::string law = "5 X + 1 5 5 TRANS 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear 4 WIRE 1 " +
+    const std::string law = "5 X + 1 6 5 TRANS 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear 4 WIRE 1 " +
                             line + "0 1 F 0 I 4 EDGE " + line + "0 1 4 SURF " + plane +
-                            "I I I I 6 PCURVE 1 $3 0 0 0 1 ";
+                            "I I I I 6 PCURVE 1 $3 0 0 0 1 3 TAG ";
     const std::pair<int, std::string> cases[] = {
         {400, "sweepsur angled " + line + line + "normal " + frame + "0 1 0 1 0 1 " + law + "8 null_law 1 0 0 "},
         {700,

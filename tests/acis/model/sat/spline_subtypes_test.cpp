@@ -1,4 +1,5 @@
 #include "acis/model/sat/blend_surfaces.h"
+#include "acis/model/sat/offsur.h"
 #include "acis/model/sat/rbblnsur.h"
 #include "acis/model/sat/surface_records.h"
 #include "tests/acis/model/geometry_matchers.h"
@@ -135,6 +136,11 @@ TEST(SplineSubtypes, OffsetTakesItsRangesFromTheFile)
     EXPECT_THAT(surfaceOf("offsur " + base + " -2 5 7 0 0 reversed forward").getPointAt(6, 1),
                 Optional(IsAt(1, 3, -2)));
     EXPECT_TRUE(surfaceOf("offsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I 1 0 1 0 1 forward forward").empty());
+
+    const Parsed model(splineRecord("offsur " + base + " -2 5 7 0 0 reversed forward"));
+    const auto& offset = dynamic_cast<const offsur&>(*model.at<acis_Spline>(0).subtype);
+    EXPECT_EQ(offset.newRanges(), (std::array{5.0, 7.0, 0.0, 0.0}));
+    EXPECT_EQ(std::pair(offset.senseForward(), offset.senseReversed()), std::pair(false, false));
 }
 
 TEST(SplineSubtypes, PipeOnACircleIsATorusBetweenTheJointsToo)

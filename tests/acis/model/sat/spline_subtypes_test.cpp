@@ -1,5 +1,7 @@
 #include "acis/model/sat/blend_surfaces.h"
+#include "acis/model/sat/intcurve_records.h"
 #include "acis/model/sat/offsur.h"
+#include "acis/model/sat/pipesur.h"
 #include "acis/model/sat/rbblnsur.h"
 #include "acis/model/sat/surface_records.h"
 #include "tests/acis/model/geometry_matchers.h"
@@ -153,6 +155,12 @@ TEST(SplineSubtypes, PipeOnACircleIsATorusBetweenTheJointsToo)
     const std::string quarter = circleAtHeight(0) + circleAtHeight(1) + fmt::format("F 0 F {}", kPi / 2);
     EXPECT_THAT(surfaceOf("pipesur 1 " + quarter).getPointAt(kPi / 2, 0), Optional(IsAt(6, 0, 0)));
     EXPECT_THAT(surfaceOf("pipesur -1 " + quarter).getPointAt(kPi / 2, 0), Optional(IsAt(4, 0, 0)));
+
+    const Parsed model(splineRecord("pipesur -0.5 " + quarter));
+    const auto& negative = dynamic_cast<const pipesur&>(*model.at<acis_Spline>(0).subtype);
+    EXPECT_EQ(std::pair(negative.radius(), negative.radiusWasNegative()), std::pair(0.5, true));
+    EXPECT_NE(dynamic_cast<const acis_Intcurve*>(negative.spineCurve()), nullptr);
+    EXPECT_TRUE(surfaceOf("pipesur 1 " + circleAtHeight(0) + "straight 0 0 1 1 0 0 I I I I").empty());
 }
 
 TEST(SplineSubtypes, ASpineThatCannotBeSweptGivesNoSurface)

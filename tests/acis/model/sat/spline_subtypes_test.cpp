@@ -3,6 +3,7 @@
 #include "acis/model/sat/offsur.h"
 #include "acis/model/sat/pipesur.h"
 #include "acis/model/sat/rbblnsur.h"
+#include "acis/model/sat/rotsur.h"
 #include "acis/model/sat/surface_records.h"
 #include "tests/acis/model/geometry_matchers.h"
 #include "tests/acis/model/sat/sat_text.h"
@@ -130,6 +131,25 @@ TEST(SplineSubtypes, RevolutionTurnsEachKindOfProfile)
     EXPECT_EQ(empty.diagnostics, "*** ERROR: zero U vector in rotsur::readData.\n");
     EXPECT_FALSE(empty.at<acis_Spline>(0).hasNurbsSurface());
     EXPECT_THAT(empty.at<acis_Spline>(0).normalAt({1, 0, 0}), IsAt(zeroVector));
+}
+
+TEST(SplineSubtypes, RevolutionTakesItsAnglesFromTheMiddleOfTheProfile)
+{
+    const auto turned = [](const Parsed& model) -> const rotsur& {
+        return dynamic_cast<const rotsur&>(*model.at<acis_Spline>(0).subtype);
+    };
+    // Before version 500 the ranges stand there, and from version 300 lists of discontinuities follow them.
+    const Parsed old(splineRecord("rotsur straight 0 2 0 0 0 5 I I 1 1 1 0 0 3 F -1 F 0 I I 1 0.5 0 0", 300), 300);
+    EXPECT_THAT(turned(old).axisDirection(), IsAt(0, 0, 1));
+    EXPECT_THAT(turned(old).uDirection(), IsAt(-std::sqrt(0.5), std::sqrt(0.5), 0));
+    EXPECT_THAT(turned(old).vDirection(), IsAt(-std::sqrt(0.5), -std::sqrt(0.5), 0));
+    EXPECT_THAT(turned(old).axisLine().footOfPerpendicular({4, 5, 6}), IsAt(1, 1, 6));
+    const acis_Interval profileRange = turned(old).profileRange(), angleRange = turned(old).angleRange();
+    EXPECT_EQ(std::tuple(profileRange.finiteLow, profileRange.low, profileRange.high), std::tuple(true, -1.0, 0.0));
+    EXPECT_FALSE(angleRange.finiteLow || angleRange.finiteHigh);
+
+    const Parsed newer(splineRecord("rotsur straight 0 2 0 0 0 5 I I 1 1 1 0 0 3 none F 0 F 1 F 0 F 1", 700), 700);
+    EXPECT_FALSE(turned(newer).profileRange().finiteLow);
 }
 
 TEST(SplineSubtypes, OffsetTakesItsRangesFromTheFile)

@@ -42,9 +42,9 @@ TEST(ByteSource, ScansAnIntegerOnlyWhereNoRealGoesOn)
 TEST(ByteSource, ScansARealWithinTheLimitsOfItsPointAndExponent)
 {
     const Scan<double> cases[] = {
-        {"-1.5e-3", 7, -0.0015}, {".5", 2, 0.5},  {"+2.", 3, 2},     {"1.5D2", 5, 150},   {"7d-1 ", 4, 0.7},
-        {"1e-999", 6, 0},        {"1..5", 0, 0},  {"1e5-3", 0, 0},   {"1e+5+", 0, 0},     {"1.5e3.2", 0, 0},
-        {"1e2e3", 0, 0},         {"1-2", 0, 0},   {"1e999", 0, 0},   {"e5", 0, 0},        {"-x", 0, 0},
+        {"-1.5e-3", 7, -0.0015}, {".5", 2, 0.5}, {"+2.", 3, 2},   {"1.5D2", 5, 150}, {"7d-1 ", 4, 0.7},
+        {"1e-999", 6, 0},        {"1..5", 0, 0}, {"1e5-3", 0, 0}, {"1e+5+", 0, 0},   {"1.5e3.2", 0, 0},
+        {"1e2e3", 0, 0},         {"1-2", 0, 0},  {"1e999", 0, 0}, {"e5", 0, 0},      {"-x", 0, 0},
     };
     for (const auto& [text, taken, value] : cases) {
         AUXStreamBufODInImpl source(text, Mode::Text);

@@ -22,6 +22,7 @@ public:
     double radius() const { return radius_; }
     bool radiusWasNegative() const { return radiusWasNegative_; }
     const acis_Curve* spineCurve() const { return spineCurve_.get(); }
+    const acis_Curve* zeroCurve() const { return zeroCurve_.get(); }
 
 private:
     void readData(SatReader& in) override;

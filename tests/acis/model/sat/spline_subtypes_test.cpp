@@ -180,7 +180,7 @@ TEST(SplineSubtypes, PipeOnACircleIsATorusBetweenTheJointsToo)
     const auto& negative = dynamic_cast<const pipesur&>(*model.at<acis_Spline>(0).subtype);
     EXPECT_EQ(std::pair(negative.radius(), negative.radiusWasNegative()), std::pair(0.5, true));
     EXPECT_NE(dynamic_cast<const acis_Intcurve*>(negative.spineCurve()), nullptr);
-    EXPECT_NE(negative.zeroCurve(), negative.spineCurve());
+    EXPECT_THAT(negative.zeroCurve()->getPointAt(0), Optional(IsAt(5, 0, 1)));
     EXPECT_TRUE(surfaceOf("pipesur 1 " + circleAtHeight(0) + "straight 0 0 1 1 0 0 I I I I").empty());
 }
 

@@ -3,6 +3,7 @@
 #include "acis/io/exception.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -23,21 +24,20 @@ std::string withoutRecordEnd(std::string_view text)
 
 } // namespace
 
-/// A number and the space behind it, with a mark in front, as `to_chars` writes it: "%d", or "%.*g" in the C locale.
-template <class... Arguments> void AUXStreamOutTextOD::writeNumber(char mark, Arguments... arguments)
+/// A sign such as "$", a number as `to_chars` writes it ("%d", or "%.*g" in the C locale), and a space.
+template <class... Arguments> void AUXStreamOutTextOD::writeNumber(std::string_view sign, Arguments... arguments)
 {
+    constexpr std::size_t kLongestSign = 1;
     std::array<char, 40> text;
-    char* start = text.data() + 1;
+    char* start = std::ranges::copy(sign.substr(0, kLongestSign), text.data()).out;
     char* end = std::to_chars(start, text.data() + text.size() - 1, arguments...).ptr;
     *end++ = ' ';
-    if (mark != '\0')
-        *--start = mark;
-    sink_.write(start, 1, static_cast<std::size_t>(end - start));
+    sink_.write(text.data(), 1, static_cast<std::size_t>(end - text.data()));
 }
 
 void AUXStreamOutTextOD::writeParameter(double value)
 {
-    writeNumber('\0', value, std::chars_format::general, kParameterDigits);
+    writeNumber("", value, std::chars_format::general, kParameterDigits);
 }
 
 void AUXStreamOutTextOD::writeRecordNumber(std::int32_t number)
@@ -47,7 +47,7 @@ void AUXStreamOutTextOD::writeRecordNumber(std::int32_t number)
 
 void AUXStreamOutTextOD::writeLong(std::int32_t value)
 {
-    writeNumber('\0', value);
+    writeNumber("", value);
 }
 
 void AUXStreamOutTextOD::writeDouble(double value)
@@ -59,7 +59,7 @@ void AUXStreamOutTextOD::writeDouble(double value)
     if (fitsLong && value == static_cast<std::int32_t>(value))
         writeLong(static_cast<std::int32_t>(value));
     else
-        writeNumber('\0', value, std::chars_format::general, kDoubleDigits);
+        writeNumber("", value, std::chars_format::general, kDoubleDigits);
 }
 
 void AUXStreamOutTextOD::writeVector(const OdGeVector3d& vector)
@@ -71,13 +71,13 @@ void AUXStreamOutTextOD::writeVector(const OdGeVector3d& vector)
 
 void AUXStreamOutTextOD::writeString(std::string_view text)
 {
-    writeNumber(version_ >= kFirstVersionWithStringSign ? '@' : '\0', text.size());
+    writeNumber(version_ >= kFirstVersionWithStringSign ? "@" : "", text.size());
     writeWord(text);
 }
 
 void AUXStreamOutTextOD::writePointer(AUXPointer pointer)
 {
-    writeNumber('$', pointer.index);
+    writeNumber("$", pointer.index);
 }
 
 void AUXStreamOutTextOD::writeLogical(bool value, const LogicalWords& words)

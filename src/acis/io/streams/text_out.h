@@ -35,7 +35,7 @@ public:
 private:
     void writeWord(std::string_view word);
     void writeText(std::string_view text) { sink_.write(text.data(), 1, text.size()); }
-    template <class... Arguments> void writeNumber(char mark, Arguments... arguments);
+    template <class... Arguments> void writeNumber(std::string_view sign, Arguments... arguments);
 
     AUXStreamBufODOutImpl& sink_;
     std::int32_t version_;

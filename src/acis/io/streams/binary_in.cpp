@@ -197,12 +197,6 @@ void AUXStreamInBinaryOD::throwEndOfData()
     throwOdError(OdResult::EndOfFile, "ACIS data");
 }
 
-void AUXStreamInBinaryOD::expect(Tag tag, std::string_view what)
-{
-    if (!skip(tag))
-        throwExpected(what);
-}
-
 bool AUXStreamInBinaryOD::inRun()
 {
     if (run_ && run_->atEnd())

@@ -54,7 +54,11 @@ private:
         return found;
     }
     [[noreturn]] static void throwEndOfData();
-    void expect(Tag tag, std::string_view what);
+    void expect(Tag tag, std::string_view what)
+    {
+        if (!skip(tag))
+            throwExpected(what);
+    }
     bool inRun();
     bool enterRun();
     [[noreturn]] void throwExpected(std::string_view what) const;

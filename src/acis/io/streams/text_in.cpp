@@ -48,10 +48,9 @@ std::optional<std::int32_t> AUXStreamInTextOD::readRecordNumber()
 
 std::string_view AUXStreamInTextOD::readTypeName()
 {
-    if (atEnd())
-        throwExpected("a word");
     std::string_view word;
-    source_.readWord(word);
+    if (source_.readWord(word) == 0)
+        throwExpected("a word");
     return word;
 }
 

@@ -116,20 +116,22 @@ ReadResult readAcisFile(std::string_view data, bool compactGeometry)
     if (data.size() < kBinarySignature.size())
         return {std::make_unique<File>()};
 
+    AUXStreamBufODInImpl source(data);
     if (data.starts_with(kNewerBinarySignature)) {
-        AUXStreamInBinaryOD stream(data.substr(kNewerBinarySignature.size() + 1));
+        source.seek(kNewerBinarySignature.size() + 1, SeekOrigin::Start);
+        AUXStreamInBinaryOD stream(source);
         return {nullptr, fmt::format("ACIS data of unsupported version {}", stream.readVersion())};
     }
 
     if (!data.starts_with(kBinarySignature)) {
-        AUXStreamInTextOD stream(data);
+        source.setMode(AUXStreamBufODIn::Mode::Text);
+        AUXStreamInTextOD stream(source);
         return FileReader(stream, {.form = SaveForm::Text, .compactGeometry = compactGeometry}).read();
     }
 
-    AUXStreamInBinaryOD stream(data.substr(kBinarySignature.size()));
-    ReadResult result = FileReader(stream, {.form = SaveForm::Binary, .compactGeometry = compactGeometry}).read();
-    result.consumed += kBinarySignature.size();
-    return result;
+    source.seek(kBinarySignature.size(), SeekOrigin::Start);
+    AUXStreamInBinaryOD stream(source);
+    return FileReader(stream, {.form = SaveForm::Binary, .compactGeometry = compactGeometry}).read();
 }
 
 } // namespace zkx::ACIS

@@ -121,12 +121,13 @@ std::string writeAcisFile(File& file, const SaveFormat& format, const WriteOptio
 {
     FileWriter writer(file, format, options);
     std::string data;
+    AUXStreamBufODOutImpl sink(data);
     if (format.form == SaveForm::Binary) {
-        data = kBinarySignature;
-        AUXStreamOutBinaryOD stream(data);
+        sink.write(kBinarySignature.data(), 1, kBinarySignature.size());
+        AUXStreamOutBinaryOD stream(sink);
         writer.write(stream);
     } else {
-        AUXStreamOutTextOD stream(data, format.version, file.resabs);
+        AUXStreamOutTextOD stream(sink, format.version, file.resabs);
         writer.write(stream);
     }
     return data;

@@ -1,3 +1,8 @@
+#include "acis/io/attribs/attributes.h"
+#include "acis/io/attribs/shader.h"
+#include "acis/io/field_reader.h"
+#include "acis/io/records/topology.h"
+#include "acis/io/streams/text_in.h"
 #include "kit/base/error.h"
 #include "tests/acis/io/save_data.h"
 
@@ -67,6 +72,46 @@ TEST(Records, OfGeometryThatIsNotCompactCarryOneMoreInteger)
     EXPECT_EQ(tokens(withoutHeader(writeAcisFile(*result.file, {SaveForm::Text, 400, false}))), records);
 }
 
+TEST(Records, OfTolerantTopologyAndAttachedColourHoldTheirOwnValues)
+{
+    const auto file = read(sat(400, "tvertex-vertex $-1 $-1 $-1 0.25 # tedge-edge $-1 $0 $0 $-1 $-1 forward 0.5 # "
+                                    "tcoedge-coedge $-1 $2 $2 $-1 $1 forward $-1 $-1 1.5 2.5 # "
+                                    "color-adesk-attrib $-1 $-1 $-1 $0 3 #"));
+    const auto& records = file->records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(dynamic_cast<const Tvertex&>(*records[0]).tolerance, 0.25);
+    EXPECT_EQ(dynamic_cast<const Tedge&>(*records[1]).tolerance, 0.5);
+    const auto& coedge = dynamic_cast<const Tcoedge&>(*records[2]);
+    EXPECT_EQ(std::pair(coedge.curveStart, coedge.curveEnd), std::pair(1.5, 2.5));
+    const auto& colour = dynamic_cast<const Adesk_attached_color&>(*records[3]);
+    EXPECT_EQ(colour.colorNumber, 3);
+    EXPECT_EQ(colour.owner.index, 0);
+    EXPECT_EQ(colour.typeName(400), "color-adesk-attrib");
+}
+
+TEST(Shaders, HoldEachParameterInItsOwnFieldWhateverTheOrder)
+{
+    const auto readShader = [](std::string_view text) {
+        AUXStreamInTextOD stream(text);
+        File file;
+        FieldReader io(stream, SaveFormat{}, file);
+        return readAcisShader(io);
+    };
+    const auto mirror = readShader("6 mirror 13 mirror factor -2 4 15 specular factor -2 3 9 roughness -2 5 "
+                                   "14 diffuse factor -2 2 14 ambient factor -2 1");
+    const auto& factors = dynamic_cast<const Shader_mirror&>(*mirror);
+    EXPECT_EQ(std::tuple(factors.ambientFactor, factors.diffuseFactor, factors.specularFactor, factors.mirrorFactor,
+                         factors.roughness),
+              std::tuple(1.0, 2.0, 3.0, 4.0, 5.0));
+
+    const auto chrome = readShader("6 chrome 3 mix -2 7 1 a -5 4 5 6 1 b -4 1 2 3");
+    const auto& byKind = dynamic_cast<const Shader_chrome&>(*chrome);
+    EXPECT_EQ(std::tuple(byKind.baseColor, byKind.vector, byKind.mix),
+              std::tuple(OdGePoint3d(1, 2, 3), OdGePoint3d(4, 5, 6), 7.0));
+
+    EXPECT_THAT([&] { readShader("8 chrome2D"); }, throwsCode(ABException::Code::Missing));
+}
+
 TEST(Text, IsNormalisedByAWrite)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -77,6 +122,10 @@ TEST(Text, IsNormalisedByAWrite)
         {"wire $-1 $-1 $-1 $-1 $-1 1\r\n#", "wire $-1 $-1 $-1 $-1 $-1 in #"},
         {"id_attribute-st-attrib-attrib $-1 $-1 $-1 $-1 3 #", "id_attribute-st-attrib $-1 $-1 $-1 $-1 3 #"},
         {"vertex_template $-1 -4 #", "vertex_template $-1 0 #"},
+        {"rh_light-rh_entity $-1 0 9 Chrome 2D 9 roughness -2 5 15 specular factor -2 3 14 ambient factor -2 1 "
+         "13 chrome factor -2 4 14 diffuse factor -2 2 #",
+         "rh_light-rh_entity $-1 0 9 chrome 2D 14 ambient factor -2 1 14 diffuse factor -2 2 "
+         "15 specular factor -2 3 13 chrome factor -2 4 9 roughness -2 5 #"},
         {"rh_light-rh_entity $-1 0 5 PLAIN 3 hue -4 1 2 3 #", "rh_light-rh_entity $-1 0 5 plain 5 color -4 1 2 3 #"},
         {"rh_light-rh_entity $-1 0 15 wrapped checker 9 ODD COLOR -4 1 2 3 3 new -5 7 7 7 4 size -2 9 #",
          "rh_light-rh_entity $-1 0 15 wrapped checker 4 size -2 9 9 odd color -4 1 2 3 10 even color -4 0 0 0 #"},

@@ -16,6 +16,12 @@ void Attrib_Unknown_AsmHeader::transfer(FieldIo& io)
     io(asmVersionText);
 }
 
+void Adesk_attached_color::transfer(FieldIo& io)
+{
+    Attrib::transfer(io);
+    io(colorNumber);
+}
+
 void Attrib_Gen_Name::transfer(FieldIo& io)
 {
     Attrib::transfer(io);

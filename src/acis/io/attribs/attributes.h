@@ -18,6 +18,16 @@ struct Attrib_Unknown_AsmHeader final : Attrib {
     void transfer(FieldIo& io) override;
 };
 
+/// The base of the attributes that drawings attach.
+struct Adesk : Attrib {};
+
+/// The colour index of a face or an edge.
+struct Adesk_attached_color final : Adesk {
+    std::int32_t colorNumber = 0;
+
+    void transfer(FieldIo& io) override;
+};
+
 enum class AUXEnumSplit_Action : std::int32_t { Lose, Keep, Copy, Custom };
 enum class AUXEnumMerge_Action : std::int32_t { Lose, KeepKept, KeepLost, KeepOne, KeepAll, Custom };
 enum class AUXEnumTrans_Action : std::int32_t { Lose, Ignore, Apply, Custom };

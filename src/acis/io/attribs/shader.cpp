@@ -7,80 +7,31 @@
 namespace zkx::ACIS {
 namespace {
 
-/// The code that stands before a parameter's value.
-enum class Kind : std::int32_t { Integer = -1, Real = -2, Colour = -4, Point = -5, Flag = -6 };
+using Kind = Shader::Kind;
+using enum Shader::Kind;
 
-struct Parameter {
-    std::string_view name;
-    Kind kind;
+using Row = TypeRow<Shader>;
+
+constexpr Row shaderTable[] = {
+    Row::of<Shader_none>("none"),          Row::of<Shader_chrome>("chrome"),
+    Row::of<Shader_chrome2D>("chrome 2D"), Row::of<Shader_plain>("plain"),
+    Row::of<Shader_distant>("distant"),    Row::of<Shader_mirror>("mirror"),
+    Row::of<Shader_phong>("phong"),        Row::of<Shader_wrapped_checker>("wrapped checker"),
+    Row::of<Shader_marble>("marble"),      Row::of<Shader_simple_wood>("simple wood"),
 };
 
-/// What tells which of its parameters a shader is reading.
-enum class Match { ByName, ByKind };
-
-} // namespace
-
-struct ShaderType {
-    std::string_view name;
-    std::span<const Parameter> parameters;
-    Match match = Match::ByName;
-};
-
-namespace {
-
-using enum Kind;
-
-constexpr Parameter kChrome[] = {{"base color", Colour}, {"vector", Point}, {"mix", Real}};
-constexpr Parameter kChrome2D[] = {
-    {"ambient factor", Real}, {"diffuse factor", Real}, {"specular factor", Real},
-    {"chrome factor", Real},  {"roughness", Real},
-};
-constexpr Parameter kPlain[] = {{"color", Colour}};
-constexpr Parameter kDistant[] = {
-    {"intensity", Real},         {"color", Colour},
-    {"location", Point},         {"to", Point},
-    {"shadows", Flag},           {"shadow resolution", Integer},
-    {"shadow quality", Integer}, {"shadow softness", Real},
-};
-constexpr Parameter kMirror[] = {
-    {"ambient factor", Real}, {"diffuse factor", Real}, {"specular factor", Real},
-    {"mirror factor", Real},  {"roughness", Real},
-};
-constexpr Parameter kPhong[] = {
-    {"ambient factor", Real},  {"diffuse factor", Real},   {"exponent", Real},
-    {"specular factor", Real}, {"specular color", Colour},
-};
-constexpr Parameter kWrappedChecker[] = {{"size", Real}, {"odd color", Colour}, {"even color", Colour}};
-constexpr Parameter kMarble[] = {
-    {"scale", Real},         {"detail", Integer}, {"ground color", Colour}, {"vein color", Colour},
-    {"vein contrast", Real}, {"grain", Real},     {"grain scale", Real},
-};
-constexpr Parameter kSimpleWood[] = {
-    {"scale", Real},          {"light wood color", Colour}, {"dark wood color", Colour},
-    {"point on axis", Point}, {"axis direction", Point},    {"noise", Real},
-};
-
-constexpr ShaderType shaderTable[] = {
-    {"none", {}},
-    {"chrome", kChrome, Match::ByKind},
-    {"chrome 2D", kChrome2D},
-    {"plain", kPlain, Match::ByKind},
-    {"distant", kDistant},
-    {"mirror", kMirror},
-    {"phong", kPhong},
-    {"wrapped checker", kWrappedChecker},
-    {"marble", kMarble},
-    {"simple wood", kSimpleWood},
-};
-
-Shader::Value zeroOf(Kind kind)
+/// Passes over the value of a parameter that the shader does not know.
+void skipValue(FieldIo& io, Kind kind)
 {
+    std::int32_t integer = 0;
+    double real = 0;
+    OdGePoint3d point;
     switch (kind) {
     case Integer:
-    case Flag: return 0;
-    case Real: return 0.0;
+    case Flag: io(integer); return;
+    case Real: io(real); return;
     case Colour:
-    case Point: return OdGePoint3d{};
+    case Point: io(point); return;
     }
     throwUnexpected("a shader parameter is of an unknown kind");
 }
@@ -89,52 +40,135 @@ Shader::Value zeroOf(Kind kind)
 
 void Shader::transfer(FieldIo& io)
 {
-    if (io.reading())
-        read(io);
-    else
-        write(io);
+    const std::vector<Parameter> known = parameters();
+    if (io.reading()) {
+        for (std::size_t i = 0; i < known.size(); ++i)
+            readParameter(io, known);
+        return;
+    }
+    for (const Parameter& parameter : known) {
+        std::string name(parameter.name);
+        auto code = static_cast<std::int32_t>(parameter.kind);
+        io(name, code);
+        std::visit([&](auto* value) { io(*value); }, parameter.value);
+    }
 }
 
-void Shader::read(FieldIo& io)
-{
-    std::string name;
-    io(name);
-    type_ = &requireRow(shaderTable, name);
-    for (const Parameter& parameter : type_->parameters)
-        values_.push_back(zeroOf(parameter.kind));
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        readParameter(io);
-}
-
-void Shader::readParameter(FieldIo& io)
+void Shader::readParameter(FieldIo& io, std::span<const Parameter> known)
 {
     std::string name;
     std::int32_t code = 0;
     io(name, code);
 
-    const auto known = std::ranges::find_if(type_->parameters, [&](const Parameter& parameter) {
-        return type_->match == Match::ByKind ? parameter.kind == Kind{code} : equalsIgnoreCase(parameter.name, name);
+    const auto found = std::ranges::find_if(known, [&](const Parameter& parameter) {
+        return isToldByKind() ? parameter.kind == Kind{code} : equalsIgnoreCase(parameter.name, name);
     });
-    if (known != type_->parameters.end()) {
-        std::visit(io, values_[static_cast<std::size_t>(known - type_->parameters.begin())]);
-    } else {
-        Value dropped = zeroOf(Kind{code});
-        std::visit(io, dropped);
-    }
+    if (found == known.end())
+        skipValue(io, Kind{code});
+    else
+        std::visit([&](auto* value) { io(*value); }, found->value);
 }
 
-void Shader::write(FieldIo& io)
+std::vector<Shader::Parameter> Shader_chrome::parameters()
 {
-    if (!type_)
-        throwMissing("a shader is missing");
-    std::string name(type_->name);
-    io(name);
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        name = type_->parameters[i].name;
-        auto code = static_cast<std::int32_t>(type_->parameters[i].kind);
-        io(name, code);
-        std::visit(io, values_[i]);
-    }
+    return {{"base color", Colour, &baseColor}, {"vector", Point, &vector}, {"mix", Real, &mix}};
+}
+
+std::vector<Shader::Parameter> Shader_chrome2D::parameters()
+{
+    return {
+        {"ambient factor", Real, &ambientFactor},
+        {"diffuse factor", Real, &diffuseFactor},
+        {"specular factor", Real, &specularFactor},
+        {"chrome factor", Real, &chromeFactor},
+        {"roughness", Real, &roughness},
+    };
+}
+
+std::vector<Shader::Parameter> Shader_plain::parameters()
+{
+    return {{"color", Colour, &color}};
+}
+
+std::vector<Shader::Parameter> Shader_distant::parameters()
+{
+    return {
+        {"intensity", Real, &intensity},
+        {"color", Colour, &color},
+        {"location", Point, &location},
+        {"to", Point, &to},
+        {"shadows", Flag, &shadows},
+        {"shadow resolution", Integer, &shadowResolution},
+        {"shadow quality", Integer, &shadowQuality},
+        {"shadow softness", Real, &shadowSoftness},
+    };
+}
+
+std::vector<Shader::Parameter> Shader_mirror::parameters()
+{
+    return {
+        {"ambient factor", Real, &ambientFactor},
+        {"diffuse factor", Real, &diffuseFactor},
+        {"specular factor", Real, &specularFactor},
+        {"mirror factor", Real, &mirrorFactor},
+        {"roughness", Real, &roughness},
+    };
+}
+
+std::vector<Shader::Parameter> Shader_phong::parameters()
+{
+    return {
+        {"ambient factor", Real, &ambientFactor},
+        {"diffuse factor", Real, &diffuseFactor},
+        {"exponent", Real, &exponent},
+        {"specular factor", Real, &specularFactor},
+        {"specular color", Colour, &specularColor},
+    };
+}
+
+std::vector<Shader::Parameter> Shader_wrapped_checker::parameters()
+{
+    return {{"size", Real, &size}, {"odd color", Colour, &oddColor}, {"even color", Colour, &evenColor}};
+}
+
+std::vector<Shader::Parameter> Shader_marble::parameters()
+{
+    return {
+        {"scale", Real, &scale},
+        {"detail", Integer, &detail},
+        {"ground color", Colour, &groundColor},
+        {"vein color", Colour, &veinColor},
+        {"vein contrast", Real, &veinContrast},
+        {"grain", Real, &grain},
+        {"grain scale", Real, &grainScale},
+    };
+}
+
+std::vector<Shader::Parameter> Shader_simple_wood::parameters()
+{
+    return {
+        {"scale", Real, &scale},
+        {"light wood color", Colour, &lightWoodColor},
+        {"dark wood color", Colour, &darkWoodColor},
+        {"point on axis", Point, &pointOnAxis},
+        {"axis direction", Point, &axisDirection},
+        {"noise", Real, &noise},
+    };
+}
+
+std::unique_ptr<Shader> readAcisShader(FieldIo& io)
+{
+    std::unique_ptr<Shader> shader;
+    transferByTable(io, shader, shaderTable, NameForm::CountedString);
+    return shader;
+}
+
+void transferNamed(FieldIo& io, std::unique_ptr<Shader>& shader)
+{
+    if (io.reading())
+        shader = readAcisShader(io);
+    else
+        transferByTable(io, shader, shaderTable, NameForm::CountedString);
 }
 
 } // namespace zkx::ACIS

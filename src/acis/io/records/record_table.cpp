@@ -35,7 +35,6 @@ using AttribST_attached_rgb_color = Extended<Attrib, OdGeVector3d>;
 using AttribST_attached_id = Extended<Attrib, Long>;
 using AttribST_attached_display = Extended<Attrib, Long>;
 using Ref_vt = Extended<Attrib, AUXPointer, AUXPointer>;
-using Adesk_attached_color = Extended<Attrib, Long>;
 using BSI_attached_entityid = Extended<Attrib, Long, Long>;
 using AttribTSL_attached_colour = Extended<Attrib, Long>;
 using RBase_attached_render = Extended<Attrib, AUXPointer, AUXPointer, Long, Long>;
@@ -45,14 +44,9 @@ using Transform = Extended<ENTITY, AUXTransform>;
 using VertexTemplate = Extended<ENTITY, std::vector<Long>>;
 
 using RH_Entity = Extended<ENTITY, Long>;
-using RH_Background = Extended<ENTITY, Long, Shader>;
-using RH_Material = Extended<ENTITY, Long, std::array<Shader, 4>>;
-using RH_Light = Extended<ENTITY, Long, Shader>;
-
-// A tolerant vertex or edge adds its tolerance; a tolerant coedge, the range of its curve.
-using Tvertex = Extended<Vertex, double>;
-using Tedge = Extended<Edge, double>;
-using Tcoedge = Extended<Coedge, double, double>;
+using RH_Background = Extended<ENTITY, Long, std::unique_ptr<Shader>>;
+using RH_Material = Extended<ENTITY, Long, std::array<std::unique_ptr<Shader>, 4>>;
+using RH_Light = Extended<ENTITY, Long, std::unique_ptr<Shader>>;
 
 using Row = TypeRow<ENTITY>;
 

@@ -129,4 +129,22 @@ void Wire::transfer(FieldIo& io)
         io(subshell, containment);
 }
 
+void Tvertex::transfer(FieldIo& io)
+{
+    Vertex::transfer(io);
+    io(tolerance);
+}
+
+void Tedge::transfer(FieldIo& io)
+{
+    Edge::transfer(io);
+    io(tolerance);
+}
+
+void Tcoedge::transfer(FieldIo& io)
+{
+    Coedge::transfer(io);
+    io(curveStart, curveEnd);
+}
+
 } // namespace zkx::ACIS

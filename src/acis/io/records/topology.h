@@ -83,6 +83,25 @@ struct Vertex : PatternedEntity {
     OdGePoint3d position(const File& file) const;
 };
 
+/// A vertex, edge or coedge of tolerant modelling: the gap that it bridges, or the range of the coedge's curve.
+struct Tvertex final : Vertex {
+    double tolerance = 0;
+
+    void transfer(FieldIo& io) override;
+};
+
+struct Tedge final : Edge {
+    double tolerance = 0;
+
+    void transfer(FieldIo& io) override;
+};
+
+struct Tcoedge final : Coedge {
+    double curveStart = 0, curveEnd = 0;
+
+    void transfer(FieldIo& io) override;
+};
+
 struct Wire final : PatternedEntity {
     AUXPointer next, firstCoedge, owner, subshell;
     AUXLogicalContainment containment;

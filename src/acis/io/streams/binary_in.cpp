@@ -5,23 +5,26 @@
 
 #include <fmt/core.h>
 
-#include <cstring>
-
 namespace zkx::ACIS {
 
-template <class Value> Value AUXStreamInBinaryOD::take()
+std::int32_t AUXStreamInBinaryOD::takeLong()
 {
-    if (data_.size() - position_ < sizeof(Value))
-        throwOdError(OdResult::EndOfFile, "ACIS data");
-    Value value;
-    std::memcpy(&value, data_.data() + position_, sizeof value);
-    position_ += sizeof value;
+    std::int32_t value = 0;
+    source_.readLongBinary(value);
     return value;
+}
+
+std::uint8_t AUXStreamInBinaryOD::takeByte()
+{
+    char value = 0;
+    if (source_.readChar(value) == 0)
+        throwOdError(OdResult::EndOfFile, "ACIS data");
+    return static_cast<std::uint8_t>(value);
 }
 
 std::int32_t AUXStreamInBinaryOD::readHeaderInt()
 {
-    return take<std::int32_t>();
+    return takeLong();
 }
 
 std::string_view AUXStreamInBinaryOD::readTypeName()
@@ -29,12 +32,12 @@ std::string_view AUXStreamInBinaryOD::readTypeName()
     if (inRun())
         return run_->readTypeName();
     while (peekTag() != Tag::LastNamePart && peekTag() != Tag::NamePart)
-        ++position_;
+        advance(1);
     name_.clear();
     while (skip(Tag::NamePart))
-        name_.append(takeText(take<std::uint8_t>())).push_back('-');
+        name_.append(takeText(takeByte())).push_back('-');
     expect(Tag::LastNamePart, "a name");
-    return name_.append(takeText(take<std::uint8_t>()));
+    return name_.append(takeText(takeByte()));
 }
 
 std::int32_t AUXStreamInBinaryOD::readLong()
@@ -42,7 +45,7 @@ std::int32_t AUXStreamInBinaryOD::readLong()
     if (enterRun())
         return run_->readLong();
     expect(Tag::Long, "an integer");
-    return take<std::int32_t>();
+    return takeLong();
 }
 
 double AUXStreamInBinaryOD::readDouble()
@@ -69,7 +72,7 @@ std::string_view AUXStreamInBinaryOD::readString()
     if (inRun())
         return run_->readString();
     expect(Tag::String, "a string");
-    return takeText(take<std::uint8_t>());
+    return takeText(takeByte());
 }
 
 AUXPointer AUXStreamInBinaryOD::readPointer()
@@ -77,7 +80,7 @@ AUXPointer AUXStreamInBinaryOD::readPointer()
     if (inRun())
         return run_->readPointer();
     expect(Tag::Pointer, "a pointer");
-    return {take<std::int32_t>()};
+    return {takeLong()};
 }
 
 bool AUXStreamInBinaryOD::readLogical(const LogicalWords& words)
@@ -95,7 +98,7 @@ std::int32_t AUXStreamInBinaryOD::readEnum(const Vocabulary& vocabulary)
     if (inRun())
         return run_->readEnum(vocabulary);
     expect(Tag::Enum, "an enumeration value");
-    return take<std::int32_t>();
+    return takeLong();
 }
 
 std::optional<Mark> AUXStreamInBinaryOD::peekMark()
@@ -121,7 +124,7 @@ RawField AUXStreamInBinaryOD::readRawField()
     if (inRun())
         return RawText{std::string(run_->readRest())};
     if (skip(Tag::Text))
-        return RawText{std::string(takeText(take<std::int32_t>()))};
+        return RawText{std::string(takeText(takeLong()))};
 
     switch (peekTag()) {
     case Tag::Long: return readLong();
@@ -158,50 +161,40 @@ bool AUXStreamInBinaryOD::skipStrayByte()
     case Tag::Position:
     case Tag::Vector:
     case Tag::Enum: return false;
-    default: ++position_; return true;
+    default: advance(1); return true;
     }
 }
 
 double AUXStreamInBinaryOD::takeDouble()
 {
-    return normalOrZero(take<double>());
+    double value = 0;
+    source_.readDoubleBinary(value);
+    return value;
 }
 
+/// Three numbers in text, read from the same bytes in text mode.
 OdGeVector3d AUXStreamInBinaryOD::takeTextVector()
 {
-    AUXStreamInTextOD text(data_.substr(position_), version_);
+    const AUXStreamBufODIn::Mode binary = source_.setMode(AUXStreamBufODIn::Mode::Text);
+    AUXStreamInTextOD text(source_, version_);
     const OdGeVector3d vector = text.readVector();
-    position_ += text.tell();
+    source_.setMode(binary);
     return vector;
 }
 
 std::string_view AUXStreamInBinaryOD::takeText(std::int64_t length)
 {
-    if (length < 0 || static_cast<std::size_t>(length) > data_.size() - position_)
+    const std::string_view rest = source_.rest();
+    if (length < 0 || static_cast<std::size_t>(length) > rest.size())
         throwUnexpected(fmt::format("the data can't hold a text of {} characters", length));
-    const std::string_view text = data_.substr(position_, static_cast<std::size_t>(length));
-    position_ += text.size();
+    const std::string_view text = rest.substr(0, static_cast<std::size_t>(length));
+    advance(text.size());
     return text;
 }
 
-Tag AUXStreamInBinaryOD::peekTag() const
+void AUXStreamInBinaryOD::throwEndOfData()
 {
-    if (position_ == data_.size())
-        throwOdError(OdResult::EndOfFile, "ACIS data");
-    return static_cast<Tag>(data_[position_]);
-}
-
-bool AUXStreamInBinaryOD::skip(Tag tag)
-{
-    const bool found = peekTag() == tag;
-    position_ += found;
-    return found;
-}
-
-void AUXStreamInBinaryOD::expect(Tag tag, std::string_view what)
-{
-    if (!skip(tag))
-        throwExpected(what);
+    throwOdError(OdResult::EndOfFile, "ACIS data");
 }
 
 bool AUXStreamInBinaryOD::inRun()
@@ -215,7 +208,7 @@ bool AUXStreamInBinaryOD::inRun()
 bool AUXStreamInBinaryOD::enterRun()
 {
     if (!inRun() && skip(Tag::Text))
-        run_.emplace(takeText(take<std::int32_t>()), version_);
+        run_.emplace(takeText(takeLong()), version_);
     return run_.has_value();
 }
 

@@ -5,16 +5,17 @@
 
 namespace zkx::ACIS {
 
-/// Reads SAB data from behind its signature; the data must outlive it. Values may stand in a run of text in place of
-/// their own tags: an integer may open a run of stated length, and a position or vector may stand as three numbers in
-/// text of no stated length. A type name is looked for past any bytes in front of it. Data that ends within a value of
-/// fixed size, or before a type name, raises OdResult::EndOfFile.
+/// Reads SAB data from a byte source in binary mode, from behind its signature. Values may stand in a
+/// run of text in place of their own tags: an integer may open a run of stated length, and a position or vector may
+/// stand as three numbers in text of no stated length. A type name is looked for past any bytes in front of it. Data
+/// that ends within a value of fixed size, or before a type name, raises OdResult::EndOfFile.
 class AUXStreamInBinaryOD final : public AUXStreamIn {
 public:
-    explicit AUXStreamInBinaryOD(std::string_view data) : data_(data) {}
+    /// The source must outlive the stream.
+    explicit AUXStreamInBinaryOD(AUXStreamBufODInImpl& source) : source_(source) {}
 
-    std::size_t tell() const override { return position_; }
-    std::size_t remaining() const override { return data_.size() - position_ + (run_ ? run_->remaining() : 0); }
+    std::size_t tell() const override { return source_.tell(); }
+    std::size_t remaining() const override { return source_.rest().size() + (run_ ? run_->remaining() : 0); }
     bool atEnd() override { return remaining() == 0; }
     std::int32_t readVersion() override { return version_ = readHeaderInt(); }
     std::int32_t readHeaderInt() override;
@@ -33,19 +34,38 @@ public:
     bool skipStrayByte() override;
 
 private:
-    template <class Value> Value take();
+    std::int32_t takeLong();
+    std::uint8_t takeByte();
     double takeDouble();
     OdGeVector3d takeTextVector();
     std::string_view takeText(std::int64_t length);
-    Tag peekTag() const;
-    bool skip(Tag tag);
-    void expect(Tag tag, std::string_view what);
+    Tag peekTag() const
+    {
+        const std::string_view rest = source_.rest();
+        if (rest.empty())
+            throwEndOfData();
+        return static_cast<Tag>(rest.front());
+    }
+    bool skip(Tag tag)
+    {
+        const bool found = peekTag() == tag;
+        if (found)
+            advance(1);
+        return found;
+    }
+    [[noreturn]] static void throwEndOfData();
+    void expect(Tag tag, std::string_view what)
+    {
+        if (!skip(tag))
+            throwExpected(what);
+    }
     bool inRun();
     bool enterRun();
     [[noreturn]] void throwExpected(std::string_view what) const;
 
-    std::string_view data_;
-    std::size_t position_ = 0;
+    void advance(std::size_t length) { source_.skip(length); }
+
+    AUXStreamBufODInImpl& source_;
     std::int32_t version_ = 0;
     std::optional<AUXStreamInTextOD> run_;
     std::string name_;

@@ -18,20 +18,23 @@ void AUXStreamOutBinaryOD::writeTypeName(std::string_view name)
 void AUXStreamOutBinaryOD::writeRawText(std::string_view text)
 {
     put(Tag::Text, static_cast<std::int32_t>(text.size()));
-    data_ += text;
+    sink_.write(text.data(), 1, text.size());
 }
 
 void AUXStreamOutBinaryOD::putTriple(Tag tag, const OdGeVector3d& v)
 {
-    put(tag, normalOrZero(v.x), normalOrZero(v.y), normalOrZero(v.z));
+    put(tag);
+    for (const double coordinate : {v.x, v.y, v.z})
+        sink_.writeDouble(normalOrZero(coordinate));
 }
 
 void AUXStreamOutBinaryOD::putShortText(Tag tag, std::string_view text)
 {
     if (text.size() > std::numeric_limits<std::uint8_t>::max())
         throwUnexpected(quoteWord(text) + " is too long for binary data");
-    put(tag, static_cast<std::uint8_t>(text.size()));
-    data_ += text;
+    put(tag);
+    sink_.writeByte(static_cast<std::uint8_t>(text.size()));
+    sink_.write(text.data(), 1, text.size());
 }
 
 } // namespace zkx::ACIS

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "acis/io/streams/binary_tag.h"
+#include "acis/io/streams/byte_sink.h"
 
 namespace zkx::ACIS {
 
-/// Writes SAB data, without its signature. A string, or a part of a type name, holds at most 255 bytes.
+/// Writes SAB data to a byte sink, without its signature. A string, or a part of a type name, holds at most 255 bytes.
 class AUXStreamOutBinaryOD final : public AUXStreamOut {
 public:
-    explicit AUXStreamOutBinaryOD(std::string& data) : data_(data) {}
+    /// The sink must outlive the stream.
+    explicit AUXStreamOutBinaryOD(AUXStreamBufODOutImpl& sink) : sink_(sink) {}
 
     void writeHeaderInt(std::int32_t value) override { put(value); }
     void writeParameter(double value) override { writeDouble(value); }
@@ -28,14 +30,22 @@ public:
     void writeRawEnum(std::int32_t value) override { put(Tag::Enum, value); }
 
 private:
-    template <class... Values> void put(Values... values)
+    void put(Tag tag) { sink_.writeByte(static_cast<std::uint8_t>(tag)); }
+    void put(Tag tag, std::int32_t value)
     {
-        (data_.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+        put(tag);
+        sink_.writeLong(value);
     }
+    void put(Tag tag, double value)
+    {
+        put(tag);
+        sink_.writeDouble(value);
+    }
+    void put(std::int32_t value) { sink_.writeLong(value); }
     void putTriple(Tag tag, const OdGeVector3d& v);
     void putShortText(Tag tag, std::string_view text);
 
-    std::string& data_;
+    AUXStreamBufODOutImpl& sink_;
 };
 
 } // namespace zkx::ACIS

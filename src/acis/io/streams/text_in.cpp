@@ -1,7 +1,6 @@
 #include "acis/io/streams/text_in.h"
 
 #include "acis/io/exception.h"
-#include "acis/io/streams/text_numbers.h"
 #include "platform/ascii.h"
 
 #include <fmt/core.h>
@@ -10,11 +9,6 @@
 
 namespace zkx::ACIS {
 namespace {
-
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ' || c == '\x7F';
-}
 
 bool endsToken(char c)
 {
@@ -26,24 +20,9 @@ template <class Predicate> std::string_view takeUntil(std::string_view text, Pre
     return {text.begin(), std::ranges::find_if(text, ends)};
 }
 
-template <class Number> std::optional<Number> whole(std::optional<Scanned<Number>> scanned, std::string_view token)
-{
-    return scanned && scanned->length == token.size() ? std::optional(scanned->value) : std::nullopt;
-}
-
-std::optional<std::int32_t> asLong(std::string_view token)
-{
-    return whole(scanLong(token), token);
-}
-
-std::optional<double> asDouble(std::string_view token)
-{
-    return whole(scanDouble(token), token);
-}
-
 bool isPointer(std::string_view token)
 {
-    return token.starts_with('$') && asLong(token.substr(1));
+    return token.starts_with('$') && wholeLong(token.substr(1));
 }
 
 } // namespace
@@ -51,48 +30,52 @@ bool isPointer(std::string_view token)
 bool AUXStreamInTextOD::atEnd()
 {
     skipWhitespace();
-    return position_ == text_.size();
+    return rest().empty();
 }
 
 std::optional<std::int32_t> AUXStreamInTextOD::readRecordNumber()
 {
-    if (atEnd() || text_[position_] != '-')
+    if (atEnd() || next() != '-')
         return std::nullopt;
-    const std::string_view digits = rest().substr(1);
-    const auto number = scanLong(digits);
-    if (!number || digits.starts_with('-') || digits.starts_with('+'))
+    const std::string_view digits = takeUntil(rest().substr(1), [](char c) { return !isDecimalDigit(c); });
+    const std::optional<std::int32_t> number = wholeLong(digits);
+    const char behind = rest().size() > 1 + digits.size() ? rest()[1 + digits.size()] : ' ';
+    if (!number || behind == '.' || behind == 'E' || behind == 'e' || behind == 'D' || behind == 'd')
         return std::nullopt;
-    consumeValue(1 + number->length);
-    return number->value;
+    consumeValue(1 + digits.size());
+    return number;
 }
 
 std::string_view AUXStreamInTextOD::readTypeName()
 {
-    if (atEnd())
+    std::string_view word;
+    if (source_.readWord(word) == 0)
         throwExpected("a word");
-    const std::string_view word = takeUntil(rest(), isBlank);
-    consumeValue(word.size());
     return word;
 }
 
 std::int32_t AUXStreamInTextOD::readLong()
 {
-    skipWhitespace();
-    const auto number = scanLong(rest());
-    if (!number)
+    const std::size_t start = tell();
+    std::int32_t value = 0;
+    if (source_.readLongText(value) == 0) {
+        source_.seek(static_cast<std::int64_t>(start), SeekOrigin::Start);
         throwExpected("an integer");
-    consumeValue(number->length);
-    return number->value;
+    }
+    skipSeparator();
+    return value;
 }
 
 double AUXStreamInTextOD::readDouble()
 {
-    skipWhitespace();
-    const auto number = scanDouble(rest());
-    if (!number)
+    const std::size_t start = tell();
+    double value = 0;
+    if (source_.readDoubleText(value) == 0) {
+        source_.seek(static_cast<std::int64_t>(start), SeekOrigin::Start);
         throwExpected("a number");
-    consumeValue(number->length);
-    return number->value;
+    }
+    skipSeparator();
+    return value;
 }
 
 std::string_view AUXStreamInTextOD::readString()
@@ -130,7 +113,7 @@ std::optional<Mark> AUXStreamInTextOD::peekMark()
 {
     if (atEnd())
         throwExpected("the end of the record");
-    switch (text_[position_]) {
+    switch (next()) {
     case '#': return Mark::RecordEnd;
     case '}': return Mark::SubtypeEnd;
     case '{': return peekToken().size() == 1 ? std::optional(Mark::SubtypeBegin) : std::nullopt;
@@ -141,11 +124,11 @@ std::optional<Mark> AUXStreamInTextOD::peekMark()
 void AUXStreamInTextOD::readMark(Mark mark)
 {
     if (mark == Mark::SubtypeBegin) {
-        position_ += takeUntil(rest(), [](char c) { return c == '{' || c == '#'; }).size();
+        advance(takeUntil(rest(), [](char c) { return c == '{' || c == '#'; }).size());
         if (!skip('{'))
             throwExpected("a subtype");
     } else if (peekMark() == mark) {
-        ++position_;
+        advance(1);
     } else {
         throwExpected(mark == Mark::RecordEnd ? "the end of the record" : "the end of the subtype");
     }
@@ -155,7 +138,7 @@ void AUXStreamInTextOD::readMark(Mark mark)
 bool AUXStreamInTextOD::skipStrayByte()
 {
     if (peekMark() == Mark::SubtypeEnd) {
-        ++position_;
+        advance(1);
         skipWhitespace();
     }
     return false;
@@ -168,7 +151,7 @@ RawField AUXStreamInTextOD::readRawField()
         return readPointer();
     if (startsString(token))
         return std::string(readString());
-    if (const auto integer = asLong(token)) {
+    if (const auto integer = wholeLong(token)) {
         consumeValue(token.size());
         if (const auto string = guessString(*integer))
             return std::string(*string);
@@ -176,7 +159,7 @@ RawField AUXStreamInTextOD::readRawField()
     }
 
     // An integer of more than 32 bits stays text, because a real might not keep its digits.
-    if (token.find_first_of(".EeDd") != std::string_view::npos && asDouble(token))
+    if (token.find_first_of(".EeDd") != std::string_view::npos && wholeDouble(token))
         return readDouble();
     return RawText{std::string(readRawText())};
 }
@@ -185,7 +168,7 @@ std::string_view AUXStreamInTextOD::readRest()
 {
     skipWhitespace();
     std::string_view text = rest();
-    position_ = text_.size();
+    advance(text.size());
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
@@ -193,23 +176,22 @@ std::string_view AUXStreamInTextOD::readRest()
 
 void AUXStreamInTextOD::skipWhitespace()
 {
-    while (position_ < text_.size() && isBlank(text_[position_]))
-        ++position_;
+    source_.skipBlanks();
 }
 
 bool AUXStreamInTextOD::skip(char character)
 {
-    const bool found = position_ < text_.size() && text_[position_] == character;
-    position_ += found;
+    const bool found = !rest().empty() && next() == character;
+    if (found)
+        advance(1);
     return found;
 }
 
 /// Passes over a value and the one separator behind it.
 void AUXStreamInTextOD::consumeValue(std::size_t length)
 {
-    position_ += length;
-    if (position_ < text_.size() && isBlank(text_[position_]))
-        ++position_;
+    advance(length);
+    skipSeparator();
 }
 
 std::string_view AUXStreamInTextOD::peekToken()
@@ -220,7 +202,7 @@ std::string_view AUXStreamInTextOD::peekToken()
 
 bool AUXStreamInTextOD::startsString(std::string_view token) const
 {
-    return version_ >= kFirstVersionWithStringSign && token.starts_with('@') && asLong(token.substr(1));
+    return version_ >= kFirstVersionWithStringSign && token.starts_with('@') && wholeLong(token.substr(1));
 }
 
 /// Older data does not mark its strings, so an integer is taken for a count when a word of that length follows.
@@ -229,9 +211,9 @@ std::optional<std::string_view> AUXStreamInTextOD::guessString(std::int32_t leng
     if (version_ >= kFirstVersionWithStringSign || length <= 0)
         return std::nullopt;
     const std::string_view word = takeUntil(rest(), endsToken);
-    const bool isWord = word.size() == static_cast<std::size_t>(length) && word.size() < remaining() &&
-                        isBlank(text_[position_ + word.size()]);
-    if (!isWord || word.starts_with('$') || word == "{" || word == "}" || asDouble(word))
+    const bool isWord =
+        word.size() == static_cast<std::size_t>(length) && word.size() < remaining() && isBlank(rest()[word.size()]);
+    if (!isWord || word.starts_with('$') || word == "{" || word == "}" || wholeDouble(word))
         return std::nullopt;
     consumeValue(word.size());
     return word;
@@ -241,15 +223,16 @@ std::optional<std::string_view> AUXStreamInTextOD::guessString(std::int32_t leng
 /// to the next thing that a write may have to change.
 std::string_view AUXStreamInTextOD::readRawText()
 {
-    const std::size_t start = position_;
+    const std::string_view from = rest();
+    const std::size_t start = tell();
     std::size_t end = start;
     std::string_view token = peekToken();
     do {
-        position_ += token.size();
-        end = position_;
+        advance(token.size());
+        end = tell();
         token = peekToken();
     } while (!peekMark() && !isPointer(token) && !startsString(token));
-    return text_.substr(start, end - start);
+    return from.substr(0, end - start);
 }
 
 void AUXStreamInTextOD::throwExpected(std::string_view what)

@@ -1,17 +1,33 @@
 #pragma once
 
+#include "acis/io/streams/byte_source.h"
 #include "acis/io/streams/stream.h"
+
+#include <optional>
 
 namespace zkx::ACIS {
 
-/// Reads SAT text, which must outlive it. Control characters count as white space. Data that ends before the value or
-/// mark asked for is Code::Unexpected.
+/// Reads SAT text from a byte source in text mode. Control characters count as white space. Data
+/// that ends before the value or mark asked for is Code::Unexpected.
 class AUXStreamInTextOD final : public AUXStreamIn {
 public:
-    explicit AUXStreamInTextOD(std::string_view text, std::int32_t version = 400) : text_(text), version_(version) {}
+    /// The source must outlive the stream.
+    explicit AUXStreamInTextOD(AUXStreamBufODInImpl& source, std::int32_t version = 400)
+        : source_(source), version_(version)
+    {
+    }
 
-    std::size_t tell() const override { return position_; }
-    std::size_t remaining() const override { return text_.size() - position_; }
+    /// Over text in memory, which must outlive it.
+    explicit AUXStreamInTextOD(std::string_view text, std::int32_t version = 400)
+        : owned_(std::in_place, text, AUXStreamBufODIn::Mode::Text), source_(*owned_), version_(version)
+    {
+    }
+
+    AUXStreamInTextOD(const AUXStreamInTextOD&) = delete;
+    AUXStreamInTextOD& operator=(const AUXStreamInTextOD&) = delete;
+
+    std::size_t tell() const override { return source_.tell(); }
+    std::size_t remaining() const override { return rest().size(); }
     bool atEnd() override;
     std::int32_t readVersion() override { return version_ = readLong(); }
     std::int32_t readHeaderInt() override { return readLong(); }
@@ -33,8 +49,16 @@ public:
     std::string_view readRest();
 
 private:
-    std::string_view rest() const { return text_.substr(position_); }
+    std::string_view rest() const { return source_.rest(); }
+    char next() const { return rest().empty() ? '\0' : rest().front(); }
+    void advance(std::size_t length) { source_.skip(length); }
     void skipWhitespace();
+    /// Passes over the one blank that may stand behind a value.
+    void skipSeparator()
+    {
+        if (!rest().empty() && isBlank(rest().front()))
+            advance(1);
+    }
     bool skip(char character);
     void consumeValue(std::size_t length);
     std::string_view peekToken();
@@ -43,8 +67,8 @@ private:
     std::string_view readRawText();
     [[noreturn]] void throwExpected(std::string_view what);
 
-    std::string_view text_;
-    std::size_t position_ = 0;
+    std::optional<AUXStreamBufODInImpl> owned_;
+    AUXStreamBufODInImpl& source_;
     std::int32_t version_;
 };
 

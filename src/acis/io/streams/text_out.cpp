@@ -3,6 +3,7 @@
 #include "acis/io/exception.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -23,28 +24,30 @@ std::string withoutRecordEnd(std::string_view text)
 
 } // namespace
 
-template <class... Arguments> void AUXStreamOutTextOD::writeNumber(Arguments... arguments)
+/// A sign such as "$", a number as `to_chars` writes it ("%d", or "%.*g" in the C locale), and a space.
+template <class... Arguments> void AUXStreamOutTextOD::writeNumber(std::string_view sign, Arguments... arguments)
 {
-    std::array<char, 32> digits;
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size() - 1, arguments...).ptr;
+    constexpr std::size_t kLongestSign = 1;
+    std::array<char, 40> text;
+    char* start = std::ranges::copy(sign.substr(0, kLongestSign), text.data()).out;
+    char* end = std::to_chars(start, text.data() + text.size() - 1, arguments...).ptr;
     *end++ = ' ';
-    text_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    sink_.write(text.data(), 1, static_cast<std::size_t>(end - text.data()));
 }
 
 void AUXStreamOutTextOD::writeParameter(double value)
 {
-    writeNumber(value, std::chars_format::general, kParameterDigits);
+    writeNumber("", value, std::chars_format::general, kParameterDigits);
 }
 
 void AUXStreamOutTextOD::writeRecordNumber(std::int32_t number)
 {
-    text_ += '-';
-    writeLong(number);
+    sink_.printf("-%d ", number);
 }
 
 void AUXStreamOutTextOD::writeLong(std::int32_t value)
 {
-    writeNumber(value);
+    writeNumber("", value);
 }
 
 void AUXStreamOutTextOD::writeDouble(double value)
@@ -56,7 +59,7 @@ void AUXStreamOutTextOD::writeDouble(double value)
     if (fitsLong && value == static_cast<std::int32_t>(value))
         writeLong(static_cast<std::int32_t>(value));
     else
-        writeNumber(value, std::chars_format::general, kDoubleDigits);
+        writeNumber("", value, std::chars_format::general, kDoubleDigits);
 }
 
 void AUXStreamOutTextOD::writeVector(const OdGeVector3d& vector)
@@ -68,16 +71,13 @@ void AUXStreamOutTextOD::writeVector(const OdGeVector3d& vector)
 
 void AUXStreamOutTextOD::writeString(std::string_view text)
 {
-    if (version_ >= kFirstVersionWithStringSign)
-        text_ += '@';
-    writeNumber(text.size());
+    writeNumber(version_ >= kFirstVersionWithStringSign ? "@" : "", text.size());
     writeWord(text);
 }
 
 void AUXStreamOutTextOD::writePointer(AUXPointer pointer)
 {
-    text_ += '$';
-    writeLong(pointer.index);
+    writeNumber("$", pointer.index);
 }
 
 void AUXStreamOutTextOD::writeLogical(bool value, const LogicalWords& words)
@@ -99,13 +99,15 @@ void AUXStreamOutTextOD::writeMark(Mark mark)
         writeWord("}");
         --indentLevel_;
         break;
-    case Mark::RecordEnd: text_ += "#\r\n"; break;
+    case Mark::RecordEnd: writeText("#\r\n"); break;
     }
 }
 
 void AUXStreamOutTextOD::newLine()
 {
-    text_.append("\r\n").append(indentLevel_, '\t');
+    writeText("\r\n");
+    for (std::size_t level = 0; level < indentLevel_; ++level)
+        sink_.writeByte('\t');
 }
 
 void AUXStreamOutTextOD::writeRawText(std::string_view text)
@@ -123,7 +125,8 @@ void AUXStreamOutTextOD::writeRawString(std::string_view text)
 
 void AUXStreamOutTextOD::writeWord(std::string_view word)
 {
-    text_.append(word).push_back(' ');
+    writeText(word);
+    sink_.writeByte(' ');
 }
 
 } // namespace zkx::ACIS

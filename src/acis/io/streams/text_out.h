@@ -1,15 +1,16 @@
 #pragma once
 
+#include "acis/io/streams/byte_sink.h"
 #include "acis/io/streams/stream.h"
 
 namespace zkx::ACIS {
 
-/// Writes SAT text: a space behind each value, reals to 14 digits, lines that end in CR LF.
+/// Writes SAT text to a byte sink: a space behind each value, reals to 14 digits, lines that end in CR LF.
 class AUXStreamOutTextOD final : public AUXStreamOut {
 public:
-    /// Whole reals whose magnitude is below 1 / `scale` are written as integers.
-    AUXStreamOutTextOD(std::string& text, std::int32_t version, double scale)
-        : text_(text), version_(version), scale_(scale)
+    /// Whole reals whose magnitude is below 1 / `scale` are written as integers. The sink must outlive the stream.
+    AUXStreamOutTextOD(AUXStreamBufODOutImpl& sink, std::int32_t version, double scale)
+        : sink_(sink), version_(version), scale_(scale)
     {
     }
 
@@ -33,9 +34,10 @@ public:
 
 private:
     void writeWord(std::string_view word);
-    template <class... Arguments> void writeNumber(Arguments... arguments);
+    void writeText(std::string_view text) { sink_.write(text.data(), 1, text.size()); }
+    template <class... Arguments> void writeNumber(std::string_view sign, Arguments... arguments);
 
-    std::string& text_;
+    AUXStreamBufODOutImpl& sink_;
     std::int32_t version_;
     double scale_;
     std::size_t indentLevel_ = 0;

@@ -19,7 +19,7 @@ int segmentCountForSweep(double sweep)
     return sweep <= kPi / 2 ? 1 : sweep <= kPi ? 2 : sweep <= 3 * kPi / 2 ? 3 : 4;
 }
 
-std::optional<ArcSegments> ArcSegments::between(double start, double end, int minSegments)
+std::optional<ArcSegments> ArcSegments::setupSegments(double start, double end, int minSegments)
 {
     const double sweep = end > start ? end - start : kTwoPi - positiveAngle(start - end);
     const int count = std::max(segmentCountForSweep(sweep), minSegments);
@@ -28,7 +28,8 @@ std::optional<ArcSegments> ArcSegments::between(double start, double end, int mi
     return ArcSegments{start, start + sweep, count};
 }
 
-std::vector<pPoint> ArcSegments::controlPoints(const aPoint& center, const aVector& xArm, const aVector& yArm) const
+std::vector<pPoint> ArcSegments::buildControlPoints(const aPoint& center, const aVector& xArm,
+                                                    const aVector& yArm) const
 {
     // The tangents at the ends of a segment meet above its middle, 1 / cos(half angle) as far out.
     const double halfAngle = segmentAngle() / 2, cornerWeight = std::cos(halfAngle);
@@ -41,7 +42,7 @@ std::vector<pPoint> ArcSegments::controlPoints(const aPoint& center, const aVect
     return points;
 }
 
-std::vector<double> ArcSegments::knots(const ParamRange& range) const
+std::vector<double> ArcSegments::buildKnots(const ParamRange& range) const
 {
     std::vector<double> knots{range.low};
     for (int joint = 0; joint <= segmentCount; ++joint)
@@ -50,31 +51,30 @@ std::vector<double> ArcSegments::knots(const ParamRange& range) const
     return knots;
 }
 
-c_NURBSCurve ArcSegments::curveOn(const c_Conic& conic, const ParamRange& range) const
-{
-    return {controlPoints(conic.center(), conic.majorRadius() * conic.xAxis(), conic.minorRadius() * conic.yAxis()),
-            knots(range)};
-}
-
 c_NURBSEllipse::c_NURBSEllipse(const c_Conic& conic, double startAngle, double endAngle, KnotMode mode, int minSegments,
                                const ParamRange& givenRange)
-    : exactConic_(conic.center(), conic.xAxis(), conic.normal(), conic.majorRadius(), conic.minorRadius()),
-      segments_(ArcSegments::between(startAngle, endAngle, minSegments).value_or(ArcSegments{}))
+    : segments_(ArcSegments::setupSegments(startAngle, endAngle, minSegments).value_or(ArcSegments{startAngle}))
 {
+    if (segments_.segmentCount == 0)
+        return;
     ParamRange range{0, 1};
     if (mode == KnotMode::angles)
         range = {segments_.startAngle, segments_.endAngle};
     else if (mode == KnotMode::givenRange && givenRange.length() > 0)
         range = givenRange;
-    if (segments_.segmentCount > 0)
-        c_NURBSCurve::operator=(segments_.curveOn(conic, range));
+    c_NURBSCurve::operator=({segments_.buildControlPoints(conic.center(), conic.majorRadius() * conic.xAxis(),
+                                                          conic.minorRadius() * conic.yAxis()),
+                             segments_.buildKnots(range)});
+    exactConic_.emplace(conic.center(), conic.xAxis(), conic.normal(), conic.majorRadius(), conic.minorRadius());
 }
 
 double c_NURBSEllipse::parameterOfPoint(const aPoint& p) const
 {
     constexpr double kRoundingError = 1e-9;
     const double outside = minParam() - 1;
-    double angle = positiveAngle(exactConic_.getParameterOf(p) - segments_.startAngle);
+    if (!exactConic_)
+        return outside;
+    double angle = positiveAngle(exactConic_->getParameterOf(p) - segments_.startAngle);
     if (angle > kTwoPi - kRoundingError)
         angle = 0;
     if (empty() || !(angle <= segments_.endAngle - segments_.startAngle + kRoundingError))
@@ -83,7 +83,7 @@ double c_NURBSEllipse::parameterOfPoint(const aPoint& p) const
     const int count = segments_.segmentCount;
     const int segment = static_cast<int>(std::min(angle / segments_.segmentAngle(), count - 1.0));
     const double local =
-        conicSegmentParameter(p, controlPoints().subspan(2 * segment).first<3>(), exactConic_.normal());
+        conicSegmentParameter(p, controlPoints().subspan(2 * segment).first<3>(), exactConic_->normal());
     return std::lerp(minParam(), maxParam(), (segment + std::clamp(local, 0.0, 1.0)) / count);
 }
 

@@ -50,7 +50,7 @@ c_NURBSSurface c_NURBSSurface::makeRevolved(const aPoint& axisPoint, const aVect
                                             const c_NURBSCurve& profile, const ParamRange& angles)
 {
     constexpr int kArcOrder = 3;
-    const auto arc = ArcSegments::between(angles.low, angles.high);
+    const auto arc = ArcSegments::setupSegments(angles.low, angles.high);
     if (!arc)
         return {};
 
@@ -58,10 +58,10 @@ c_NURBSSurface c_NURBSSurface::makeRevolved(const aPoint& axisPoint, const aVect
     std::vector<pPoint> circles;
     for (const pPoint& control : profile.controlPoints()) {
         const auto [along, across] = axis.decompose(control.toAffine() - axisPoint);
-        for (const pPoint& turned : arc->controlPoints(axisPoint + along, across, axis.cross(across)))
+        for (const pPoint& turned : arc->buildControlPoints(axisPoint + along, across, axis.cross(across)))
             circles.push_back(control.w * turned);
     }
-    const c_BSplineBasisFcns around(kArcOrder, arc->knots({arc->startAngle, arc->endAngle}));
+    const c_BSplineBasisFcns around(kArcOrder, arc->buildKnots({arc->startAngle, arc->endAngle}));
     c_NURBSSurface surface = c_NURBSSurface(std::move(circles), around, profile.basis()).transposed();
     surface.setUForm(profile.isClosed() ? (profile.getForm() | kFormClosed) & ~kFormOpen : profile.getForm());
     return surface;

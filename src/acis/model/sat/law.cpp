@@ -48,12 +48,17 @@ void skipLawData(SatReader& in)
 
 } // namespace
 
-void skipLaw(SatReader& in)
+void acis_Law::readData(SatReader& in)
 {
     if (in.nextQuotedString() == "null_law")
         return;
     for (int items = in.readInt(); items > 0; --items)
         skipLawData(in);
+}
+
+void skipLaw(SatReader& in)
+{
+    acis_Law().readData(in);
 }
 
 } // namespace zkx::sat

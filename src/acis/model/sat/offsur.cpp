@@ -9,11 +9,12 @@ void offsur::readData(SatReader& in)
     baseSurface_ = in.restoreSurface();
     distance_ = in.readDouble();
     if (in.version() < 500) {
-        uRange_ = {in.readDouble(), in.readDouble()};
-        vRange_ = {in.readDouble(), in.readDouble()};
+        for (double& bound : newRanges_)
+            bound = in.readDouble();
     }
-    for (int senses = in.version() >= 202 ? 2 : 1; senses > 0; --senses)
-        in.nextString();
+    senseForward_ = in.nextString() == "forward";
+    if (in.version() >= 202)
+        senseReversed_ = in.nextString() == "reversed";
     if (in.version() >= 500)
         restore_common_data(in);
 }
@@ -21,7 +22,10 @@ void offsur::readData(SatReader& in)
 c_NURBSSurface offsur::createNURBS() const
 {
     const c_NURBSSurface* base = baseSurface_ ? baseSurface_->getNurbsSurface() : nullptr;
-    return base ? c_NURBSSurface::makeOffset(*base, distance_, uRange_, vRange_) : c_NURBSSurface();
+    if (!base)
+        return {};
+    const auto [uFrom, uTo, vFrom, vTo] = newRanges_;
+    return c_NURBSSurface::makeOffset(*base, distance_, {uFrom, uTo}, {vFrom, vTo});
 }
 
 } // namespace zkx::sat

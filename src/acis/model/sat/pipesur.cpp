@@ -11,6 +11,8 @@ namespace zkx::sat {
 void pipesur::readData(SatReader& in)
 {
     radius_ = in.readDouble();
+    radiusWasNegative_ = radius_ < 0;
+    radius_ = std::abs(radius_);
     spineCurve_ = in.restoreCurve();
     zeroCurve_ = in.restoreCurve();
     angleRange_ = acis_Interval(in);
@@ -28,20 +30,20 @@ c_NURBSCurve pipesur::makeSpine() const
 
 c_NURBSSurface pipesur::createNURBS() const
 {
-    const c_NURBSCurve* zeroCurve = approximationOf(zeroCurve_.get());
-    if (!zeroCurve)
+    const c_NURBSCurve* zeroCurveNurbs = approximationOf(zeroCurve_.get());
+    if (!zeroCurveNurbs)
         return {};
     const c_NURBSCurve spine = makeSpine();
-    return sweepToNURBS(spine, [&](double v) { return makeCrossSection(spine, *zeroCurve, v); });
+    return sweepToNURBS(spine, [&](double v) { return makeCrossSection(spine, *zeroCurveNurbs, v); });
 }
 
-c_NURBSCurve pipesur::makeCrossSection(const c_NURBSCurve& spine, const c_NURBSCurve& zeroCurve, double v) const
+c_NURBSCurve pipesur::makeCrossSection(const c_NURBSCurve& spine, const c_NURBSCurve& zeroCurveNurbs, double v) const
 {
-    const auto center = spine.getPointAt(v), atAngleZero = zeroCurve.getPointAt(v);
+    const auto center = spine.getPointAt(v), atAngleZero = zeroCurveNurbs.getPointAt(v);
     if (!center || !atAngleZero)
         return {};
     const aVector tangent = spine.tangentAtParameter(v);
-    const c_Circle circle(*center, *atAngleZero - *center, radius_ < 0 ? -tangent : tangent, std::abs(radius_));
+    const c_Circle circle(*center, *atAngleZero - *center, radiusWasNegative_ ? -tangent : tangent, radius_);
     ParamRange angles{-kPi, kPi};
     angleRange_.applyBounds(angles);
     return c_NURBSEllipse(circle, angles.low, angles.high, KnotMode::angles);

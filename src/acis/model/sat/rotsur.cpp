@@ -22,13 +22,26 @@ void rotsur::readData(SatReader& in)
 {
     profile_ = in.restoreCurve();
     axisRoot_ = in.readPoint();
-    const aVector axisDirection = in.readVector().unit();
-    const aVector uDirection = axisDirection.decompose(profileSide()).across;
-    if (uDirection.length() == 0)
-        reportError("zero U vector in rotsur::readData.");
-    frame_ = makeOrthonormalFrame(uDirection, axisDirection);
+    axisDirection_ = in.readVector().unit();
+    axisLine_ = c_Line(axisRoot_, axisDirection_);
 
-    ranges_ = readRangesOrCommonData(in);
+    const aVector across = axisDirection_.decompose(profileSide()).across;
+    if (across.length() == 0)
+        reportError("zero U vector in rotsur::readData.");
+    const Frame frame = makeOrthonormalFrame(across, axisDirection_);
+    uDirection_ = frame.u;
+    vDirection_ = frame.v;
+
+    if (in.version() >= 500) {
+        restore_common_data(in);
+        return;
+    }
+    profileRange_ = acis_Interval(in);
+    angleRange_ = acis_Interval(in);
+    if (in.version() >= 300) {
+        in.skipDoubleLists();
+        in.skipDoubleLists();
+    }
 }
 
 aVector rotsur::profileSide() const
@@ -42,12 +55,12 @@ c_NURBSSurface rotsur::createNURBS() const
 {
     c_NURBSCurve profile;
     if (const auto* record = dynamic_cast<const acis_Ellipse*>(profile_.get())) {
-        const ParamRange arc = partOfTurn(ranges_.u);
+        const ParamRange arc = partOfTurn(profileRange_);
         profile = c_NURBSEllipse(record->ellipse, arc.low, arc.high, KnotMode::angles);
     } else {
-        profile = nurbsOfCurve(profile_.get(), ranges_.u);
+        profile = nurbsOfCurve(profile_.get(), profileRange_);
     }
-    return c_NURBSSurface::makeRevolved(axisRoot_, frame_.w, profile, partOfTurn(ranges_.v));
+    return c_NURBSSurface::makeRevolved(axisRoot_, axisDirection_, profile, partOfTurn(angleRange_));
 }
 
 std::unique_ptr<c_Curve> rotsur::rotatedProfile(double angle) const
@@ -55,17 +68,20 @@ std::unique_ptr<c_Curve> rotsur::rotatedProfile(double angle) const
     const c_Curve* curve = profile_ ? profile_->getLibraryCurve() : nullptr;
     std::unique_ptr<c_Curve> copy = curve ? curve->clone() : nullptr;
     if (copy)
-        copy->transform(Matrix4x4(Matrix3x3::rotation(frame_.w, angle), axisRoot_));
+        copy->transform(Matrix4x4(Matrix3x3::rotation(axisDirection_, angle), axisRoot_));
     return copy;
 }
 
 aVector rotsur::normalAt(const aPoint& p) const
 {
-    const aVector outwards = frame_.w.decompose(p - axisRoot_).across;
-    if (outwards.length() == 0)
-        return frame_.w;
-    const auto profile = rotatedProfile(frame_.angleOf(outwards));
-    return profile ? -profile->tangentAt(p).decompose(outwards).across.unit() : zeroVector;
+    const aVector across = axisDirection_.decompose(p - axisRoot_).across;
+    if (across.length() == 0)
+        return axisDirection_;
+    const auto profile = rotatedProfile(std::atan2(across.dot(vDirection_), across.dot(uDirection_)));
+    if (!profile)
+        return zeroVector;
+    const aVector fromAxis = p - axisLine_.footOfPerpendicular(p);
+    return -profile->tangentAt(p).decompose(fromAxis).across.unit();
 }
 
 } // namespace zkx::sat

@@ -138,6 +138,42 @@ TEST_F(NurbsCurve, AnEmptyTargetRangeKeepsTheKnots)
     EXPECT_EQ(curve.knots()[4], -0.5);
 }
 
+TEST_F(NurbsCurve, ArcsAreCutIntoEqualSegmentsOfAtMostAQuarterTurn)
+{
+    const c_Circle circle({1, 0, 0}, zAxisVector, 2);
+    struct Case {
+        double start, end;
+        int minSegments, segments;
+    };
+    for (const auto& [start, end, minSegments, segments] :
+         {Case{0, 0, 1, 4}, {0, kPi / 2, 1, 1}, {0, kPi / 2, 3, 3}, {3 * kPi / 2, kPi / 2, 1, 2}}) {
+        const c_NURBSEllipse arc(circle, start, end, KnotMode::unit, minSegments);
+        ASSERT_EQ(arc.segmentCount(), segments);
+        ASSERT_NE(arc.exactConic(), nullptr);
+        const double sweep = end > start ? end - start : end - start + kTwoPi;
+        EXPECT_NEAR(arc.segmentAngle(), sweep / segments, 1e-12);
+
+        std::vector<double> weights, knots{0, 0, 0};
+        for (int i = 0; i <= 2 * segments; ++i)
+            weights.push_back(i % 2 == 0 ? 1 : std::cos(sweep / segments / 2));
+        for (int joint = 1; joint <= segments; ++joint)
+            knots.insert(knots.end(), joint < segments ? 2 : 3, static_cast<double>(joint) / segments);
+        std::vector<double> arcWeights;
+        for (const pPoint& control : arc.controlPoints())
+            arcWeights.push_back(control.w);
+        EXPECT_THAT(arcWeights, testing::Pointwise(testing::DoubleNear(1e-12), weights));
+        EXPECT_THAT(std::vector(arc.knots().begin(), arc.knots().end()),
+                    testing::Pointwise(testing::DoubleNear(1e-12), knots));
+        for (int joint = 0; joint <= segments; ++joint)
+            EXPECT_THAT(arc.getPointAt(static_cast<double>(joint) / segments),
+                        Optional(IsAt(circle.pointAt(start + joint * sweep / segments))));
+    }
+
+    const c_NURBSEllipse failed(circle, 0, 2 * kTwoPi, KnotMode::unit);
+    EXPECT_EQ(failed.exactConic(), nullptr);
+    EXPECT_EQ(failed.getParameterOf(circle.pointAt(1)), -1);
+}
+
 TEST_F(NurbsCurve, ArcsLieOnTheirEllipseAndInvertInClosedForm)
 {
     const c_Ellipse ellipse({1, 2, 3}, {1, 1, 0}, {1, -1, 2}, 3, 1);

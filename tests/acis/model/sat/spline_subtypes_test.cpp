@@ -1,5 +1,9 @@
 #include "acis/model/sat/blend_surfaces.h"
+#include "acis/model/sat/intcurve_records.h"
+#include "acis/model/sat/offsur.h"
+#include "acis/model/sat/pipesur.h"
 #include "acis/model/sat/rbblnsur.h"
+#include "acis/model/sat/rotsur.h"
 #include "acis/model/sat/surface_records.h"
 #include "tests/acis/model/geometry_matchers.h"
 #include "tests/acis/model/sat/sat_text.h"
@@ -58,9 +62,9 @@ TEST(SplineSubtypes, DefinitionsArePassedOverToReachTheApproximation)
 {
     const std::string line = "straight 0 0 0 1 0 0 I I ", plane = "plane 0 0 0 0 0 1 1 0 0 forward_v I I I I ";
     const std::string frame = "0 0 1 0 0 0 1 0 0 0 1 0 0 0 1 ";
-    const std::string law = "5 X + 1 5 5 TRANS 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear 4 WIRE 1 " +
+    const std::string law = "5 X + 1 6 5 TRANS 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear 4 WIRE 1 " +
                             line + "0 1 F 0 I 4 EDGE " + line + "0 1 4 SURF " + plane +
-                            "I I I I 6 PCURVE 1 $3 0 0 0 1 ";
+                            "I I I I 6 PCURVE 1 $3 0 0 0 1 3 TAG ";
     const std::pair<int, std::string> cases[] = {
         {400, "sweepsur angled " + line + line + "normal " + frame + "0 1 0 1 0 1 " + law + "8 null_law 1 0 0 "},
         {700,
@@ -129,12 +133,36 @@ TEST(SplineSubtypes, RevolutionTurnsEachKindOfProfile)
     EXPECT_THAT(empty.at<acis_Spline>(0).normalAt({1, 0, 0}), IsAt(zeroVector));
 }
 
+TEST(SplineSubtypes, RevolutionTakesItsAnglesFromTheMiddleOfTheProfile)
+{
+    const auto turned = [](const Parsed& model) -> const rotsur& {
+        return dynamic_cast<const rotsur&>(*model.at<acis_Spline>(0).subtype);
+    };
+    // Before version 500 the ranges stand there, and from version 300 lists of discontinuities follow them.
+    const Parsed old(splineRecord("rotsur straight 0 2 0 0 0 5 I I 1 1 1 0 0 3 F -1 F 0 I I 1 0.5 0 0", 300), 300);
+    EXPECT_THAT(turned(old).axisDirection(), IsAt(0, 0, 1));
+    EXPECT_THAT(turned(old).uDirection(), IsAt(-std::sqrt(0.5), std::sqrt(0.5), 0));
+    EXPECT_THAT(turned(old).vDirection(), IsAt(-std::sqrt(0.5), -std::sqrt(0.5), 0));
+    EXPECT_THAT(turned(old).axisLine().footOfPerpendicular({4, 5, 6}), IsAt(1, 1, 6));
+    const acis_Interval profileRange = turned(old).profileRange(), angleRange = turned(old).angleRange();
+    EXPECT_EQ(std::tuple(profileRange.finiteLow, profileRange.low, profileRange.high), std::tuple(true, -1.0, 0.0));
+    EXPECT_FALSE(angleRange.finiteLow || angleRange.finiteHigh);
+
+    const Parsed newer(splineRecord("rotsur straight 0 2 0 0 0 5 I I 1 1 1 0 0 3 none F 0 F 1 F 0 F 1", 700), 700);
+    EXPECT_FALSE(turned(newer).profileRange().finiteLow);
+}
+
 TEST(SplineSubtypes, OffsetTakesItsRangesFromTheFile)
 {
     const std::string base = "spline forward { exactsur " + kPatch + " } I I I I";
     EXPECT_THAT(surfaceOf("offsur " + base + " -2 5 7 0 0 reversed forward").getPointAt(6, 1),
                 Optional(IsAt(1, 3, -2)));
     EXPECT_TRUE(surfaceOf("offsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I 1 0 1 0 1 forward forward").empty());
+
+    const Parsed model(splineRecord("offsur " + base + " -2 5 7 0 0 reversed forward"));
+    const auto& offset = dynamic_cast<const offsur&>(*model.at<acis_Spline>(0).subtype);
+    EXPECT_EQ(offset.newRanges(), (std::array{5.0, 7.0, 0.0, 0.0}));
+    EXPECT_EQ(std::pair(offset.senseForward(), offset.senseReversed()), std::pair(false, false));
 }
 
 TEST(SplineSubtypes, PipeOnACircleIsATorusBetweenTheJointsToo)
@@ -147,6 +175,13 @@ TEST(SplineSubtypes, PipeOnACircleIsATorusBetweenTheJointsToo)
     const std::string quarter = circleAtHeight(0) + circleAtHeight(1) + fmt::format("F 0 F {}", kPi / 2);
     EXPECT_THAT(surfaceOf("pipesur 1 " + quarter).getPointAt(kPi / 2, 0), Optional(IsAt(6, 0, 0)));
     EXPECT_THAT(surfaceOf("pipesur -1 " + quarter).getPointAt(kPi / 2, 0), Optional(IsAt(4, 0, 0)));
+
+    const Parsed model(splineRecord("pipesur -0.5 " + quarter));
+    const auto& negative = dynamic_cast<const pipesur&>(*model.at<acis_Spline>(0).subtype);
+    EXPECT_EQ(std::pair(negative.radius(), negative.radiusWasNegative()), std::pair(0.5, true));
+    EXPECT_NE(dynamic_cast<const acis_Intcurve*>(negative.spineCurve()), nullptr);
+    EXPECT_THAT(negative.zeroCurve()->getPointAt(0), Optional(IsAt(5, 0, 1)));
+    EXPECT_TRUE(surfaceOf("pipesur 1 " + circleAtHeight(0) + "straight 0 0 1 1 0 0 I I I I").empty());
 }
 
 TEST(SplineSubtypes, ASpineThatCannotBeSweptGivesNoSurface)

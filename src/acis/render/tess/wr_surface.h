@@ -2,6 +2,7 @@
 
 #include "acis/render/tess/param_space.h"
 #include "acis/render/tessellation_settings.h"
+#include "kit/ge/curve3d.h"
 #include "kit/ge/nurb_curve.h"
 
 #include <cstdint>
@@ -143,6 +144,27 @@ public:
     {
         drawIsoline(kU, u, {from, to}, draw);
     }
+
+    /// The (u, v) polyline of one boundary edge of an iso-line face, appended to `output` in the coedge's direction:
+    /// from the vertex at `start` to that at `end` when `coedgeWithEdge`, else back. `edgeForward` tells whether the
+    /// edge runs with `curve`; an edge without a curve is a collapsed side. The points come from the coedge's
+    /// parameter curve where the face's are usable, else from samples of the curve mapped onto the surface, and the
+    /// ends are the vertices' own. The samples are those of the current entry of `isolineSamples`, which the first
+    /// call for an edge fills within `sampleTolerance`; without an output that is all that happens. Points that the
+    /// surface does not take are left out.
+    void appendEdgeParamPoints(const OdGePoint3d& start, const OdGePoint3d& end, bool edgeForward, bool coedgeWithEdge,
+                               const OdGeCurve3d* curve, const OdGeNurbCurve2d* paramCurve,
+                               std::vector<OdGePoint2d>* output) const;
+
+    /// The same between the curve's parameters `from` and `to`, for each kind of curve: a spline sampled by its own
+    /// measure, a line by its ends with a point for each step it spans round a seam, an arc within
+    /// `sampleTolerance` and in at least six points.
+    void appendNurbEdgeParamPoints(double from, double to, const OdGeCurve3d& curve,
+                                   std::vector<OdGePoint2d>* output) const;
+    void appendLineEdgeParamPoints(double from, double to, const OdGeCurve3d& curve,
+                                   std::vector<OdGePoint2d>* output) const;
+    void appendArcEdgeParamPoints(double from, double to, const OdGeCurve3d& curve,
+                                  std::vector<OdGePoint2d>* output) const;
 
     /// Where a boundary edge without a curve stands for a collapsed side, the (u, v) points that carry the boundary
     /// along that side from `start`, the point it collapses to. Only `start` and `output` are read; without an output,

@@ -64,7 +64,8 @@ TEST(Isolines, CutTheRulingsOfAWallWhoseSlitLiesOnItsSeam)
         return body.edge(fmt::format("ellipse-curve $-1 0 0 {} 0 0 1 1 0 0 1 I I", z), {-1, 0, z}, {-1, 0, z});
     };
     const SatBody::Use lower = circleFrom(0), upper = circleFrom(2);
-    body.face(SatBody::cone({}, kXAxis), {{lower, body.line({-1, 0, 0}, {-1, 0, 2}), -upper, body.line({-1, 0, 2}, {-1, 0, 0})}});
+    body.face(SatBody::cone({}, kXAxis),
+              {{lower, body.line({-1, 0, 0}, {-1, 0, 2}), -upper, body.line({-1, 0, 2}, {-1, 0, 0})}});
     const RecordedGeometry drawn = DrawnBody(body.text()).draw(kDrawIsolines);
     ASSERT_EQ(drawn.polylines.size(), 4u);
     for (const auto& ruling : drawn.polylines) {

@@ -152,7 +152,7 @@ void TrimLoopSet::closeLoop()
     }
     edgeStart_ = 0;
     firstEdgeYields_ = lastEdgeYields_ = true;
-    if (isDegenerateSide(tessellator(), kAnySide))
+    if (tessellator().isDegenerateSide(kAnySide))
         collapseDegenerateSides();
     if (!v.empty() && !v.front()->uv.isEqualTo(v.back()->uv))
         v.push_back(v.front());
@@ -169,7 +169,7 @@ void TrimLoopSet::collapseDegenerateSides()
     } sides[] = {
         {kUMinSide, frame.uLo, 0}, {kUMaxSide, frame.uHi, 0}, {kVMinSide, frame.vLo, 1}, {kVMaxSide, frame.vHi, 1}};
     for (const auto& [mask, value, c] : sides)
-        if (isDegenerateSide(tessellator(), mask))
+        if (tessellator().isDegenerateSide(mask))
             collapseSideRuns(loop, value, c);
 }
 

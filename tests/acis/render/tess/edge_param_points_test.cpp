@@ -38,8 +38,8 @@ struct IsolineFace {
 /// Of radius 1 round the z axis, from height 0 to 10: closed in v, with its seam at v = pi.
 IsolineFace wall()
 {
-    return IsolineFace(
-        std::make_unique<wrCylinder>(std::make_shared<OdGeCylinder>(1, OdGePoint3d{}, kZAxis, kXAxis, OdGeInterval(0, 10))));
+    return IsolineFace(std::make_unique<wrCylinder>(
+        std::make_shared<OdGeCylinder>(1, OdGePoint3d{}, kZAxis, kXAxis, OdGeInterval(0, 10))));
 }
 
 IsolineFace flat()

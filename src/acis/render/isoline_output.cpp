@@ -103,9 +103,8 @@ void drawFaceIsolines(TrimLoopSet& set, const wrSurface& tessellator, OdGiWorldD
         return;
     ParamGrid grid;
     if (tessellator.getIsolineGrid(nullptr, grid)) {
-        const mesh::ParameterBox box = set.parameterBox();
-        const ParamBox range{OdGeInterval(box[0], box[2]), OdGeInterval(box[1], box[3])};
-        tessellator.getIsolineGrid(&range, grid);
+        const ParamBox box = set.parameterBox();
+        tessellator.getIsolineGrid(&box, grid);
     }
     if (!tessellator.noIsolinesU()) {
         std::vector<OdGeStroke> strokes = isolineStrokes(boundary, grid.u);

@@ -86,9 +86,9 @@ void orientPlanarLoops(TrimLoopSet& set)
     const stLoop* largest = nullptr;
     double largestArea = -1;
     for (const stLoop& loop : set.loops) {
-        ParameterBox box{};
+        ParamBox box{OdGeInterval(0, 0), OdGeInterval(0, 0)};
         loopBounds(box, loop);
-        const double area = (box[2] - box[0]) * (box[3] - box[1]);
+        const double area = box[kU].length() * box[kV].length();
         if (area > largestArea) {
             largestArea = area;
             largest = &loop;
@@ -108,8 +108,8 @@ bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStor
     settleSeamPoints(set, kSeamTolerance);
     double tolerance = stepTolerance(tessellator);
     if (tolerance == -std::numeric_limits<double>::infinity()) {
-        const ParameterBox box = set.parameterBox();
-        tolerance = kRepeatShareOfBox * std::min(box[2] - box[0], box[3] - box[1]);
+        const ParamBox box = set.parameterBox();
+        tolerance = kRepeatShareOfBox * std::min(box[kU].length(), box[kV].length());
     }
     removeRepeatedPoints(set, tolerance);
     routeCornerCrossings(set);

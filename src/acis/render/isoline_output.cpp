@@ -18,9 +18,6 @@ using mesh::TrimLoopSet;
 
 /// The most that a drawing can ask for.
 constexpr int kMaxIsolines = 2047;
-constexpr double kClosedSurfaceTolerance = 1e-6;
-constexpr double kSeamTolerance = 1e-4;
-constexpr double kTinyLoop = 1e-7;
 constexpr double kStrokeTolerance = 1e-15;
 
 bool sameCoordinate(double a, double b)
@@ -78,9 +75,9 @@ void cleanIsolineLoops(TrimLoopSet& set, mesh::TrimDomain& domain)
 {
     const wrSurface& tessellator = set.tessellator();
     const bool reversed = tessellator.isMeshReversed();
-    mesh::normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
+    mesh::normalizeLoopsOnClosedSurface(set, reversed, mesh::kClosedSurfaceTolerance);
     mesh::orientLoops(set, tessellator);
-    mesh::settleSeamPoints(set, kSeamTolerance);
+    mesh::settleSeamPoints(set, mesh::kSeamPointTolerance);
     mesh::routeCornerCrossings(set);
     domain.cutLoopsAtSeams(set);
     if (reversed) {
@@ -92,7 +89,7 @@ void cleanIsolineLoops(TrimLoopSet& set, mesh::TrimDomain& domain)
     domain.closeDomainSides(set);
     domain.sortAllSides();
     domain.joinPiecesAlongSides(set, false);
-    set.removeTinyLoops(kTinyLoop);
+    set.removeTinyLoops(mesh::kTinyLoopArea);
 }
 
 void drawFaceIsolines(TrimLoopSet& set, const wrSurface& tessellator, OdGiWorldDraw& draw)

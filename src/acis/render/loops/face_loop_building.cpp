@@ -8,14 +8,11 @@
 namespace zkx::mesh {
 namespace {
 
-constexpr double kClosedSurfaceTolerance = 1e-6;
-constexpr double kSeamTolerance = 1e-4;
-constexpr double kTinyLoop = 1e-7;
 constexpr double kRepeatShareOfBox = 1e-5;
 
 bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
 {
-    if (set.removeTinyLoops(kTinyLoop))
+    if (set.removeTinyLoops(kTinyLoopArea))
         return true;
     if (set.tessellator().surface().type() == OdGeEntityType::Plane)
         orientPlanarLoops(set);
@@ -23,7 +20,7 @@ bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
         set.flipLoopOrientations();
     set.enterLoopEdges();
     set.mergeCoincidentLoopVertices();
-    set.removeTinyLoops(kTinyLoop);
+    set.removeTinyLoops(kTinyLoopArea);
     return !set.loops.empty();
 }
 
@@ -43,7 +40,7 @@ bool meshOnClosedSurface(TrimLoopSet& set, bool reversed)
     if (!domain.joinPiecesAlongSides(set, true))
         return false;
     set.mergeCoincidentLoopVertices();
-    set.removeTinyLoops(kTinyLoop);
+    set.removeTinyLoops(kTinyLoopArea);
     return !set.loops.empty();
 }
 
@@ -105,7 +102,7 @@ bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStor
     collectFaceLoops(set, face, store);
     normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
     orientLoops(set, tessellator);
-    settleSeamPoints(set, kSeamTolerance);
+    settleSeamPoints(set, kSeamPointTolerance);
     double tolerance = stepTolerance(tessellator);
     if (tolerance == -std::numeric_limits<double>::infinity()) {
         const ParamBox box = set.parameterBox();

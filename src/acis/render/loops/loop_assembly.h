@@ -36,6 +36,9 @@ void loopBounds(ParamBox& box, const stLoop& loop);
 /// The box of all vertices of all loops: unchanged without loops, zeros with loops but no vertex.
 void loopSetBounds(ParamBox& box, const OdArray<stLoop>& loops);
 
+/// Twice the area within which a loop encloses nothing, for `TrimLoopSet::removeTinyLoops`.
+inline constexpr double kTinyLoopArea = 1e-7;
+
 /// Twice the signed area in (u, v), closed from the last vertex to the first where they differ; positive
 /// counter-clockwise.
 double twiceSignedArea(const stLoop& loop);

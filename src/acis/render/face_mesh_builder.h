@@ -4,13 +4,28 @@
 #include "acis/render/face_mesh_record.h"
 #include "acis/render/tessellation_settings.h"
 
-#include <functional>
+#include <vector>
 
 namespace zkx {
 
-/// Meshes the faces of a body in its order, and hands over each mesh as it is finished. Neighbouring meshes meet on
-/// the same points. A face that can't be meshed is passed over.
-void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
-                     const std::function<void(FaceMeshRecord&&)>& take);
+/// One build of the face meshes of a body: its own copy of the renderer's settings, and where each finished mesh
+/// goes: drawn as a shell, kept among the records of the renderer's cache, or both. Neighbouring meshes meet on the
+/// same points; a face that can't be meshed is passed over.
+class FaceMeshBuilder {
+public:
+    /// `records`, when given, outlives the builder and gets each mesh appended.
+    FaceMeshBuilder(const TessellationSettings& settings, std::vector<FaceMeshRecord>* records)
+        : settings_(settings), records_(records)
+    {
+    }
+
+    /// Meshes the faces of the body in its order. With `geometry`, each mesh is drawn on it, under the body's
+    /// transform, as soon as it is finished.
+    void buildFaceMeshes(const OdBrBrep& brep, OdGiGeometry* geometry) const;
+
+private:
+    TessellationSettings settings_;
+    std::vector<FaceMeshRecord>* records_;
+};
 
 } // namespace zkx

@@ -59,11 +59,6 @@ FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator,
     return record;
 }
 
-bool needsNoGrid(const wrSurface& tessellator)
-{
-    return std::abs(tessellator.step(kU)) <= 1e-10 && std::abs(tessellator.step(kV)) <= 1e-10;
-}
-
 PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
                      LoopEdgePool& edges, LoopVertexPool& vertices)
 {
@@ -79,7 +74,7 @@ PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& s
     if (set.loops.empty())
         return polygons;
     set.refineLoopsAtGrid(tessellator, true);
-    if (tessellator.surface().type() == OdGeEntityType::Plane && needsNoGrid(tessellator)) {
+    if (tessellator.surface().type() == OdGeEntityType::Plane && !tessellator.needsGrid()) {
         triangulatePlanarFace(set, polygons, edges);
         return polygons;
     }
@@ -104,8 +99,7 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
         return;
     OdArray<OdGePoint3d> pool;
     EdgeSampleStore store(pool);
-    if (!sampleBrepEdges(store, brep, faces, settings))
-        return;
+    sampleBrepEdges(store, brep, faces, settings);
     for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
         const auto entry = faces.find(face.recordIndex());
         if (entry == faces.end())

@@ -55,10 +55,9 @@ bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 void OdAcisRendererImpl::drawShadedFaces(OdGiGeometry& geometry)
 {
     if (!caching_) {
-        for (const OdBrBrep& body : bodies_) {
-            const BodyTransformScope transform(body, geometry);
-            buildFaceMeshes(body, *settings_, [&](FaceMeshRecord&& record) { drawFreshMesh(record, geometry); });
-        }
+        const FaceMeshBuilder builder(*settings_, nullptr);
+        for (const OdBrBrep& body : bodies_)
+            builder.buildFaceMeshes(body, &geometry);
     } else if (matchFaceMeshCache()) {
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
             const BodyTransformScope transform(bodies_[i], geometry);
@@ -81,17 +80,8 @@ void OdAcisRendererImpl::rebuildCache(OdGiGeometry* drawOn)
 {
     cache_.reset();
     FaceMeshCache fresh{*settings_, {}};
-    for (const OdBrBrep& body : bodies_) {
-        std::vector<FaceMeshRecord>& records = fresh.bodies.emplace_back();
-        std::optional<BodyTransformScope> transform;
-        if (drawOn)
-            transform.emplace(body, *drawOn);
-        buildFaceMeshes(body, *settings_, [&](FaceMeshRecord&& record) {
-            if (drawOn)
-                drawFreshMesh(record, *drawOn);
-            records.push_back(std::move(record));
-        });
-    }
+    for (const OdBrBrep& body : bodies_)
+        FaceMeshBuilder(*settings_, &fresh.bodies.emplace_back()).buildFaceMeshes(body, drawOn);
     cache_ = std::move(fresh);
 }
 

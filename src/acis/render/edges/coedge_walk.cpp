@@ -147,13 +147,13 @@ void CoedgeWalk::repairOnCollapsedSides(std::size_t i)
 {
     const auto repair = [&](OdGePoint2d& a, const OdGePoint2d& b) {
         bool repaired = false;
-        if (isDegenerateSide(tessellator_, kUMinSide) && isWithin(a.x, frame_.uLo, kOnBound))
+        if (tessellator_.isDegenerateSide(kUMinSide) && isWithin(a.x, frame_.uLo, kOnBound))
             a.y = b.y, repaired = true;
-        else if (isDegenerateSide(tessellator_, kUMaxSide) && isWithin(a.x, frame_.uHi, kOnBound))
+        else if (tessellator_.isDegenerateSide(kUMaxSide) && isWithin(a.x, frame_.uHi, kOnBound))
             a.y = b.y, repaired = true;
-        if (isDegenerateSide(tessellator_, kVMinSide) && isWithin(a.y, frame_.vLo, kOnBound))
+        if (tessellator_.isDegenerateSide(kVMinSide) && isWithin(a.y, frame_.vLo, kOnBound))
             a.x = b.x, repaired = true;
-        else if (isDegenerateSide(tessellator_, kVMaxSide) && isWithin(a.y, frame_.vHi, kOnBound))
+        else if (tessellator_.isDegenerateSide(kVMaxSide) && isWithin(a.y, frame_.vHi, kOnBound))
             a.x = b.x, repaired = true;
         return repaired;
     };
@@ -173,7 +173,7 @@ void CoedgeWalk::run()
             i += static_cast<std::size_t>(inserted);
             if (again)
                 continue;
-            if (isDegenerateSide(tessellator_, kAnySide) && i + 1 < uv().size())
+            if (tessellator_.isDegenerateSide(kAnySide) && i + 1 < uv().size())
                 repairOnCollapsedSides(i);
             if (i + 1 >= uv().size())
                 continue;
@@ -216,9 +216,8 @@ bool CoedgeWalk::lookAtSeam(std::size_t& i)
         const unsigned across[2][2] = {{kVMinSide, kVMaxSide}, {kUMinSide, kUMaxSide}};
         const double bounds[2][2] = {{frame_.vLo, frame_.vHi}, {frame_.uLo, frame_.uHi}};
         for (int s = 0; s < 2; ++s) {
-            if (isDegenerateSide(tessellator_, across[k][s]) &&
-                (isWithin(coordinateOf(a, o), bounds[k][s], kOnBound) ||
-                 isWithin(coordinateOf(b, o), bounds[k][s], kOnBound))) {
+            if (tessellator_.isDegenerateSide(across[k][s]) && (isWithin(coordinateOf(a, o), bounds[k][s], kOnBound) ||
+                                                                isWithin(coordinateOf(b, o), bounds[k][s], kOnBound))) {
                 ++i;
                 return true;
             }
@@ -412,12 +411,12 @@ void CoedgeWalk::lookAtGrid(std::size_t& i)
             }
         }
     }
-    if (!isSphere && isDegenerateSide(tessellator_, kAnySide)) {
+    if (!isSphere && tessellator_.isDegenerateSide(kAnySide)) {
         const auto on = [](double value, double bound) { return isWithin(value, bound, kSameParam); };
-        if ((isDegenerateSide(tessellator_, kUMinSide) && !needU && (on(a.x, frame_.uLo) || on(b.x, frame_.uLo))) ||
-            (isDegenerateSide(tessellator_, kUMaxSide) && !needU && (on(a.x, frame_.uHi) || on(b.x, frame_.uHi))) ||
-            (isDegenerateSide(tessellator_, kVMinSide) && !needV && (on(a.y, frame_.vLo) || on(b.y, frame_.vLo))) ||
-            (isDegenerateSide(tessellator_, kVMaxSide) && !needV && (on(a.y, frame_.vHi) || on(b.y, frame_.vHi)))) {
+        if ((tessellator_.isDegenerateSide(kUMinSide) && !needU && (on(a.x, frame_.uLo) || on(b.x, frame_.uLo))) ||
+            (tessellator_.isDegenerateSide(kUMaxSide) && !needU && (on(a.x, frame_.uHi) || on(b.x, frame_.uHi))) ||
+            (tessellator_.isDegenerateSide(kVMinSide) && !needV && (on(a.y, frame_.vLo) || on(b.y, frame_.vLo))) ||
+            (tessellator_.isDegenerateSide(kVMaxSide) && !needV && (on(a.y, frame_.vHi) || on(b.y, frame_.vHi)))) {
             ++i;
             return;
         }

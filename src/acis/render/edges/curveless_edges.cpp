@@ -43,9 +43,9 @@ void appendCollapsedSidePoints(const wrSurface& tessellator, const OdGePoint3d& 
         return;
     const bool counterclockwise = tessellator.isMeshReversed();
     const std::size_t first = output.size();
-    if (isDegenerateSide(tessellator, kUMinSide | kUMaxSide)) {
-        const bool atHi = std::abs(p.x - f.uHi) < kOnSide && isDegenerateSide(tessellator, kUMaxSide);
-        const bool atLo = std::abs(p.x - f.uLo) < kOnSide && isDegenerateSide(tessellator, kUMinSide);
+    if (tessellator.isDegenerateSide(kUMinSide | kUMaxSide)) {
+        const bool atHi = std::abs(p.x - f.uHi) < kOnSide && tessellator.isDegenerateSide(kUMaxSide);
+        const bool atLo = std::abs(p.x - f.uLo) < kOnSide && tessellator.isDegenerateSide(kUMinSide);
         if (atHi || atLo) {
             const double u = atHi ? f.uHi : f.uLo;
             const bool downward = counterclockwise == atLo;
@@ -53,9 +53,9 @@ void appendCollapsedSidePoints(const wrSurface& tessellator, const OdGePoint3d& 
                        [&](double v) { output.push_back({u, v}); });
         }
     }
-    if (output.size() == first && isDegenerateSide(tessellator, kVMinSide | kVMaxSide)) {
-        const bool atHi = std::abs(p.y - f.vHi) < kOnSide && isDegenerateSide(tessellator, kVMaxSide);
-        const bool atLo = std::abs(p.y - f.vLo) < kOnSide && isDegenerateSide(tessellator, kVMinSide);
+    if (output.size() == first && tessellator.isDegenerateSide(kVMinSide | kVMaxSide)) {
+        const bool atHi = std::abs(p.y - f.vHi) < kOnSide && tessellator.isDegenerateSide(kVMaxSide);
+        const bool atLo = std::abs(p.y - f.vLo) < kOnSide && tessellator.isDegenerateSide(kVMinSide);
         if (atHi || atLo) {
             const double v = atHi ? f.vHi : f.vLo;
             const bool leftward = counterclockwise == atHi;

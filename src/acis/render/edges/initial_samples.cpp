@@ -21,8 +21,7 @@ bool edgeFacesNeedNoGrid(const OdBrEdge& edge, const FaceTessellatorMap& table)
         const auto found = table.find(coedge.getLoop().getFace().recordIndex());
         if (found == table.end())
             continue;
-        const wrSurface& tessellator = *found->second.tessellator;
-        if (std::abs(tessellator.step(kU)) > 1e-10 || std::abs(tessellator.step(kV)) > 1e-10)
+        if (found->second.tessellator->needsGrid())
             return false;
     }
     return true;

@@ -19,7 +19,7 @@ void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, co
     }
 }
 
-bool sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
+void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
                      const TessellationSettings& settings)
 {
     store.faceTable = &table;
@@ -45,7 +45,6 @@ bool sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTes
         }
         store.edges.try_emplace(edge.recordIndex(), std::move(samples));
     }
-    return true;
 }
 
 } // namespace zkx::mesh

@@ -53,7 +53,7 @@ struct EdgeSampleStore {
 void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings);
 
 /// Samples every edge of the body. A segment that can't be split stays as it is, and costs nothing else.
-bool sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
+void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
                      const TessellationSettings& settings);
 
 // The steps on one edge.

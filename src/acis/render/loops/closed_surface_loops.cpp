@@ -59,7 +59,7 @@ void normalizeLoopsOnClosedSurface(TrimLoopSet& set, bool reversed, double toler
         }
 
         for (const CornerPass& pass : kCornerPasses) {
-            if (!isDegenerateSide(set.tessellator(), pass.side) || !(pass.needsClosedU ? f.closedU : f.closedV))
+            if (!set.tessellator().isDegenerateSide(pass.side) || !(pass.needsClosedU ? f.closedU : f.closedV))
                 continue;
             const int across = pass.across, along = 1 - across;
             const bool isUpperSide = pass.side == kVMaxSide || pass.side == kUMaxSide;

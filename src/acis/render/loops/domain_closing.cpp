@@ -7,8 +7,8 @@ bool TrimDomain::closeDomainSides(TrimLoopSet& set)
 {
     const OdGeSurface& surface = surface_->surface();
     const bool closedU = surface.isClosedInU(), closedV = surface.isClosedInV();
-    const bool wrappedU = closedU || (isDegenerateSide(*surface_, kUMinSide) && isDegenerateSide(*surface_, kUMaxSide));
-    const bool wrappedV = closedV || (isDegenerateSide(*surface_, kVMinSide) && isDegenerateSide(*surface_, kVMaxSide));
+    const bool wrappedU = closedU || (surface_->isDegenerateSide(kUMinSide) && surface_->isDegenerateSide(kUMaxSide));
+    const bool wrappedV = closedV || (surface_->isDegenerateSide(kVMinSide) && surface_->isDegenerateSide(kVMaxSide));
     if (!wrappedU || !wrappedV)
         return true;
 

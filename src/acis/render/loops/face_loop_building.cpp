@@ -8,14 +8,11 @@
 namespace zkx::mesh {
 namespace {
 
-constexpr double kClosedSurfaceTolerance = 1e-6;
-constexpr double kSeamTolerance = 1e-4;
-constexpr double kTinyLoop = 1e-7;
 constexpr double kRepeatShareOfBox = 1e-5;
 
 bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
 {
-    if (set.removeTinyLoops(kTinyLoop))
+    if (set.removeTinyLoops(kTinyLoopArea))
         return true;
     if (set.tessellator().surface().type() == OdGeEntityType::Plane)
         orientPlanarLoops(set);
@@ -23,7 +20,7 @@ bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
         set.flipLoopOrientations();
     set.enterLoopEdges();
     set.mergeCoincidentLoopVertices();
-    set.removeTinyLoops(kTinyLoop);
+    set.removeTinyLoops(kTinyLoopArea);
     return !set.loops.empty();
 }
 
@@ -43,7 +40,7 @@ bool meshOnClosedSurface(TrimLoopSet& set, bool reversed)
     if (!domain.joinPiecesAlongSides(set, true))
         return false;
     set.mergeCoincidentLoopVertices();
-    set.removeTinyLoops(kTinyLoop);
+    set.removeTinyLoops(kTinyLoopArea);
     return !set.loops.empty();
 }
 
@@ -86,9 +83,9 @@ void orientPlanarLoops(TrimLoopSet& set)
     const stLoop* largest = nullptr;
     double largestArea = -1;
     for (const stLoop& loop : set.loops) {
-        ParameterBox box{};
+        ParamBox box{OdGeInterval(0, 0), OdGeInterval(0, 0)};
         loopBounds(box, loop);
-        const double area = (box[2] - box[0]) * (box[3] - box[1]);
+        const double area = box[kU].length() * box[kV].length();
         if (area > largestArea) {
             largestArea = area;
             largest = &loop;
@@ -105,11 +102,11 @@ bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStor
     collectFaceLoops(set, face, store);
     normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
     orientLoops(set, tessellator);
-    settleSeamPoints(set, kSeamTolerance);
+    settleSeamPoints(set, kSeamPointTolerance);
     double tolerance = stepTolerance(tessellator);
     if (tolerance == -std::numeric_limits<double>::infinity()) {
-        const ParameterBox box = set.parameterBox();
-        tolerance = kRepeatShareOfBox * std::min(box[2] - box[0], box[3] - box[1]);
+        const ParamBox box = set.parameterBox();
+        tolerance = kRepeatShareOfBox * std::min(box[kU].length(), box[kV].length());
     }
     removeRepeatedPoints(set, tolerance);
     routeCornerCrossings(set);

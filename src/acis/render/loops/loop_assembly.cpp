@@ -7,15 +7,21 @@ namespace {
 
 constexpr double kOnSide = 1e-10;
 
-void extendBox(ParameterBox& box, const OdGePoint2d& uv)
+void extendBox(ParamBox& box, const OdGePoint2d& uv)
 {
-    for (int c = 0; c < 2; ++c) {
-        const double value = c == 0 ? uv.x : uv.y;
-        if (value > box[c + 2])
-            box[c + 2] = value;
-        else if (value < box[c])
-            box[c] = value;
+    for (const Direction direction : kDirections) {
+        const double value = coordinate(uv, direction);
+        OdGeInterval& range = box[direction];
+        if (value > range.upperBound())
+            range = {range.lowerBound(), value};
+        else if (value < range.lowerBound())
+            range = {value, range.upperBound()};
     }
+}
+
+ParamBox boxAt(const OdGePoint2d& uv)
+{
+    return {OdGeInterval(uv.x, uv.x), OdGeInterval(uv.y, uv.y)};
 }
 
 } // namespace
@@ -31,26 +37,25 @@ double twiceSignedArea(const stLoop& loop)
     return sum;
 }
 
-void loopBounds(ParameterBox& box, const stLoop& loop)
+void loopBounds(ParamBox& box, const stLoop& loop)
 {
     if (loop.vertices.empty())
         return;
-    const OdGePoint2d& first = loop.vertices.front()->uv;
-    box = {first.x, first.y, first.x, first.y};
+    box = boxAt(loop.vertices.front()->uv);
     for (const LoopVertexHandle& vertex : loop.vertices)
         extendBox(box, vertex->uv);
 }
 
-void loopSetBounds(ParameterBox& box, const OdArray<stLoop>& loops)
+void loopSetBounds(ParamBox& box, const OdArray<stLoop>& loops)
 {
     if (loops.empty())
         return;
-    box = {};
+    box = boxAt({0, 0});
     bool started = false;
     for (const stLoop& loop : loops) {
         for (const LoopVertexHandle& vertex : loop.vertices) {
             if (!started)
-                box = {vertex->uv.x, vertex->uv.y, vertex->uv.x, vertex->uv.y};
+                box = boxAt(vertex->uv);
             started = true;
             extendBox(box, vertex->uv);
         }
@@ -152,7 +157,7 @@ void TrimLoopSet::closeLoop()
     }
     edgeStart_ = 0;
     firstEdgeYields_ = lastEdgeYields_ = true;
-    if (isDegenerateSide(tessellator(), kAnySide))
+    if (tessellator().isDegenerateSide(kAnySide))
         collapseDegenerateSides();
     if (!v.empty() && !v.front()->uv.isEqualTo(v.back()->uv))
         v.push_back(v.front());
@@ -169,7 +174,7 @@ void TrimLoopSet::collapseDegenerateSides()
     } sides[] = {
         {kUMinSide, frame.uLo, 0}, {kUMaxSide, frame.uHi, 0}, {kVMinSide, frame.vLo, 1}, {kVMaxSide, frame.vHi, 1}};
     for (const auto& [mask, value, c] : sides)
-        if (isDegenerateSide(tessellator(), mask))
+        if (tessellator().isDegenerateSide(mask))
             collapseSideRuns(loop, value, c);
 }
 
@@ -313,7 +318,7 @@ bool TrimLoopSet::allLoopsCounterclockwise() const
                         [](const stLoop& loop) { return loop.crossesSeam || (loop.orientation & kClockwise); });
 }
 
-ParameterBox TrimLoopSet::parameterBox()
+ParamBox TrimLoopSet::parameterBox()
 {
     loopSetBounds(box_, loops);
     return box_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acis/render/loops/loop_records.h"
+#include "acis/render/tess/param_space.h"
 
 #include <array>
 
@@ -29,14 +30,14 @@ struct stLoop {
     bool crossesSeam = false; ///< Its polyline jumps across a seam.
 };
 
-/// u minimum, v minimum, u maximum, v maximum.
-using ParameterBox = std::array<double, 4>;
-
 /// The box of the loop's vertices; an empty loop leaves `box` as it is.
-void loopBounds(ParameterBox& box, const stLoop& loop);
+void loopBounds(ParamBox& box, const stLoop& loop);
 
 /// The box of all vertices of all loops: unchanged without loops, zeros with loops but no vertex.
-void loopSetBounds(ParameterBox& box, const OdArray<stLoop>& loops);
+void loopSetBounds(ParamBox& box, const OdArray<stLoop>& loops);
+
+/// Twice the area within which a loop encloses nothing, for `TrimLoopSet::removeTinyLoops`.
+inline constexpr double kTinyLoopArea = 1e-7;
 
 /// Twice the signed area in (u, v), closed from the last vertex to the first where they differ; positive
 /// counter-clockwise.
@@ -97,7 +98,7 @@ public:
     bool allLoopsCounterclockwise() const;
 
     /// Recomputes the box of all loops.
-    ParameterBox parameterBox();
+    ParamBox parameterBox();
 
     // The loops in the face's edge graph.
 
@@ -137,7 +138,7 @@ private:
     bool firstEdgeYields_ = false;
     bool lastEdgeYields_ = false;
     int edgeStart_ = -1;
-    ParameterBox box_{};
+    ParamBox box_{OdGeInterval(0, 0), OdGeInterval(0, 0)};
 };
 
 } // namespace zkx::mesh

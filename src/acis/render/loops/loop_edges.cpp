@@ -82,9 +82,8 @@ LoopVertexHandle TrimLoopSet::retireVertex(LoopVertexHandle vertex)
 
 void TrimLoopSet::refineLoopsAtGrid(const wrSurface& tessellator, bool connectGraph)
 {
-    const ParameterBox box = parameterBox();
-    const GridLines grid[] = {tessellator.getMeshGrid(kU, {box[0], box[2]}),
-                              tessellator.getMeshGrid(kV, {box[1], box[3]})};
+    const ParamBox box = parameterBox();
+    const GridLines grid[] = {tessellator.getMeshGrid(kU, box[kU]), tessellator.getMeshGrid(kV, box[kV])};
     const double cell[] = {grid[0].spacing - kZero, grid[1].spacing - kZero};
     const OdGeSurface& surface = tessellator.surface();
     const bool isSphere = surface.type() == OdGeEntityType::Sphere;

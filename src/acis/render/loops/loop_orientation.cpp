@@ -88,8 +88,8 @@ private:
     {
         const OdGePoint2d &s = p_[start], &t = p_[next(start)];
         const bool ju = jumpsInU(s, t), jv = jumpsInV(s, t);
-        return (ju && isDegenerateSide(tessellator_, kVMaxSide | kVMinSide)) ||
-               (jv && isDegenerateSide(tessellator_, kUMaxSide | kUMinSide)) ||
+        return (ju && tessellator_.isDegenerateSide(kVMaxSide | kVMinSide)) ||
+               (jv && tessellator_.isDegenerateSide(kUMaxSide | kUMinSide)) ||
                (frame_.closedU && frame_.closedV && (ju || jv));
     }
 

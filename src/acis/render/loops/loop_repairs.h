@@ -7,6 +7,12 @@
 
 namespace zkx::mesh {
 
+/// Within which the points of loops on a closed surface are normalized, as both the face meshes and the iso-lines
+/// clean their loops.
+inline constexpr double kClosedSurfaceTolerance = 1e-6;
+/// Within which a loop's points lie on a seam, for `settleSeamPoints`.
+inline constexpr double kSeamPointTolerance = 1e-4;
+
 /// Wraps every point into the range of each closed direction, puts corner points on a collapsed side at the end from
 /// which the loop's way along that side requires them, and on a surface closed both ways moves each corner point to
 /// the corner nearest the point before it. `reversed` tells that loops run counter-clockwise round the sides.

@@ -60,9 +60,9 @@ void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
     const auto onPole = [&](const OdGePoint2d& uv, int fixed) {
         const double value = fixed == 0 ? uv.x : uv.y;
         const OdGeInterval& range = fixed == 0 ? uRange : vRange;
-        return (isDegenerateSide(*surface_, fixed == 0 ? kUMinSide : kVMinSide) &&
+        return (surface_->isDegenerateSide(fixed == 0 ? kUMinSide : kVMinSide) &&
                 std::abs(value - range.lowerBound()) < kOnPole) ||
-               (isDegenerateSide(*surface_, fixed == 0 ? kUMaxSide : kVMaxSide) &&
+               (surface_->isDegenerateSide(fixed == 0 ? kUMaxSide : kVMaxSide) &&
                 std::abs(value - range.upperBound()) < kOnPole);
     };
     const auto liesOnPole = [&](int fixed) {

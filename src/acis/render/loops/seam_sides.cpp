@@ -57,8 +57,8 @@ private:
         const double av = fixed == 0 ? a.x : a.y, bv = fixed == 0 ? b.x : b.y;
         const double lo = fixed == 0 ? f_.uLo : f_.vLo, hi = fixed == 0 ? f_.uHi : f_.vHi;
         const unsigned loSide = fixed == 0 ? kUMinSide : kVMinSide, hiSide = fixed == 0 ? kUMaxSide : kVMaxSide;
-        return (isDegenerateSide(*tessellator_, loSide) && isNear(av, lo, tolerance_) && isNear(bv, lo, tolerance_)) ||
-               (isDegenerateSide(*tessellator_, hiSide) && isNear(av, hi, tolerance_) && isNear(bv, hi, tolerance_));
+        return (tessellator_->isDegenerateSide(loSide) && isNear(av, lo, tolerance_) && isNear(bv, lo, tolerance_)) ||
+               (tessellator_->isDegenerateSide(hiSide) && isNear(av, hi, tolerance_) && isNear(bv, hi, tolerance_));
     }
 
     /// Moves `value` by whole periods towards `towards` while they lie a jump apart.

@@ -2,14 +2,6 @@
 
 namespace zkx::mesh {
 
-bool isDegenerateSide(const wrSurface& tessellator, unsigned mask)
-{
-    return ((mask & kUMaxSide) && tessellator.isDegenerateSide(kRight)) ||
-           ((mask & kVMaxSide) && tessellator.isDegenerateSide(kTop)) ||
-           ((mask & kUMinSide) && tessellator.isDegenerateSide(kLeft)) ||
-           ((mask & kVMinSide) && tessellator.isDegenerateSide(kBottom));
-}
-
 SurfaceFrame::SurfaceFrame(const wrSurface& tessellator)
 {
     const OdGeSurface& surface = tessellator.surface();

@@ -2,15 +2,9 @@
 
 #include "acis/render/tess/wr_surface.h"
 
-// What the loop passes ask of a face's tessellator, in the words they use: sides by their bit, bounds and periods.
+// What the loop passes ask of a face's tessellator, in the words they use: bounds, periods and seams.
 
 namespace zkx::mesh {
-
-/// Collapsed sides by bit: 1 u at its upper bound, 2 v upper, 4 u lower, 8 v lower.
-enum SideBit : unsigned { kUMaxSide = 1, kVMaxSide = 2, kUMinSide = 4, kVMinSide = 8, kAnySide = 15 };
-
-/// Whether one of the sides in `mask` collapses to a point.
-bool isDegenerateSide(const wrSurface& tessellator, unsigned mask);
 
 /// The surface's parameter rectangle and how it closes.
 struct SurfaceFrame {

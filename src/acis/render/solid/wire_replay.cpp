@@ -1,7 +1,7 @@
 #include "acis/render/solid/wire_replay.h"
 
 #include "acis/render/curve_deviation.h"
-#include "acis/render/edges/edge_range.h"
+#include "acis/render/edges/mesh_edge_samples.h"
 #include "acis/render/solid/drawing_modeler.h"
 
 namespace zkx {
@@ -14,9 +14,12 @@ std::optional<EdgeCurve> splineOf(const OdBrEdge& edge)
     std::unique_ptr<OdGeCurve3d> curve;
     if (edge.getCurve(curve) != OdBrResult::Ok || curve->type() != OdGeEntityType::NurbCurve3d)
         return std::nullopt;
-    const EdgeEnds ends = edgeEndPointsAlongCurve(edge);
+    EdgeEnds ends = edgeEndPointsAlongCurve(edge);
     const OdGeInterval whole = curve->getInterval();
-    const OdGeInterval stretch = ends.coincide() ? whole : edgeParameterRange(ends, *curve);
+    double t0 = whole.lowerBound(), t1 = whole.upperBound();
+    if (!ends.coincide())
+        mesh::edgeParameterRange(ends, *curve, t0, t1);
+    const OdGeInterval stretch(t0, t1);
     const bool isWhole = std::abs(stretch.lowerBound() - whole.lowerBound()) < OdGeTol().equalPoint &&
                          std::abs(stretch.upperBound() - whole.upperBound()) < OdGeTol().equalPoint;
     return EdgeCurve{static_cast<const OdGeNurbCurve3d&>(*curve), isWhole ? std::nullopt : std::optional(stretch)};

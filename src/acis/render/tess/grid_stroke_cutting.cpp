@@ -242,13 +242,13 @@ void mergeStrokeEnds(GridStrokeEnds& ends)
 void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStrokeSet& uSet, GridStrokeSet& vSet,
                       GridStrokeEnds& ends)
 {
-    const ParameterBox box = loops.parameterBox();
+    const ParamBox box = loops.parameterBox();
     std::vector<OdGeBoundarySegment> segments = boundarySegments(loops);
     const std::vector<std::size_t> loopOf = loopsOfSegments(loops);
     // A spline's lines lie on its knots and divide each span equally; every other surface has equal cells.
     const bool onKnots = dynamic_cast<const wrNurbSurface*>(&tessellator) != nullptr;
     for (const Direction direction : {kU, kV}) {
-        const OdGeInterval range(box[direction], box[direction + 2]);
+        const OdGeInterval& range = box[direction];
         std::unique_ptr<OdGeHatchStrokes> family;
         if (onKnots) {
             if (std::vector<double> lines = tessellator.meshLines(direction, range); !lines.empty())

@@ -54,11 +54,6 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
     }
 }
 
-bool wrSurface::isDegenerateSide(Side side) const
-{
-    return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return pole.side == side; });
-}
-
 bool wrSurface::isDegenerateSide(std::uint32_t sideMask) const
 {
     return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return sideMask & sideBit(pole.side); });

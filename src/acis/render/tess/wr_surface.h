@@ -2,6 +2,7 @@
 
 #include "acis/render/tess/param_space.h"
 #include "acis/render/tessellation_settings.h"
+#include "kit/ge/curve3d.h"
 #include "kit/ge/nurb_curve.h"
 
 #include <cstdint>
@@ -34,13 +35,14 @@ struct ParamGrid {
     GridLines u, v;
 };
 
-/// The bit of a side in a mask of sides: 1 u = u-max, 2 v = v-max, 4 u = u-min, 8 v = v-min.
-constexpr std::uint32_t sideBit(Side side)
+/// The sides of the parameter rectangle as bits of a mask.
+enum SideBit : std::uint32_t { kUMaxSide = 1, kVMaxSide = 2, kUMinSide = 4, kVMinSide = 8, kAnySide = 15 };
+
+constexpr SideBit sideBit(Side side)
 {
-    constexpr std::array<std::uint32_t, 4> kBits{8, 1, 2, 4}; // bottom, right, top, left
+    constexpr std::array<SideBit, 4> kBits{kVMinSide, kUMaxSide, kVMaxSide, kUMinSide}; // bottom, right, top, left
     return kBits[side];
 }
-inline constexpr std::uint32_t kAnySide = 15;
 
 /// The tessellator of one face: it answers for one kind of surface what meshing and iso-lines ask in its parameters.
 class wrSurface {
@@ -69,7 +71,6 @@ public:
     bool isMeshReversed() const { return faceAgrees_ == paramNormalAgrees(); }
 
     const std::vector<Pole>& poles() const { return poles_; }
-    bool isDegenerateSide(Side side) const;
 
     /// The collapsed side on which a point of `paramOf` lies.
     std::optional<Side> poleAt(const OdGePoint2d& uv) const;
@@ -96,14 +97,15 @@ public:
 
     /// The longest step that keeps the tolerances; 0 where any will do.
     double step(Direction direction) const { return steps_[direction]; }
-    bool needsGrid() const { return step(kU) > kZeroStep || step(kV) > kZeroStep; }
+    /// Whether a step in either direction is not zero, so that the face is meshed along a grid.
+    bool needsGrid() const { return std::abs(step(kU)) > kZeroStep || std::abs(step(kV)) > kZeroStep; }
 
     /// The step in u or in v. `shrink` makes a step that is not 0 a tenth and 1e-9 shorter, so that a run of that
     /// length surely fits.
     double stepU(bool shrink) const { return shrunk(step(kU), shrink); }
     double stepV(bool shrink) const { return shrunk(step(kV), shrink); }
 
-    /// Whether one of the sides of `sideMask` (bits of `sideBit`) collapses to a point.
+    /// Whether one of the sides of `sideMask` (`SideBit`s) collapses to a point.
     bool isDegenerateSide(std::uint32_t sideMask) const;
 
     double seamJumpU() const { return seamJump(kU); }
@@ -143,6 +145,27 @@ public:
     {
         drawIsoline(kU, u, {from, to}, draw);
     }
+
+    /// The (u, v) polyline of one boundary edge of an iso-line face, appended to `output` in the coedge's direction:
+    /// from the vertex at `start` to that at `end` when `coedgeWithEdge`, else back. `edgeForward` tells whether the
+    /// edge runs with `curve`; an edge without a curve is a collapsed side. The points come from the coedge's
+    /// parameter curve where the face's are usable, else from samples of the curve mapped onto the surface, and the
+    /// ends are the vertices' own. The samples are those of the current entry of `isolineSamples`, which the first
+    /// call for an edge fills within `sampleTolerance`; without an output that is all that happens. Points that the
+    /// surface does not take are left out.
+    void appendEdgeParamPoints(const OdGePoint3d& start, const OdGePoint3d& end, bool edgeForward, bool coedgeWithEdge,
+                               const OdGeCurve3d* curve, const OdGeNurbCurve2d* paramCurve,
+                               std::vector<OdGePoint2d>* output) const;
+
+    /// The same between the curve's parameters `from` and `to`, for each kind of curve: a spline sampled by its own
+    /// measure, a line by its ends with a point for each step it spans round a seam, an arc within
+    /// `sampleTolerance` and in at least six points.
+    void appendNurbEdgeParamPoints(double from, double to, const OdGeCurve3d& curve,
+                                   std::vector<OdGePoint2d>* output) const;
+    void appendLineEdgeParamPoints(double from, double to, const OdGeCurve3d& curve,
+                                   std::vector<OdGePoint2d>* output) const;
+    void appendArcEdgeParamPoints(double from, double to, const OdGeCurve3d& curve,
+                                  std::vector<OdGePoint2d>* output) const;
 
     /// Where a boundary edge without a curve stands for a collapsed side, the (u, v) points that carry the boundary
     /// along that side from `start`, the point it collapses to. Only `start` and `output` are read; without an output,

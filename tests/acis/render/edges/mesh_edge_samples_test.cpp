@@ -16,7 +16,7 @@ struct SampledBody {
     {
         brep.setFromSat(body.text());
         buildFaceTessellatorMap(faces, brep, settings);
-        EXPECT_TRUE(sampleBrepEdges(store, brep, faces, settings));
+        sampleBrepEdges(store, brep, faces, settings);
     }
 
     OdBrBrep brep;

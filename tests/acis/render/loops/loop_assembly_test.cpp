@@ -110,16 +110,19 @@ TEST(LoopAssembly, FlippingTurnsOnlyTheSense)
 TEST(LoopAssembly, BoxesSpanTheVertices)
 {
     LoopFixture fixture(planeTessellator());
-    ParameterBox box{9, 9, 9, 9};
+    const auto boxOf = [](double uMin, double vMin, double uMax, double vMax) {
+        return ParamBox{OdGeInterval(uMin, uMax), OdGeInterval(vMin, vMax)};
+    };
+    ParamBox box = boxOf(9, 9, 9, 9);
     loopSetBounds(box, fixture.set.loops);
-    EXPECT_EQ(box, (ParameterBox{9, 9, 9, 9})) << "no loop leaves it";
+    EXPECT_EQ(box, boxOf(9, 9, 9, 9)) << "no loop leaves it";
     fixture.addLoop({});
     loopSetBounds(box, fixture.set.loops);
-    EXPECT_EQ(box, (ParameterBox{0, 0, 0, 0}));
+    EXPECT_EQ(box, boxOf(0, 0, 0, 0));
     fixture.addLoop({{2, 3}});
-    EXPECT_EQ(fixture.set.parameterBox(), (ParameterBox{2, 3, 2, 3}));
+    EXPECT_EQ(fixture.set.parameterBox(), boxOf(2, 3, 2, 3));
     fixture.addLoop({{-1, 4}, {5, 0}});
-    EXPECT_EQ(fixture.set.parameterBox(), (ParameterBox{-1, 0, 5, 4}));
+    EXPECT_EQ(fixture.set.parameterBox(), boxOf(-1, 0, 5, 4));
 }
 
 TEST(LoopAssembly, AnEdgeNeedsALoop)

@@ -91,8 +91,7 @@ TEST(PieceJoining, TwoRingsRoundATubeBecomeOneBand)
         const stLoop& band = fixture.set.loops[0];
         EXPECT_EQ(band.orientation, kClockwise);
         EXPECT_FALSE(band.crossesSeam);
-        ParameterBox box = fixture.set.parameterBox();
-        EXPECT_EQ(box, (ParameterBox{0, -kPi, 1, kPi}));
+        EXPECT_EQ(fixture.set.parameterBox(), (ParamBox{OdGeInterval(0, 1), OdGeInterval(-kPi, kPi)}));
         const auto& v = band.vertices;
         EXPECT_EQ(v.size(), 18u);
         for (std::size_t i = 0; i < v.size(); ++i) {

@@ -13,6 +13,8 @@ void traceRegionsAt(LoopVertexHandle vertex, OdArray<stLoop>& candidates)
         if (first->isSideUsed(vertex))
             continue;
         OdArray<LoopVertexHandle> ring;
+        // Most regions are grid cells of four corners, or a few more where a loop cuts them.
+        ring.reserve(8);
         LoopVertexHandle cur = vertex, next = first->otherEnd(vertex);
         LoopEdge* edge = first;
         for (;;) {

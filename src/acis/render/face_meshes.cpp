@@ -21,32 +21,38 @@ OdGiVisibility visibilityOf(LoopEdgeKind kind)
 FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool)
 {
     std::size_t cornerCount = 0;
-    for (stLoop& polygon : polygons) {
-        if (twiceSignedArea(polygon) > 0)
-            std::swap(polygon.vertices[0], polygon.vertices[2]);
+    for (const stLoop& polygon : polygons)
         cornerCount += polygon.vertices.size();
-    }
     FaceMeshRecord record;
     record.vertices.reserve(cornerCount);
     record.faceList.reserve(cornerCount + polygons.size());
-    for (const stLoop& polygon : polygons) {
-        record.faceList.push_back(static_cast<std::int32_t>(polygon.vertices.size()));
-        for (const LoopVertexHandle& vertex : polygon.vertices) {
+    // The graph edge along each side, found while the polygon's vertices are at hand: a big face's graph is read
+    // once rather than once more for the visibilities.
+    std::vector<LoopEdge*> sides;
+    sides.reserve(cornerCount);
+    for (stLoop& polygon : polygons) {
+        if (twiceSignedArea(polygon) > 0)
+            std::swap(polygon.vertices[0], polygon.vertices[2]);
+        const OdArray<LoopVertexHandle>& v = polygon.vertices;
+        record.faceList.push_back(static_cast<std::int32_t>(v.size()));
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const LoopVertexHandle vertex = v[i];
             // A vertex stands in several polygons, and its point is evaluated once.
             if (vertex->pointIndex == -1)
                 vertex->pointIndex = appendPoolPoint(pool, evaluateSurfacePoint(tessellator.surface(), vertex->uv));
             record.faceList.push_back(static_cast<std::int32_t>(record.vertices.size()));
             record.vertices.push_back(pool[static_cast<std::size_t>(vertex->pointIndex)]);
+            sides.push_back(vertex->findEdgeTo(v[i + 1 == v.size() ? 0 : i + 1]));
         }
     }
     computePolygonNormals(record);
 
     record.edgeVisibilities.reserve(cornerCount);
     record.edgeNeighbours.reserve(cornerCount);
+    std::size_t corner = 0;
     for (std::size_t p = 0; p < polygons.size(); ++p) {
-        const OdArray<LoopVertexHandle>& v = polygons[p].vertices;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            LoopEdge* edge = v[i]->findEdgeTo(v[i + 1 == v.size() ? 0 : i + 1]);
+        for (std::size_t i = 0; i < polygons[p].vertices.size(); ++i) {
+            LoopEdge* edge = sides[corner++];
             if (edge && edge->kind == LoopEdgeKind::Unclassified)
                 edge->classify(record.polygonNormals);
             record.edgeVisibilities.push_back(edge ? visibilityOf(edge->kind) : OdGiVisibility::Invisible);

@@ -59,9 +59,15 @@ bool encloses(const stLoop& ring, const OdGePoint2d& point)
 /// reaches: it stays open within the smallest region that encloses it, rather than being filled twice.
 void triangulateRegions(const OdArray<stLoop>& rings, PolygonList& polygons, LoopEdgePool& edgePool)
 {
+    // A ring of n corners gives at most n triangles, with its holes too: room for all of them at once.
+    std::size_t corners = 0;
     std::vector<double> areas;
-    for (const stLoop& ring : rings)
+    areas.reserve(rings.size());
+    for (const stLoop& ring : rings) {
         areas.push_back(twiceSignedArea(ring));
+        corners += ring.vertices.size();
+    }
+    polygons.reserve(polygons.size() + corners);
     std::vector<std::vector<const stLoop*>> holesOf(rings.size());
     bool hasHoles = false;
     for (std::size_t h = 0; h < rings.size(); ++h) {

@@ -135,10 +135,10 @@ public:
     friend bool operator==(const LoopEdgeList& a, const std::vector<LoopEdge*>& b) { return std::ranges::equal(a, b); }
 
 private:
-    static constexpr std::size_t kInPlace = 6;
+    static constexpr std::uint32_t kInPlace = 6;
 
-    LoopEdge** data() { return heap_ ? heap_.get() : inPlace_; }
-    LoopEdge* const* data() const { return heap_ ? heap_.get() : inPlace_; }
+    LoopEdge** data() { return data_; }
+    LoopEdge* const* data() const { return data_; }
 
     std::size_t checked(std::size_t index) const
     {
@@ -152,7 +152,8 @@ private:
         auto bigger = std::make_unique_for_overwrite<LoopEdge*[]>(capacity);
         std::copy(begin(), end(), bigger.get());
         heap_ = std::move(bigger);
-        capacity_ = capacity;
+        data_ = heap_.get();
+        capacity_ = static_cast<std::uint32_t>(capacity);
     }
 
     template <class Iterator> void assign(Iterator first, Iterator last)
@@ -160,26 +161,29 @@ private:
         size_ = 0;
         reserve(static_cast<std::size_t>(last - first));
         std::copy(first, last, data());
-        size_ = static_cast<std::size_t>(last - first);
+        size_ = static_cast<std::uint32_t>(last - first);
     }
 
     void take(LoopEdgeList& other)
     {
         if (other.heap_) {
             heap_ = std::move(other.heap_);
+            data_ = heap_.get();
             capacity_ = other.capacity_;
             size_ = other.size_;
         } else {
             assign(other.begin(), other.end());
         }
+        other.data_ = other.inPlace_;
         other.capacity_ = kInPlace;
         other.size_ = 0;
     }
 
-    std::unique_ptr<LoopEdge*[]> heap_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = kInPlace;
     LoopEdge* inPlace_[kInPlace];
+    LoopEdge** data_ = inPlace_; ///< `inPlace_`, or the heap's array once the list has outgrown it.
+    std::unique_ptr<LoopEdge*[]> heap_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kInPlace;
 };
 
 template <class Record> class LoopRecordPool;

@@ -70,24 +70,24 @@ bool needsNoGrid(const wrSurface& tessellator)
     return std::abs(tessellator.step(kU)) <= 1e-10 && std::abs(tessellator.step(kV)) <= 1e-10;
 }
 
-PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
-                     LoopEdgePool& edges, LoopVertexPool& vertices)
+/// Leaves the face's polygons in `polygons`, which must be empty; none when the face can't be meshed.
+void meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
+              LoopEdgePool& edges, LoopVertexPool& vertices, PolygonList& polygons)
 {
     const wrSurface& tessellator = *entry.tessellator;
-    PolygonList polygons;
     TrimLoopSet set(tessellator, pool, &edges, vertices);
     // On a closed surface, loops that lead out of it where the face's sense says can only be meant the other way.
     if (!buildFaceLoops(set, entry.face, store)) {
         set = TrimLoopSet(tessellator, pool, &edges, vertices);
         if (!buildFaceLoops(set, entry.face, store, true))
-            return polygons;
+            return;
     }
     if (set.loops.empty())
-        return polygons;
+        return;
     set.refineLoopsAtGrid(tessellator, true);
     if (tessellator.surface().type() == OdGeEntityType::Plane && needsNoGrid(tessellator)) {
         triangulatePlanarFace(set, polygons, edges);
-        return polygons;
+        return;
     }
     GridStrokeSet uSet(edges, vertices), vSet(edges, vertices);
     GridStrokeEnds ends(edges, vertices);
@@ -96,7 +96,6 @@ PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& s
     buildGridCells(grid, uSet, vSet, ends, edges, vertices);
     set.markOutsideSides();
     readGraphPolygons(grid, set, polygons, edges);
-    return polygons;
 }
 
 } // namespace
@@ -112,15 +111,17 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
     EdgeSampleStore store(pool);
     if (!sampleBrepEdges(store, brep, faces, settings))
         return;
+    PolygonList polygons;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
         const auto entry = faces.find(face.recordIndex());
         if (entry == faces.end())
             continue;
         LoopEdgePool edges;
         LoopVertexPool vertices;
-        PolygonList polygons = meshFace(entry->second, store, pool, edges, vertices);
+        meshFace(entry->second, store, pool, edges, vertices, polygons);
         if (FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool); !record.vertices.empty())
             take(std::move(record));
+        polygons.recycle();
     }
 }
 

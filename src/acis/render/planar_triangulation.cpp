@@ -46,6 +46,7 @@ void triangulatePlanarFace(const TrimLoopSet& loops, PolygonList& polygons, Loop
     polygons.reserve(polygons.size() + triangles.size());
     for (const OdGeTriangle& triangle : triangles) {
         stLoop polygon;
+        polygon.vertices = polygons.takeVertexArray();
         polygon.vertices.reserve(triangle.size());
         for (std::uint32_t node : triangle)
             polygon.vertices.push_back(handles.at(node));

@@ -17,8 +17,10 @@ OdGiVisibility visibilityOf(LoopEdgeKind kind)
     }
 }
 
-/// The mesh of one face from its polygons, each turned clockwise in (u, v). Corners are not shared.
-FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool)
+/// The mesh of one face from its polygons, each turned clockwise in (u, v). Corners are not shared. `sides` is room
+/// for the work of one face, kept from face to face.
+FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool,
+                            std::vector<LoopEdge*>& sides)
 {
     std::size_t cornerCount = 0;
     for (const stLoop& polygon : polygons)
@@ -28,7 +30,7 @@ FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator,
     record.faceList.reserve(cornerCount + polygons.size());
     // The graph edge along each side, found while the polygon's vertices are at hand: a big face's graph is read
     // once rather than once more for the visibilities.
-    std::vector<LoopEdge*> sides;
+    sides.clear();
     sides.reserve(cornerCount);
     for (stLoop& polygon : polygons) {
         if (twiceSignedArea(polygon) > 0)
@@ -112,6 +114,7 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
     if (!sampleBrepEdges(store, brep, faces, settings))
         return;
     PolygonList polygons;
+    std::vector<LoopEdge*> sides;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
         const auto entry = faces.find(face.recordIndex());
         if (entry == faces.end())
@@ -119,7 +122,8 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
         LoopEdgePool edges;
         LoopVertexPool vertices;
         meshFace(entry->second, store, pool, edges, vertices, polygons);
-        if (FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool); !record.vertices.empty())
+        FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool, sides);
+        if (!record.vertices.empty())
             take(std::move(record));
         polygons.recycle();
     }

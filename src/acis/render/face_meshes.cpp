@@ -17,36 +17,44 @@ OdGiVisibility visibilityOf(LoopEdgeKind kind)
     }
 }
 
-/// The mesh of one face from its polygons, each turned clockwise in (u, v). Corners are not shared.
-FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool)
+/// The mesh of one face from its polygons, each turned clockwise in (u, v). Corners are not shared. `sides` is room
+/// for the work of one face, kept from face to face.
+FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator, OdArray<OdGePoint3d>& pool,
+                            std::vector<LoopEdge*>& sides)
 {
     std::size_t cornerCount = 0;
-    for (stLoop& polygon : polygons) {
-        if (twiceSignedArea(polygon) > 0)
-            std::swap(polygon.vertices[0], polygon.vertices[2]);
+    for (const stLoop& polygon : polygons)
         cornerCount += polygon.vertices.size();
-    }
     FaceMeshRecord record;
     record.vertices.reserve(cornerCount);
     record.faceList.reserve(cornerCount + polygons.size());
-    for (const stLoop& polygon : polygons) {
-        record.faceList.push_back(static_cast<std::int32_t>(polygon.vertices.size()));
-        for (const LoopVertexHandle& vertex : polygon.vertices) {
+    // The graph edge along each side, found while the polygon's vertices are at hand: a big face's graph is read
+    // once rather than once more for the visibilities.
+    sides.clear();
+    sides.reserve(cornerCount);
+    for (stLoop& polygon : polygons) {
+        if (twiceSignedArea(polygon) > 0)
+            std::swap(polygon.vertices[0], polygon.vertices[2]);
+        const OdArray<LoopVertexHandle>& v = polygon.vertices;
+        record.faceList.push_back(static_cast<std::int32_t>(v.size()));
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const LoopVertexHandle vertex = v[i];
             // A vertex stands in several polygons, and its point is evaluated once.
             if (vertex->pointIndex == -1)
                 vertex->pointIndex = appendPoolPoint(pool, evaluateSurfacePoint(tessellator.surface(), vertex->uv));
             record.faceList.push_back(static_cast<std::int32_t>(record.vertices.size()));
             record.vertices.push_back(pool[static_cast<std::size_t>(vertex->pointIndex)]);
+            sides.push_back(vertex->findEdgeTo(v[i + 1 == v.size() ? 0 : i + 1]));
         }
     }
     computePolygonNormals(record);
 
     record.edgeVisibilities.reserve(cornerCount);
     record.edgeNeighbours.reserve(cornerCount);
+    std::size_t corner = 0;
     for (std::size_t p = 0; p < polygons.size(); ++p) {
-        const OdArray<LoopVertexHandle>& v = polygons[p].vertices;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            LoopEdge* edge = v[i]->findEdgeTo(v[i + 1 == v.size() ? 0 : i + 1]);
+        for (std::size_t i = 0; i < polygons[p].vertices.size(); ++i) {
+            LoopEdge* edge = sides[corner++];
             if (edge && edge->kind == LoopEdgeKind::Unclassified)
                 edge->classify(record.polygonNormals);
             record.edgeVisibilities.push_back(edge ? visibilityOf(edge->kind) : OdGiVisibility::Invisible);
@@ -59,24 +67,24 @@ FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator,
     return record;
 }
 
-PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
-                     LoopEdgePool& edges, LoopVertexPool& vertices)
+/// Leaves the face's polygons in `polygons`, which must be empty; none when the face can't be meshed.
+void meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
+              LoopEdgePool& edges, LoopVertexPool& vertices, PolygonList& polygons)
 {
     const wrSurface& tessellator = *entry.tessellator;
-    PolygonList polygons;
     TrimLoopSet set(tessellator, pool, &edges, vertices);
     // On a closed surface, loops that lead out of it where the face's sense says can only be meant the other way.
     if (!buildFaceLoops(set, entry.face, store)) {
         set = TrimLoopSet(tessellator, pool, &edges, vertices);
         if (!buildFaceLoops(set, entry.face, store, true))
-            return polygons;
+            return;
     }
     if (set.loops.empty())
-        return polygons;
+        return;
     set.refineLoopsAtGrid(tessellator, true);
     if (tessellator.surface().type() == OdGeEntityType::Plane && !tessellator.needsGrid()) {
         triangulatePlanarFace(set, polygons, edges);
-        return polygons;
+        return;
     }
     GridStrokeSet uSet(edges, vertices), vSet(edges, vertices);
     GridStrokeEnds ends(edges, vertices);
@@ -85,7 +93,6 @@ PolygonList meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& s
     buildGridCells(grid, uSet, vSet, ends, edges, vertices);
     set.markOutsideSides();
     readGraphPolygons(grid, set, polygons, edges);
-    return polygons;
 }
 
 } // namespace
@@ -100,15 +107,19 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
     OdArray<OdGePoint3d> pool;
     EdgeSampleStore store(pool);
     sampleBrepEdges(store, brep, faces, settings);
+    PolygonList polygons;
+    std::vector<LoopEdge*> sides;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
         const auto entry = faces.find(face.recordIndex());
         if (entry == faces.end())
             continue;
         LoopEdgePool edges;
         LoopVertexPool vertices;
-        PolygonList polygons = meshFace(entry->second, store, pool, edges, vertices);
-        if (FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool); !record.vertices.empty())
+        meshFace(entry->second, store, pool, edges, vertices, polygons);
+        FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool, sides);
+        if (!record.vertices.empty())
             take(std::move(record));
+        polygons.recycle();
     }
 }
 

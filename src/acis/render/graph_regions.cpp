@@ -13,6 +13,8 @@ void traceRegionsAt(LoopVertexHandle vertex, OdArray<stLoop>& candidates)
         if (first->isSideUsed(vertex))
             continue;
         OdArray<LoopVertexHandle> ring;
+        // Most regions are grid cells of four corners, or a few more where a loop cuts them.
+        ring.reserve(8);
         LoopVertexHandle cur = vertex, next = first->otherEnd(vertex);
         LoopEdge* edge = first;
         for (;;) {
@@ -57,9 +59,15 @@ bool encloses(const stLoop& ring, const OdGePoint2d& point)
 /// reaches: it stays open within the smallest region that encloses it, rather than being filled twice.
 void triangulateRegions(const OdArray<stLoop>& rings, PolygonList& polygons, LoopEdgePool& edgePool)
 {
+    // A ring of n corners gives at most n triangles, with its holes too: room for all of them at once.
+    std::size_t corners = 0;
     std::vector<double> areas;
-    for (const stLoop& ring : rings)
+    areas.reserve(rings.size());
+    for (const stLoop& ring : rings) {
         areas.push_back(twiceSignedArea(ring));
+        corners += ring.vertices.size();
+    }
+    polygons.reserve(polygons.size() + corners);
     std::vector<std::vector<const stLoop*>> holesOf(rings.size());
     bool hasHoles = false;
     for (std::size_t h = 0; h < rings.size(); ++h) {

@@ -26,8 +26,15 @@ void triangulatePlanarFace(const TrimLoopSet& loops, PolygonList& polygons, Loop
     std::vector<OdGePoint2d> points;
     std::vector<LoopVertexHandle> handles;
     std::vector<OdGeContour> contours;
+    std::size_t pointCount = 0;
+    for (const stLoop* loop : taken)
+        pointCount += loop->vertices.size();
+    points.reserve(pointCount);
+    handles.reserve(pointCount);
+    contours.reserve(taken.size());
     for (const stLoop* loop : taken) {
         OdGeContour& contour = contours.emplace_back();
+        contour.reserve(loop->vertices.size());
         for (const LoopVertexHandle& vertex : loop->vertices) {
             contour.push_back(static_cast<std::uint32_t>(points.size()));
             points.push_back(vertex->uv);
@@ -35,8 +42,12 @@ void triangulatePlanarFace(const TrimLoopSet& loops, PolygonList& polygons, Loop
         }
     }
 
-    for (const OdGeTriangle& triangle : triangulate(points, contours)) {
+    const std::vector<OdGeTriangle> triangles = triangulate(points, contours);
+    polygons.reserve(polygons.size() + triangles.size());
+    for (const OdGeTriangle& triangle : triangles) {
         stLoop polygon;
+        polygon.vertices = polygons.takeVertexArray();
+        polygon.vertices.reserve(triangle.size());
         for (std::uint32_t node : triangle)
             polygon.vertices.push_back(handles.at(node));
         const auto& c = polygon.vertices;

@@ -157,6 +157,7 @@ void appendTriangles(const std::vector<OdGeTriangle>& triangles, std::span<const
 {
     for (const OdGeTriangle& triangle : triangles) {
         stLoop t;
+        t.vertices = polygons.takeVertexArray();
         t.vertices.reserve(triangle.size());
         for (std::uint32_t node : triangle)
             t.vertices.push_back(vertices[node]);

@@ -4,8 +4,34 @@
 
 namespace zkx::mesh {
 
-/// A face's mesh polygons, numbered by their place here.
-using PolygonList = OdArray<stLoop>;
+/// A face's mesh polygons, numbered by their place here. Emptied for the next face, the list keeps its polygons'
+/// vertex arrays, so that the next face's triangles are given theirs without asking for memory one by one.
+class PolygonList : public OdArray<stLoop> {
+public:
+    using OdArray<stLoop>::OdArray;
+
+    /// An empty array for the vertices of a new polygon.
+    OdArray<LoopVertexHandle> takeVertexArray()
+    {
+        if (spares_.empty())
+            return {};
+        OdArray<LoopVertexHandle> vertices = std::move(spares_.back());
+        spares_.pop_back();
+        vertices.clear();
+        return vertices;
+    }
+
+    /// Removes every polygon, and keeps its vertex array for a later one.
+    void recycle()
+    {
+        for (stLoop& polygon : *this)
+            spares_.push_back(std::move(polygon.vertices));
+        clear();
+    }
+
+private:
+    std::vector<OdArray<LoopVertexHandle>> spares_;
+};
 
 /// Sets the loop's orientation word and its seam flag. On a closed surface the loop is first unwrapped across the
 /// seams; a loop that then still jumps runs round a closed direction, and the way of its jump decides its sense.

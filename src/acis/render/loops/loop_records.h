@@ -3,7 +3,9 @@
 #include "kit/base/array.h"
 #include "kit/ge/point.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <span>
@@ -63,16 +65,137 @@ bool vertexPositionsDiffer(LoopVertexHandle a, LoopVertexHandle b);
 /// Whether `point` lies at the vertex within `tolerance`.
 bool pointEqualsVertex(const OdGePoint2d& point, double tolerance, LoopVertexHandle vertex);
 
+/// The edges at a vertex, in order. Most vertices have a few, which stay in the vertex itself; a longer list moves to
+/// the heap. Indexing, `front` and `back` raise OdResult::InvalidIndex out of range.
+class LoopEdgeList {
+public:
+    using value_type = LoopEdge*;
+    using iterator = LoopEdge**;
+    using const_iterator = LoopEdge* const*;
+
+    LoopEdgeList() = default;
+    LoopEdgeList(std::initializer_list<LoopEdge*> edges) { assign(edges.begin(), edges.end()); }
+    LoopEdgeList(const LoopEdgeList& other) { assign(other.begin(), other.end()); }
+    LoopEdgeList(LoopEdgeList&& other) noexcept { take(other); }
+    LoopEdgeList& operator=(const LoopEdgeList& other)
+    {
+        if (this != &other)
+            assign(other.begin(), other.end());
+        return *this;
+    }
+    LoopEdgeList& operator=(LoopEdgeList&& other) noexcept
+    {
+        if (this != &other)
+            take(other);
+        return *this;
+    }
+
+    iterator begin() { return data(); }
+    iterator end() { return data() + size_; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    LoopEdge*& operator[](std::size_t index) { return data()[checked(index)]; }
+    LoopEdge* operator[](std::size_t index) const { return data()[checked(index)]; }
+    LoopEdge*& front() { return (*this)[0]; }
+    LoopEdge* front() const { return (*this)[0]; }
+    LoopEdge*& back() { return (*this)[size_ - 1]; }
+    LoopEdge* back() const { return (*this)[size_ - 1]; }
+
+    void reserve(std::size_t count)
+    {
+        if (count > capacity_)
+            grow(count);
+    }
+    void clear() { size_ = 0; }
+    void push_back(LoopEdge* edge) { insert(end(), edge); }
+    iterator insert(const_iterator at, LoopEdge* edge)
+    {
+        const std::size_t index = static_cast<std::size_t>(at - begin());
+        if (size_ == capacity_)
+            grow(2 * capacity_);
+        LoopEdge** d = data();
+        std::copy_backward(d + index, d + size_, d + size_ + 1);
+        d[index] = edge;
+        ++size_;
+        return d + index;
+    }
+    iterator erase(const_iterator at)
+    {
+        const std::size_t index = static_cast<std::size_t>(at - begin());
+        LoopEdge** d = data();
+        std::copy(d + index + 1, d + size_, d + index);
+        --size_;
+        return d + index;
+    }
+
+    friend bool operator==(const LoopEdgeList& a, const LoopEdgeList& b) { return std::ranges::equal(a, b); }
+    friend bool operator==(const LoopEdgeList& a, const std::vector<LoopEdge*>& b) { return std::ranges::equal(a, b); }
+
+private:
+    static constexpr std::uint32_t kInPlace = 6;
+
+    LoopEdge** data() { return data_; }
+    LoopEdge* const* data() const { return data_; }
+
+    std::size_t checked(std::size_t index) const
+    {
+        if (index >= size_)
+            throwOdError(OdResult::InvalidIndex);
+        return index;
+    }
+
+    void grow(std::size_t capacity)
+    {
+        auto bigger = std::make_unique_for_overwrite<LoopEdge*[]>(capacity);
+        std::copy(begin(), end(), bigger.get());
+        heap_ = std::move(bigger);
+        data_ = heap_.get();
+        capacity_ = static_cast<std::uint32_t>(capacity);
+    }
+
+    template <class Iterator> void assign(Iterator first, Iterator last)
+    {
+        size_ = 0;
+        reserve(static_cast<std::size_t>(last - first));
+        std::copy(first, last, data());
+        size_ = static_cast<std::uint32_t>(last - first);
+    }
+
+    void take(LoopEdgeList& other)
+    {
+        if (other.heap_) {
+            heap_ = std::move(other.heap_);
+            data_ = heap_.get();
+            capacity_ = other.capacity_;
+            size_ = other.size_;
+        } else {
+            assign(other.begin(), other.end());
+        }
+        other.data_ = other.inPlace_;
+        other.capacity_ = kInPlace;
+        other.size_ = 0;
+    }
+
+    LoopEdge* inPlace_[kInPlace];
+    LoopEdge** data_ = inPlace_; ///< `inPlace_`, or the heap's array once the list has outgrown it.
+    std::unique_ptr<LoopEdge*[]> heap_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kInPlace;
+};
+
 template <class Record> class LoopRecordPool;
 using LoopEdgePool = LoopRecordPool<LoopEdge>;
 using LoopVertexPool = LoopRecordPool<LoopVertex>;
 
 struct LoopVertex {
-    OdGePoint2d uv;           ///< First, so that a vertex reads as its parameter point.
-    int pointIndex = -1;      ///< Into the body's shared pool of edge points; -1 to evaluate the surface at `uv`.
-    OdArray<LoopEdge*> edges; ///< Ascending in the direction in which they leave this vertex.
-    bool visited = false;     ///< Set while polygons are read off the graph.
-    bool marked = false;      ///< Retired after being merged into another vertex: it has no edges.
+    OdGePoint2d uv;       ///< First, so that a vertex reads as its parameter point.
+    int pointIndex = -1;  ///< Into the body's shared pool of edge points; -1 to evaluate the surface at `uv`.
+    LoopEdgeList edges;   ///< Ascending in the direction in which they leave this vertex.
+    bool visited = false; ///< Set while polygons are read off the graph.
+    bool marked = false;  ///< Retired after being merged into another vertex: it has no edges.
 
     std::size_t edgeCount() const { return edges.size(); }
 
@@ -178,8 +301,6 @@ public:
         LoopVertex* vertex = allocate();
         vertex->uv = uv;
         vertex->pointIndex = pointIndex;
-        // Most vertices of a face's graph have two to four edges: room for them at once.
-        vertex->edges.reserve(4);
         return vertex;
     }
 

@@ -135,7 +135,7 @@ void TrimDomain::closePolygon(Polygon& polygon)
     } else {
         first->removeEdgeTo(last);
         last->removeEdgeTo(first);
-        OdArray<LoopEdge*> kept;
+        LoopEdgeList kept;
         for (LoopEdge* edge : last->edges) {
             if (edge->otherEnd(last)->hasEdgeTo(first)) {
                 kept.push_back(edge);

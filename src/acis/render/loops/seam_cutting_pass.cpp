@@ -57,13 +57,13 @@ void TrimDomain::cutLoopAtSeams(int loopIndex, stLoop& loop)
     // A step along a collapsed side runs along its pole, however long it is in parameters; but a loop that lies
     // wholly on the pole winds round it, and its steps cross the seam.
     const OdGeInterval &uRange = surface.uRange(), &vRange = surface.vRange();
+    const bool collapsedAtMin[] = {surface_->isDegenerateSide(kUMinSide), surface_->isDegenerateSide(kVMinSide)};
+    const bool collapsedAtMax[] = {surface_->isDegenerateSide(kUMaxSide), surface_->isDegenerateSide(kVMaxSide)};
     const auto onPole = [&](const OdGePoint2d& uv, int fixed) {
         const double value = fixed == 0 ? uv.x : uv.y;
         const OdGeInterval& range = fixed == 0 ? uRange : vRange;
-        return (surface_->isDegenerateSide(fixed == 0 ? kUMinSide : kVMinSide) &&
-                std::abs(value - range.lowerBound()) < kOnPole) ||
-               (surface_->isDegenerateSide(fixed == 0 ? kUMaxSide : kVMaxSide) &&
-                std::abs(value - range.upperBound()) < kOnPole);
+        return (collapsedAtMin[fixed] && std::abs(value - range.lowerBound()) < kOnPole) ||
+               (collapsedAtMax[fixed] && std::abs(value - range.upperBound()) < kOnPole);
     };
     const auto liesOnPole = [&](int fixed) {
         return std::all_of(v.begin(), v.end(), [&](LoopVertexHandle w) { return onPole(w->uv, fixed); });

@@ -41,10 +41,16 @@ std::vector<GridStroke> cutLines(std::span<const OdGeBoundarySegment> segments, 
     for (const OdGeStroke& piece : odGeHatchStrokes(segments, family, kSameLine))
         strokes.push_back({{piece.x, piece.yLow}, {piece.x, piece.yHigh}, piece.lowSegment, piece.highSegment});
     // A grid line that runs along a boundary segment makes no stroke: its crossings would stand beside the
-    // segment's own points and open a crack between the face and its neighbour.
+    // segment's own points and open a crack between the face and its neighbour. Only a segment across which the
+    // line's coordinate hardly changes can run along it (twice the tolerance, and room for rounding).
+    constexpr double kOnLine = 1e-9;
+    std::vector<const OdGeBoundarySegment*> alongLines;
+    for (const OdGeBoundarySegment& segment : segments)
+        if (std::abs(segment.start.x - segment.end.x) < 4 * kOnLine)
+            alongLines.push_back(&segment);
     std::erase_if(strokes, [&](const GridStroke& stroke) {
-        return std::any_of(segments.begin(), segments.end(), [&](const OdGeBoundarySegment& segment) {
-            constexpr double kOnLine = 1e-9;
+        return std::any_of(alongLines.begin(), alongLines.end(), [&](const OdGeBoundarySegment* along) {
+            const OdGeBoundarySegment& segment = *along;
             const double low = std::max(std::min(segment.start.y, segment.end.y), stroke.start.y);
             const double high = std::min(std::max(segment.start.y, segment.end.y), stroke.end.y);
             return std::abs(segment.start.x - stroke.start.x) < kOnLine &&

@@ -38,5 +38,19 @@ TEST(Trigonometry, SineAndCosineAreRoundedAlikeOnEveryPlatform)
     }
 }
 
+TEST(Trigonometry, TheSineOfAZeroKeepsItsSign)
+{
+    for (const double zero : {0.0, -0.0}) {
+        volatile double given = zero;
+        // Optimised, a sine and a cosine of one angle become one call that gives both.
+        const double angle = given;
+        const double sine = std::sin(angle), cosine = std::cos(angle);
+        EXPECT_EQ(std::signbit(sine), std::signbit(zero)) << zero;
+        EXPECT_EQ(cosine, 1.0);
+        given = zero;
+        EXPECT_EQ(std::signbit(std::sin(given)), std::signbit(zero)) << zero;
+    }
+}
+
 } // namespace
 } // namespace zkx

@@ -172,8 +172,12 @@ std::optional<int> sineQuadrant(double x, double& head, double& tail)
 
 } // namespace
 
+// The sine of a zero is that zero, sign and all, which the series' sums would make +0.
+
 extern "C" double sin(double x)
 {
+    if (x == 0.0)
+        return x;
     double head = 0, tail = 0;
     if (const auto quadrant = sineQuadrant(x, head, tail))
         return quadrantValue(*quadrant, head, tail);
@@ -191,6 +195,11 @@ extern "C" double cos(double x)
 /// The compiler joins a sine and a cosine of one angle into this.
 extern "C" void sincos(double x, double* sine, double* cosine)
 {
+    if (x == 0.0) {
+        *sine = x;
+        *cosine = 1.0;
+        return;
+    }
     double head = 0, tail = 0;
     if (const auto quadrant = sineQuadrant(x, head, tail)) {
         *sine = quadrantValue(*quadrant, head, tail);

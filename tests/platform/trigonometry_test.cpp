@@ -38,6 +38,24 @@ TEST(Trigonometry, SineAndCosineAreRoundedAlikeOnEveryPlatform)
     }
 }
 
+TEST(Trigonometry, TangentsAreRoundedAlikeOnEveryPlatform)
+{
+    constexpr double pi = std::numbers::pi;
+    // Rounded to the nearest double from the true values.
+    const struct {
+        double angle, tangent;
+    } cases[] = {{pi / 4, 0.9999999999999999}, {pi / 3, 1.7320508075688767},      {-pi / 3, -1.7320508075688767},
+                 {pi / 6, 0.5773502691896257}, {3 * pi / 4, -1.0000000000000002}, {pi / 2, 1.633123935319537e+16},
+                 {1.0, 1.5574077246549023},    {2.5, -0.7470222972386603},        {100.0, -0.5872139151569291},
+                 {1e5, -0.035771662952898776}, {0.1, 0.10033467208545055},        {1e-10, 1e-10}};
+    for (const auto& item : cases) {
+        volatile double angle = item.angle;
+        EXPECT_EQ(std::tan(angle), item.tangent) << item.angle;
+    }
+    volatile double zero = -0.0;
+    EXPECT_TRUE(std::signbit(std::tan(zero)));
+}
+
 TEST(Trigonometry, TheSineOfAZeroKeepsItsSign)
 {
     for (const double zero : {0.0, -0.0}) {

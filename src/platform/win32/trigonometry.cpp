@@ -1,10 +1,12 @@
-// Sine and cosine for the 32-bit Windows build. The C runtime there computes them with the x87's own instructions,
-// whose reduction of the argument by a 66-bit pi loses the last bits near multiples of pi/2: cos(pi/2) comes out as
-// 6.123031769111886e-17 in place of 6.123233995736766e-17, and drawings written on Windows would differ from those
-// written on Linux. These define the C functions again: the argument is reduced by pi/2 held in three parts (Cody and
-// Waite), and the remainder, in [-pi/4, pi/4], goes to the Taylor series in arithmetic of two doubles. The results
-// are correctly rounded, as Linux's are, but where the true value lies within 2^-100 of a tie. They cost some ten
-// times what the runtime's do. Arguments beyond 2^20 pi/2, which no drawing has, are left to the x87 as before.
+// Sine, cosine and tangent for the 32-bit Windows build. The C runtime there computes them with the x87's own
+// instructions, whose reduction of the argument by a 66-bit pi loses the last bits near multiples of pi/2: cos(pi/2)
+// comes out as 6.123031769111886e-17 in place of 6.123233995736766e-17, and about a third of its tangents are not
+// the nearest double. Drawings written on Windows would differ from those written on Linux. These define the C
+// functions again: the argument is reduced by pi/2 held in three parts (Cody and Waite), and the remainder, in
+// [-pi/4, pi/4], goes to the Taylor series in arithmetic of two doubles. The results are correctly rounded but where
+// the true value lies within 2^-100 of a tie. Linux's are so nearly always, but not everywhere: of its tangents
+// about one in 400 is not. They cost some ten times what the runtime's do. Arguments beyond 2^20 pi/2, which no
+// drawing has, are left to the x87 as before.
 
 #include <bit>
 #include <cmath>
@@ -104,6 +106,21 @@ Double2 operator/(Double2 a, double b)
     return quickSum(quotient, (((a.high - back.high) - back.low) + a.low) / b);
 }
 
+Double2 operator-(Double2 a)
+{
+    return {-a.high, -a.low};
+}
+
+/// Long division: three quotients of doubles, each of what the one before left.
+Double2 operator/(Double2 a, Double2 b)
+{
+    const double first = a.high / b.high;
+    const Double2 rest = a + -(b * Double2{first, 0.0});
+    const double second = rest.high / b.high;
+    const double third = (rest + -(b * Double2{second, 0.0})).high / b.high;
+    return quickSum(first, second) + Double2{third, 0.0};
+}
+
 /// sin(x) and cos(x) for |x| <= pi/4 by their Taylor series, whose terms past x^29 and x^28 fall below 2^-100 there.
 Double2 sineSeries(Double2 x)
 {
@@ -154,6 +171,13 @@ double x87Cosine(double x)
 {
     double result = 0;
     asm("fcos" : "=t"(result) : "0"(x));
+    return result;
+}
+
+double x87Tangent(double x)
+{
+    double result = 0;
+    asm("fptan\n\tfstp %%st(0)" : "=t"(result) : "0"(x)); // fptan pushes a 1 above the tangent
     return result;
 }
 
@@ -208,4 +232,18 @@ extern "C" void sincos(double x, double* sine, double* cosine)
         *sine = std::isfinite(x) ? x87Sine(x) : x - x;
         *cosine = std::isfinite(x) ? x87Cosine(x) : x - x;
     }
+}
+
+/// tan(x) is sin(r) / cos(r) of the reduced r in quadrants 0 and 2, and -cos(r) / sin(r) in 1 and 3.
+extern "C" double tan(double x)
+{
+    if (x == 0.0)
+        return x;
+    double head = 0, tail = 0;
+    const auto quadrant = sineQuadrant(x, head, tail);
+    if (!quadrant)
+        return std::isfinite(x) ? x87Tangent(x) : x - x;
+    const Double2 reduced = quickSum(head, tail);
+    const Double2 sine = sineSeries(reduced), cosine = cosineSeries(reduced);
+    return (*quadrant % 2 == 0 ? sine / cosine : -(cosine / sine)).high;
 }

@@ -1,19 +1,26 @@
-// Sine, cosine and tangent for the 32-bit Windows build. The C runtime there computes them with the x87's own
-// instructions, whose reduction of the argument by a 66-bit pi loses the last bits near multiples of pi/2: cos(pi/2)
-// comes out as 6.123031769111886e-17 in place of 6.123233995736766e-17, and about a third of its tangents are not
-// the nearest double. Drawings written on Windows would differ from those written on Linux. These define the C
-// functions again: the argument is reduced by pi/2 held in three parts (Cody and Waite), and the remainder, in
-// [-pi/4, pi/4], goes to the Taylor series in arithmetic of two doubles. The results are correctly rounded but where
-// the true value lies within 2^-100 of a tie. Linux's are so nearly always, but not everywhere: of its tangents
-// about one in 400 is not. They cost some ten times what the runtime's do. Arguments beyond 2^20 pi/2, which no
+// Sine, cosine, tangent and their inverses for the 32-bit Windows build. The C runtime there computes them with the
+// x87's own instructions, whose reduction of the argument by a 66-bit pi loses the last bits near multiples of pi/2:
+// cos(pi/2) comes out as 6.123031769111886e-17 in place of 6.123233995736766e-17, about a third of its tangents and
+// one in sixty of its arc cosines are not the nearest double. Drawings written on Windows would differ from those
+// written on Linux. These define the C functions again. For the sine, cosine and tangent the argument is reduced by
+// pi/2 held in three parts (Cody and Waite), and the remainder, in [-pi/4, pi/4], goes to the Taylor series in
+// arithmetic of two doubles. An inverse takes the x87's angle, good to about an ulp, and refines it by one Newton
+// step in two doubles. The results are correctly rounded but where the true value lies within about 2^-100 of a tie.
+// Linux's are so nearly always, but not everywhere: about one in 400 of its tangents, and one in 1,500 of its
+// arc sines, is not. These cost some ten times what the runtime's do. Arguments of a sine beyond 2^20 pi/2, which no
 // drawing has, are left to the x87 as before.
 
+#include "platform/win32/two_doubles.h"
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 namespace {
+
+using namespace zkx::two_doubles;
 
 constexpr double kQuarterPi = 0.78539816339744830962;
 constexpr double kLargestReduced = 1647099.3291652855; // 2^20 pi/2
@@ -51,74 +58,6 @@ int reduce(double x, double& head, double& tail)
     }
     tail = (r - head) - w;
     return static_cast<int>(static_cast<std::int64_t>(n) & 3);
-}
-
-/// A number held as the unevaluated sum of two doubles, for about 106 bits of precision.
-struct Double2 {
-    double high;
-    double low;
-};
-
-/// |a| >= |b|.
-Double2 quickSum(double a, double b)
-{
-    const double sum = a + b;
-    return {sum, b - (sum - a)};
-}
-
-Double2 exactSum(double a, double b)
-{
-    const double sum = a + b;
-    const double bPart = sum - a;
-    return {sum, (a - (sum - bPart)) + (b - bPart)};
-}
-
-/// Without a fused multiply-add: each factor split into halves of 26 bits (Dekker).
-Double2 exactProduct(double a, double b)
-{
-    constexpr double kSplitter = 134217729.0; // 2^27 + 1
-    const auto split = [](double x) {
-        const double t = kSplitter * x;
-        const double high = t - (t - x);
-        return Double2{high, x - high};
-    };
-    const Double2 x = split(a), y = split(b);
-    const double product = a * b;
-    return {product, ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + x.low * y.low};
-}
-
-Double2 operator+(Double2 a, Double2 b)
-{
-    const Double2 sum = exactSum(a.high, b.high);
-    return quickSum(sum.high, sum.low + a.low + b.low);
-}
-
-Double2 operator*(Double2 a, Double2 b)
-{
-    const Double2 product = exactProduct(a.high, b.high);
-    return quickSum(product.high, product.low + (a.high * b.low + a.low * b.high));
-}
-
-Double2 operator/(Double2 a, double b)
-{
-    const double quotient = a.high / b;
-    const Double2 back = exactProduct(quotient, b);
-    return quickSum(quotient, (((a.high - back.high) - back.low) + a.low) / b);
-}
-
-Double2 operator-(Double2 a)
-{
-    return {-a.high, -a.low};
-}
-
-/// Long division: three quotients of doubles, each of what the one before left.
-Double2 operator/(Double2 a, Double2 b)
-{
-    const double first = a.high / b.high;
-    const Double2 rest = a + -(b * Double2{first, 0.0});
-    const double second = rest.high / b.high;
-    const double third = (rest + -(b * Double2{second, 0.0})).high / b.high;
-    return quickSum(first, second) + Double2{third, 0.0};
 }
 
 /// sin(x) and cos(x) for |x| <= pi/4 by their Taylor series, whose terms past x^29 and x^28 fall below 2^-100 there.
@@ -159,25 +98,42 @@ double quadrantValue(int quadrant, double head, double tail)
     }
 }
 
-/// The x87's own, as the C runtime has them, for arguments too large to be reduced here.
+/// The x87's own, as the C runtime has them, for arguments too large to be reduced here. From 2^63 on the x87
+/// leaves its argument as it was, so that is first taken modulo 2 pi as a double holds it: what comes out is no
+/// longer the sine of the true angle, but it is a sine.
+double x87Argument(double x)
+{
+    constexpr double kLargestForX87 = 9223372036854775808.0; // 2^63
+    constexpr double kTwoPi = 6.28318530717958647692;
+    return std::fabs(x) < kLargestForX87 ? x : std::fmod(x, kTwoPi);
+}
+
 double x87Sine(double x)
 {
     double result = 0;
-    asm("fsin" : "=t"(result) : "0"(x));
+    asm("fsin" : "=t"(result) : "0"(x87Argument(x)));
     return result;
 }
 
 double x87Cosine(double x)
 {
     double result = 0;
-    asm("fcos" : "=t"(result) : "0"(x));
+    asm("fcos" : "=t"(result) : "0"(x87Argument(x)));
     return result;
 }
 
 double x87Tangent(double x)
 {
     double result = 0;
-    asm("fptan\n\tfstp %%st(0)" : "=t"(result) : "0"(x)); // fptan pushes a 1 above the tangent
+    asm("fptan\n\tfstp %%st(0)" : "=t"(result) : "0"(x87Argument(x))); // fptan pushes a 1 above the tangent
+    return result;
+}
+
+/// The angle of the point (x, y), as the x87 computes it in its wider format.
+double x87ArcTangent(double y, double x)
+{
+    double result = 0;
+    asm("fpatan" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
     return result;
 }
 
@@ -192,6 +148,61 @@ std::optional<int> sineQuadrant(double x, double& head, double& tail)
     if (!std::isfinite(x) || std::fabs(x) > kLargestReduced)
         return std::nullopt;
     return reduce(x, head, tail);
+}
+
+struct SineCosine {
+    Double2 sine;
+    Double2 cosine;
+};
+
+/// Both of x = n pi/2 + head + tail, n being of that quadrant.
+SineCosine sineAndCosine(int quadrant, double head, double tail)
+{
+    const Double2 reduced = quickSum(head, tail);
+    const Double2 sine = sineSeries(reduced), cosine = cosineSeries(reduced);
+    switch (quadrant) {
+    case 0: return {sine, cosine};
+    case 1: return {cosine, -sine};
+    case 2: return {-sine, -cosine};
+    default: return {-cosine, sine};
+    }
+}
+
+/// The angle of the point (x, y), which lies neither on an axis nor too far out or in for products of two doubles,
+/// refined from the x87's `seed` by one Newton step on y cos t - x sin t = 0. The seed is within about an ulp, so the
+/// step leaves an error of about 2^-104 of the angle.
+double refinedAngle(double seed, Double2 y, Double2 x)
+{
+    double head = 0, tail = 0;
+    const int quadrant = sineQuadrant(seed, head, tail).value_or(0); // |seed| <= pi, which is always reduced
+    const SineCosine at = sineAndCosine(quadrant, head, tail);
+    const Double2 residual = y * at.cosine + -(x * at.sine);
+    const double slope = x.high * at.cosine.high + y.high * at.sine.high;
+    return quickSum(seed, residual.high / slope).high;
+}
+
+/// Below this a part of a point loses bits in the products of two doubles.
+const double kSmallestRefined = std::ldexp(1.0, -900);
+
+double arcTangent2(double y, double x)
+{
+    const double seed = x87ArcTangent(y, x);
+    if (y == 0.0 || x == 0.0 || !std::isfinite(y) || !std::isfinite(x))
+        return seed;
+    // The angle is the same for every multiple of the point.
+    int exponent = 0;
+    std::frexp(std::max(std::fabs(x), std::fabs(y)), &exponent);
+    x = std::ldexp(x, -exponent);
+    y = std::ldexp(y, -exponent);
+    if (std::fabs(x) < kSmallestRefined || std::fabs(y) < kSmallestRefined)
+        return seed;
+    return refinedAngle(seed, {y, 0.0}, {x, 0.0});
+}
+
+/// sqrt(1 - x^2) for |x| <= 1, as (1 - x)(1 + x) in two doubles.
+Double2 complement(double x)
+{
+    return squareRoot(exactSum(1.0, -x) * exactSum(1.0, x));
 }
 
 } // namespace
@@ -246,4 +257,34 @@ extern "C" double tan(double x)
     const Double2 reduced = quickSum(head, tail);
     const Double2 sine = sineSeries(reduced), cosine = cosineSeries(reduced);
     return (*quadrant % 2 == 0 ? sine / cosine : -(cosine / sine)).high;
+}
+
+// The inverses, each refined from the x87's angle. Outside their domains they answer what the x87 does.
+
+extern "C" double atan2(double y, double x)
+{
+    return arcTangent2(y, x);
+}
+
+extern "C" double atan(double x)
+{
+    return arcTangent2(x, 1.0);
+}
+
+extern "C" double acos(double x)
+{
+    if (!(std::fabs(x) <= 1.0))
+        return (x - x) / (x - x);
+    const Double2 height = complement(x);
+    const double seed = x87ArcTangent(height.high, x);
+    return height.high == 0.0 || std::fabs(x) < kSmallestRefined ? seed : refinedAngle(seed, height, {x, 0.0});
+}
+
+extern "C" double asin(double x)
+{
+    if (!(std::fabs(x) <= 1.0))
+        return (x - x) / (x - x);
+    const Double2 width = complement(x);
+    const double seed = x87ArcTangent(x, width.high);
+    return width.high == 0.0 || std::fabs(x) < kSmallestRefined ? seed : refinedAngle(seed, {x, 0.0}, width);
 }

@@ -19,7 +19,7 @@ static int failures = 0;
 #define CHECK(condition)                                                                                               \
     do {                                                                                                               \
         if (!(condition)) {                                                                                            \
-            fprintf(stderr, "%s:%d: %s: failed: %s\n", __FILE__, __LINE__, scenario, #condition);                     \
+            fprintf(stderr, "%s:%d: %s: failed: %s\n", __FILE__, __LINE__, scenario, #condition);                      \
             ++failures;                                                                                                \
         }                                                                                                              \
     } while (0)

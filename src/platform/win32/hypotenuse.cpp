@@ -1,6 +1,6 @@
 // The length of a vector for the 32-bit Windows build. The C runtime's hypot is not the nearest double for about one
 // vector in eight, where Linux's is for all but one in 150: this one is correctly rounded but where the true length
-// lies within about 2^-100 of a tie. It defines the C function again.
+// lies within about 2^-100 of a tie, and costs some 1.4 times as much. It defines the C function again.
 
 #include "platform/win32/two_doubles.h"
 

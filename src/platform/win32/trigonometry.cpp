@@ -7,7 +7,8 @@
 // arithmetic of two doubles. An inverse takes the x87's angle, good to about an ulp, and refines it by one Newton
 // step in two doubles. The results are correctly rounded but where the true value lies within about 2^-100 of a tie.
 // Linux's are so nearly always, but not everywhere: about one in 400 of its tangents, and one in 1,500 of its
-// arc sines, is not. These cost some ten times what the runtime's do. Arguments of a sine beyond 2^20 pi/2, which no
+// arc sines, is not. These cost much more than the runtime's: under Wine a sine some 0.6 us, thirteen times as much,
+// a tangent or an inverse some 1.2 us, twenty to forty times. Arguments of a sine beyond 2^20 pi/2, which no
 // drawing has, are left to the x87 as before.
 
 #include "platform/win32/two_doubles.h"

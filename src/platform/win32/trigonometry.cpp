@@ -7,15 +7,16 @@
 // arithmetic of two doubles. An inverse takes the x87's angle, good to about an ulp, and refines it by one Newton
 // step in two doubles. The results are correctly rounded but where the true value lies within about 2^-100 of a tie.
 // Linux's are so nearly always, but not everywhere: about one in 400 of its tangents, and one in 1,500 of its
-// arc sines, is not. These cost much more than the runtime's: under Wine a sine some 0.6 us, thirteen times as much,
-// a tangent or an inverse some 1.2 us, twenty to forty times. Arguments of a sine beyond 2^20 pi/2, which no
-// drawing has, are left to the x87 as before.
+// arc sines, is not. These cost more than the runtime's: under Wine a sine some 0.3 us, seven times as much, a
+// tangent or an inverse some 0.6 us, ten to twenty times. Arguments of a sine beyond 2^20 pi/2, which no drawing
+// has, are left to the x87 as before.
 
 #include "platform/win32/two_doubles.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -61,29 +62,54 @@ int reduce(double x, double& head, double& tail)
     return static_cast<int>(static_cast<std::int64_t>(n) & 3);
 }
 
-/// sin(x) and cos(x) for |x| <= pi/4 by their Taylor series, whose terms past x^29 and x^28 fall below 2^-100 there.
+// The Taylor coefficients of sin(x) / x and cos(x) as polynomials in x^2, from the constant term on: 1 / k!, with
+// alternating signs. Past x^17 and x^16 a term is below 2^-50 of the sum for |x| <= pi/4, and past x^29 and x^28
+// below 2^-100, so the first are held in two doubles and the rest in one.
+constexpr Double2 kSineCoefficients[] = {{1.0, 0.0},
+                                         {-0.16666666666666666, -9.25185853854297e-18},
+                                         {0.008333333333333333, 1.1564823173178714e-19},
+                                         {-0.0001984126984126984, -1.7209558293420705e-22},
+                                         {2.7557319223985893e-06, -1.858393274046472e-22},
+                                         {-2.505210838544172e-08, 1.448814070935912e-24},
+                                         {1.6059043836821613e-10, 1.2585294588752098e-26},
+                                         {-7.647163731819816e-13, -7.03872877733453e-30},
+                                         {2.8114572543455206e-15, 1.6508842730861433e-31}};
+constexpr double kSineTail[] = {-8.22063524662433e-18, 1.9572941063391263e-20, -3.868170170630684e-23,
+                                6.446950284384474e-26, -9.183689863795546e-29, 1.1309962886447716e-31};
+constexpr Double2 kCosineCoefficients[] = {{1.0, 0.0},
+                                           {-0.5, 0.0},
+                                           {0.041666666666666664, 2.3129646346357427e-18},
+                                           {-0.001388888888888889, 5.300543954373577e-20},
+                                           {2.48015873015873e-05, 2.1511947866775882e-23},
+                                           {-2.755731922398589e-07, -2.3767714622250297e-23},
+                                           {2.08767569878681e-09, -1.20734505911326e-25},
+                                           {-1.1470745597729725e-11, -2.0655512752830745e-28},
+                                           {4.779477332387385e-14, 4.399205485834081e-31}};
+constexpr double kCosineTail[] = {-1.5619206968586225e-16, 4.110317623312165e-19,   -8.896791392450574e-22,
+                                  1.6117375710961184e-24,  -2.4795962632247976e-27, 3.279889237069838e-30};
+
+/// The polynomial in `square` of those coefficients, by Horner's rule: the tail in doubles, the rest in two.
+template <std::size_t Head, std::size_t Tail>
+Double2 series(Double2 square, const Double2 (&head)[Head], const double (&tail)[Tail])
+{
+    double small = 0.0;
+    for (std::size_t i = Tail; i-- > 0;)
+        small = small * square.high + tail[i];
+    Double2 sum{small, 0.0};
+    for (std::size_t i = Head; i-- > 0;)
+        sum = sum * square + head[i];
+    return sum;
+}
+
+/// sin(x) and cos(x) for |x| <= pi/4 by their Taylor series.
 Double2 sineSeries(Double2 x)
 {
-    const Double2 square = x * x;
-    Double2 term = x;
-    Double2 sum = x;
-    for (int k = 3; k <= 29; k += 2) {
-        term = term * square / -double((k - 1) * k);
-        sum = sum + term;
-    }
-    return sum;
+    return x * series(x * x, kSineCoefficients, kSineTail);
 }
 
 Double2 cosineSeries(Double2 x)
 {
-    const Double2 square = x * x;
-    Double2 term{1.0, 0.0};
-    Double2 sum = term;
-    for (int k = 2; k <= 28; k += 2) {
-        term = term * square / -double((k - 1) * k);
-        sum = sum + term;
-    }
-    return sum;
+    return series(x * x, kCosineCoefficients, kCosineTail);
 }
 
 /// sin(x) for the quadrant 0, cos(x) for 1, and their negatives for 2 and 3, of x = n pi/2 + head + tail. The sum

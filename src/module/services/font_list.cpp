@@ -67,4 +67,9 @@ std::string FontList::search(std::string face, bool bold, bool italic) const
     return otherStyle;
 }
 
+FontList systemFontList()
+{
+    return FontList(installedFonts(), fontSubstitute);
+}
+
 } // namespace zkx

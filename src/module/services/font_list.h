@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/font_files.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -8,13 +10,6 @@
 #include <vector>
 
 namespace zkx {
-
-struct InstalledFont {
-    /// Face, style and technology: "Arial Bold Italic (TrueType)".
-    std::string name;
-    /// Without its folder.
-    std::string fileName;
-};
 
 /// Finds the file of a TrueType face, and remembers each answer.
 class FontList {
@@ -44,7 +39,7 @@ private:
     std::map<std::tuple<std::string, int, bool, bool>, std::string> answers_;
 };
 
-/// The fonts that the system knows, with the substitutes that it names.
+/// The fonts that the system has installed, with the substitutes that it names.
 FontList systemFontList();
 
 } // namespace zkx

@@ -24,7 +24,7 @@ void appendUnicodeEscape(std::string& decoded, std::string_view text)
     const unsigned unit = leadingHexValue(kUnicode.digitsOf(text));
     if (unit <= kLargestByte)
         decoded += static_cast<char>(unit);
-    else if (!ansiCodePage().appendCharacter(decoded, unit))
+    else if (!appendAnsiCharacter(decoded, static_cast<char16_t>(unit)))
         decoded += text.substr(0, kUnicode.length);
 }
 

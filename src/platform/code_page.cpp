@@ -268,11 +268,9 @@ void setAnsiCodePage(CodePage page)
     ansiIndex = page.index();
 }
 
-std::string oemToAnsi(std::string_view text)
+std::optional<CodePage> oemCodePageOf(CodePage ansi)
 {
-    const CodePage ansi = ansiCodePage();
-    const auto oem = CodePage::fromWindowsNumber(kCodePages[static_cast<std::size_t>(ansi.index())].oemNumber);
-    return oem ? ansi.fromUtf32(oem->toUtf32(text)) : std::string(text);
+    return CodePage::fromWindowsNumber(kCodePages[static_cast<std::size_t>(ansi.index())].oemNumber);
 }
 
 } // namespace zkx

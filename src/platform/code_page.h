@@ -68,7 +68,14 @@ unsigned hostAnsiCodePageNumber();
 CodePage ansiCodePage();
 void setAnsiCodePage(CodePage page);
 
-/// Converts from the DOS code page that goes with the ANSI code page.
+/// The DOS code page that goes with `ansi`, where it has one.
+std::optional<CodePage> oemCodePageOf(CodePage ansi);
+
+/// Converts from the DOS code page that goes with the host's ANSI code page: the system's own conversion on Windows.
 std::string oemToAnsi(std::string_view text);
+
+/// Appends the one or two bytes of a UTF-16 code unit in the host's ANSI code page; false, with nothing appended,
+/// when the page lacks it. On Windows the system converts it.
+bool appendAnsiCharacter(std::string& text, char16_t unit);
 
 } // namespace zkx

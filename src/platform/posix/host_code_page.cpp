@@ -9,4 +9,16 @@ unsigned hostAnsiCodePageNumber()
     return static_cast<unsigned>(readUserValue(kAnsiCodePage, kUsual));
 }
 
+std::string oemToAnsi(std::string_view text)
+{
+    const CodePage ansi = ansiCodePage();
+    const auto oem = oemCodePageOf(ansi);
+    return oem ? ansi.fromUtf32(oem->toUtf32(text)) : std::string(text);
+}
+
+bool appendAnsiCharacter(std::string& text, char16_t unit)
+{
+    return ansiCodePage().appendCharacter(text, unit);
+}
+
 } // namespace zkx

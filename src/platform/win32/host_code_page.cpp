@@ -2,11 +2,36 @@
 
 #include <windows.h>
 
+#include <array>
+
 namespace zkx {
 
 unsigned hostAnsiCodePageNumber()
 {
     return GetACP();
+}
+
+std::string oemToAnsi(std::string_view text)
+{
+    std::string converted(text);
+    // Converts in place, and stops at a zero byte: the rest, if any, is passed on as it is.
+    converted.push_back('\0');
+    OemToCharA(converted.data(), converted.data());
+    converted.pop_back();
+    return converted;
+}
+
+bool appendAnsiCharacter(std::string& text, char16_t unit)
+{
+    const auto wide = static_cast<wchar_t>(unit);
+    std::array<char, 2> bytes{};
+    BOOL usedDefault = FALSE;
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, &wide, 1, bytes.data(), static_cast<int>(bytes.size()), nullptr, &usedDefault);
+    if (size <= 0 || usedDefault)
+        return false;
+    text.append(bytes.data(), static_cast<std::size_t>(size));
+    return true;
 }
 
 } // namespace zkx

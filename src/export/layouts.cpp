@@ -1,11 +1,15 @@
 #include "export/layouts.h"
 
 #include "export/doc_values.h"
+#include "export/entity_list.h"
 #include "export/xdata_writers.h"
 #include "kit/db/default_objects.h"
 #include "kit/db/entities/viewport.h"
 #include "kit/db/objects/layout.h"
+#include "model/doc_layout.h"
 #include "model/xdata_applications.h"
+
+#include <vector>
 
 namespace zkx {
 namespace {
@@ -34,14 +38,13 @@ void writePlotArea(const DocPrinterSettings& printer, OdDbPlotSettings& settings
     settings.setCustomPrintScale(printer.scaleNumerator, printer.scaleDenominator);
 }
 
-void writePlotSettings(const DocLayout& source, OdDbLayout& layout, OdDbDatabase& database)
+void writePlotSettings(const DocLayout& source, OdDbLayout& layout, const OdDbDatabase& database)
 {
     layout.setPlotSettingsName(source.printerSettings.name);
     layout.setLIMMIN(toKit(source.limitsMin));
     layout.setLIMMAX(toKit(source.limitsMax));
-    writePaper(source, layout, database.header().pstylemode);
+    writePaper(source, layout, database.getPSTYLEMODE());
     writePlotArea(source.printerSettings, layout);
-    writeXProperties(source, layout, database);
 }
 
 OdDbViewport& overallViewportOf(const OdDbLayout& layout, OdDbBlockTableRecord& block)
@@ -62,60 +65,91 @@ void writeSheetView(const DocView& view, OdDbViewport& viewport)
     viewport.setHeight(view.height);
 }
 
-} // namespace
-
-OdDbBlockTableRecord& LayoutWriter::writeModelLayout(const DocLayout& source)
-{
-    OdDbBlockTableRecord& block = database_.modelSpace();
-    database_.header().pstylemode = source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1;
-    writePlotSettings(source, block.getLayoutId().openObjectChecked<OdDbLayout>(), database_);
-    written_.insert(block.getLayoutId());
-
-    auto& screen = database_.getActiveViewportId().openObjectChecked<OdDbAbstractViewTableRecord>();
-    screen.setHeight(source.view.height); // before the view, so that the width follows
-    applyView(source.view, screen.fields().view);
-    return block;
-}
-
-OdDbBlockTableRecord& LayoutWriter::writePaperLayout(const DocLayout& source)
-{
-    OdDbLayout& layout = findOrCreatePaperLayout(source.name);
-    database_.setCurrentLayout(layout.layoutName());
-    layout.setTabOrder(++paperLayoutCount_);
-    writePlotSettings(source, layout, database_);
-    written_.insert(layout.objectId());
-
-    auto& block = layout.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
-    writeSheetView(source.view, overallViewportOf(layout, block));
-    return block;
-}
-
-void LayoutWriter::finish(std::string_view activeLayout)
-{
-    constexpr std::int32_t kDefaultPaperLayouts = 2;
-    if (paperLayoutCount_ > kDefaultPaperLayouts)
-        deleteSpareLayouts();
-    database_.setCurrentLayout(database_.findLayoutNamed(activeLayout) ? activeLayout : OdDbLayout::kModel);
-}
-
 /// A sheet that bears the model's name gets another, or its entities would land in the model.
-OdDbLayout& LayoutWriter::findOrCreatePaperLayout(const std::string& name)
+OdDbLayout& findOrCreatePaperLayout(OdDbDatabase& database, const std::string& name, unsigned& lastFreeNumber)
 {
     if (equalsIgnoreCase(name, OdDbLayout::kModel))
-        return database_.createLayout(freeLayoutName(database_, lastFreeNumber_));
-    OdDbLayout* layout = database_.findLayoutNamed(name);
+        return database.createLayout(freeLayoutName(database, lastFreeNumber));
+    OdDbLayout* layout = database.findLayoutNamed(name);
     if (!layout)
-        return database_.createLayout(name);
+        return database.createLayout(name);
     if (layout->layoutName() != name)
-        database_.renameLayout(name, name);
+        database.renameLayout(name, name);
     return *layout;
 }
 
-void LayoutWriter::deleteSpareLayouts()
+/// Deletes the sheets that the document has not named.
+void deleteSpareLayouts(OdDbDatabase& database, std::span<const std::string> kept)
 {
-    for (const OdDbDictionary::Entry& entry : database_.namedDictionary(root_key::kLayouts).entries())
-        if (!written_.contains(entry.id))
-            database_.deleteLayout(entry.key);
+    const OdDbObjectId model = database.getModelSpaceId();
+    for (const OdDbDictionary::Entry& entry : database.namedDictionary(root_key::kLayouts).entries()) {
+        const auto& layout = entry.id.openObjectChecked<OdDbLayout>();
+        if (layout.blockTableRecordId() != model && indexOfName(kept, layout.layoutName()) < 0)
+            database.deleteLayout(entry.key);
+    }
+}
+
+} // namespace
+
+int indexOfName(std::span<const std::string> names, std::string_view name)
+{
+    const auto found =
+        std::ranges::find_if(names, [&](const std::string& each) { return equalsIgnoreCase(each, name); });
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+bool readModelLayout(ExportContext& context, ExchangeArchive& archive)
+{
+    OdDbDatabase& database = context.database();
+    OdDbBlockTableRecord& block = database.modelSpace();
+    auto& layout = block.getLayoutId().openObjectChecked<OdDbLayout>();
+
+    DocLayout source;
+    source.Serialize(archive);
+
+    database.setPSTYLEMODE(source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1);
+    writePlotSettings(source, layout, database);
+    writeXProperties(source, layout, database);
+    auto& screen = database.getActiveViewportId().openObjectChecked<OdDbAbstractViewTableRecord>();
+    screen.setHeight(source.view.height); // before the view, so that the width follows
+    applyView(source.view, screen.fields().view);
+
+    if (!readEntityList(context, block, archive))
+        return false;
+    return true;
+}
+
+bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive)
+{
+    constexpr std::size_t kDefaultPaperLayouts = 2;
+
+    OdDbDatabase& database = context.database();
+    database.setTILEMODE(false);
+
+    std::vector<std::string> names;
+    unsigned lastFreeNumber = 0;
+    DocLayout source;
+    for (std::size_t left = archive.readCount(); left > 0; --left) {
+        archive.skip(sizeof(DocType));
+        source.Reset();
+        source.Serialize(archive);
+
+        OdDbLayout& layout = findOrCreatePaperLayout(database, source.name, lastFreeNumber);
+        database.setCurrentLayout(layout.layoutName());
+        layout.setTabOrder(static_cast<std::int32_t>(names.size() + 1));
+        writePlotSettings(source, layout, database);
+        writeXProperties(source, layout, database);
+        auto& block = layout.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
+        writeSheetView(source.view, overallViewportOf(layout, block));
+
+        if (!readEntityList(context, block, archive))
+            return false;
+        names.emplace_back(layout.layoutName());
+    }
+
+    if (names.size() > kDefaultPaperLayouts)
+        deleteSpareLayouts(database, names);
+    return true;
 }
 
 } // namespace zkx

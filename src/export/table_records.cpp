@@ -44,7 +44,7 @@ void applyDimensionLines(const DocDimStyle& style, DimensionVariables& variables
 void applyDimensionText(const DocDimStyle& style, DimensionVariables& variables, const ExportContext& context)
 {
     variables.dimtxsty = context.findTextStyleId(style.textStyleName);
-    variables.dimtxt = usableTextHeight(style.dimtxt, variables.dimtxsty);
+    variables.dimtxt = style.dimtxt;
     variables.dimclrt = colorWordToCmColor(style.dimclrt);
     variables.dimgap = style.dimgap;
     variables.dimjust = style.dimjust;
@@ -154,6 +154,7 @@ void writeDimStyleRecord(const DocDimStyle& style, const ExportContext& context)
     applyDimensionLines(style, record.fields(), context);
     applyDimensionText(style, record.fields(), context);
     applyDimensionUnits(style, record.fields());
+    record.fields().dimtxt = usableTextHeight(record.getDIMTXT(), record.getDIMTXSTY());
     writeXProperties(style, record, context.database());
 }
 
@@ -176,7 +177,7 @@ bool writeBlockRecord(const DocBlock& block, ExportContext& context, ExchangeArc
 
 double usableTextHeight(double height, OdDbObjectId textStyle)
 {
-    if (height == 0)
+    if (height == 0 && textStyle)
         height = textStyle.openObjectChecked<OdDbTextStyleTableRecord>().textSize();
     return height == 0 ? 1 : height;
 }

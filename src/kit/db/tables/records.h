@@ -140,7 +140,11 @@ public:
 };
 
 class OdDbDimStyleTableRecord
-    : public OdDbClass<OdDbDimStyleTableRecord, OdDbSymbolTableRecord, OdDbKind::DimStyleRecord, DimensionVariables> {};
+    : public OdDbClass<OdDbDimStyleTableRecord, OdDbSymbolTableRecord, OdDbKind::DimStyleRecord, DimensionVariables> {
+public:
+    OdDbObjectId getDIMTXSTY() const { return fields_.dimtxsty; }
+    double getDIMTXT() const { return fields_.dimtxt; }
+};
 
 /// The name of an application that has extended data.
 class OdDbRegAppTableRecord : public OdDbClass<OdDbRegAppTableRecord, OdDbSymbolTableRecord, OdDbKind::RegAppRecord> {};

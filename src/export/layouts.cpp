@@ -6,6 +6,7 @@
 #include "kit/db/default_objects.h"
 #include "kit/db/entities/viewport.h"
 #include "kit/db/objects/layout.h"
+#include "kit/db/objects/plot_settings_validator.h"
 #include "model/doc_layout.h"
 #include "model/xdata_applications.h"
 
@@ -13,39 +14,6 @@
 
 namespace zkx {
 namespace {
-
-void writePaper(const DocLayout& source, OdDbPlotSettings& settings, bool hasColorDependentStyles)
-{
-    using namespace printer_property;
-    constexpr OdGeVector2d kA4{210, 297};
-
-    settings.setPlotCfgName(source.findStringProperty(kPrinterName, ""), source.findStringProperty(kPaperName, ""));
-    settings.setPlotPaperUnits(OdDbPlotPaperUnits::Millimeters);
-    settings.setPlotPaperSize(
-        {source.findRealProperty(kPaperWidth, kA4.x), source.findRealProperty(kPaperHeight, kA4.y)});
-    settings.setPlotRotation(source.findIntProperty(kOrientation, kPortrait) == kLandscape ? 1 : 0);
-    settings.setCurrentStyleSheet(
-        source.findStringProperty(kStyleSheet, hasColorDependentStyles ? "acad.ctb" : "acad.stb"));
-}
-
-void writePlotArea(const DocPrinterSettings& printer, OdDbPlotSettings& settings)
-{
-    const bool hasWindow = printer.windowMin != Point2d() || printer.windowMax != Point2d();
-    settings.setPlotType(hasWindow ? OdDbPlotType::Window : OdDbPlotType::Extents);
-    settings.setPlotWindowArea(toKit(printer.windowMin), toKit(printer.windowMax));
-    settings.setStdScaleType(PlotSettingsFields::kScaledToFit);
-    settings.setUseStandardScale(false);
-    settings.setCustomPrintScale(printer.scaleNumerator, printer.scaleDenominator);
-}
-
-void writePlotSettings(const DocLayout& source, OdDbLayout& layout, const OdDbDatabase& database)
-{
-    layout.setPlotSettingsName(source.printerSettings.name);
-    layout.setLIMMIN(toKit(source.limitsMin));
-    layout.setLIMMAX(toKit(source.limitsMax));
-    writePaper(source, layout, database.getPSTYLEMODE());
-    writePlotArea(source.printerSettings, layout);
-}
 
 OdDbViewport& overallViewportOf(const OdDbLayout& layout, OdDbBlockTableRecord& block)
 {
@@ -63,6 +31,56 @@ void writeSheetView(const DocView& view, OdDbViewport& viewport)
     viewport.setCenterPoint(toPoint3d(viewport.viewCenter()));
     viewport.setWidth(view.height);
     viewport.setHeight(view.height);
+}
+
+/// The model's view is that of the active viewport of the screen; there may be none.
+void writeModelView(const DocView& view, const OdDbDatabase& database)
+{
+    if (const OdDbObjectId active = database.getActiveViewportId()) {
+        auto& screen = active.openObjectChecked<OdDbAbstractViewTableRecord>();
+        screen.setHeight(view.height); // before the view, so that the width follows
+        applyView(view, screen.fields().view);
+    }
+}
+
+/// The plot settings, and the view of the layout's space: through the screen's active viewport for the model, through
+/// the overall viewport of its block for a sheet, which gets one when it has none.
+void writePlotSettings(OdDbDatabase& database, OdDbLayout& layout, OdDbBlockTableRecord& block, const DocLayout& source,
+                       bool isModel)
+{
+    using namespace printer_property;
+    constexpr OdGeVector2d kA4{210, 297};
+    const OdDbPlotSettingsValidator& validator = database.appServices().plotSettingsValidator();
+    const DocPrinterSettings& printer = source.printerSettings;
+
+    layout.setPlotSettingsName(printer.name);
+    layout.setLIMMIN(toKit(source.limitsMin));
+    layout.setLIMMAX(toKit(source.limitsMax));
+    validator.setStdScaleType(layout, PlotSettingsFields::kScaledToFit);
+    validator.setPlotType(layout, OdDbPlotType::Extents);
+    validator.setPlotPaperUnits(layout, OdDbPlotPaperUnits::Millimeters);
+    validator.setPlotRotation(layout, source.findIntProperty(kOrientation, kPortrait) == kLandscape ? 1 : 0);
+    validator.setClosestMediaName(layout, source.findRealProperty(kPaperWidth, kA4.x),
+                                  source.findRealProperty(kPaperHeight, kA4.y), OdDbPlotPaperUnits::Millimeters,
+                                  /*matchPrintableArea*/ false);
+    validator.setCurrentStyleSheet(
+        layout, source.findStringProperty(kStyleSheet, database.getPSTYLEMODE() ? "acad.ctb" : "acad.stb"));
+
+    if (isModel)
+        writeModelView(source.view, database);
+    else
+        writeSheetView(source.view, overallViewportOf(layout, block));
+
+    validator.setUseStandardScale(layout, false);
+    if (printer.windowMin == Point2d() && printer.windowMax == Point2d()) {
+        validator.setPlotType(layout, OdDbPlotType::Extents);
+    } else {
+        validator.setPlotType(layout, OdDbPlotType::Window);
+        validator.setPlotWindowArea(layout, toKit(printer.windowMin), toKit(printer.windowMax));
+    }
+    validator.setCustomPrintScale(layout, printer.scaleNumerator, printer.scaleDenominator);
+    validator.setPlotCfgName(layout, source.findStringProperty(kPrinterName, ""),
+                             source.findStringProperty(kPaperName, ""));
 }
 
 /// A sheet that bears the model's name gets another, or its entities would land in the model.
@@ -108,11 +126,8 @@ bool readModelLayout(ExportContext& context, ExchangeArchive& archive)
     source.Serialize(archive);
 
     database.setPSTYLEMODE(source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1);
-    writePlotSettings(source, layout, database);
     writeXProperties(source, layout, database);
-    auto& screen = database.getActiveViewportId().openObjectChecked<OdDbAbstractViewTableRecord>();
-    screen.setHeight(source.view.height); // before the view, so that the width follows
-    applyView(source.view, screen.fields().view);
+    writePlotSettings(database, layout, block, source, /*isModel*/ true);
 
     if (!readEntityList(context, block, archive))
         return false;
@@ -137,10 +152,9 @@ bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive)
         OdDbLayout& layout = findOrCreatePaperLayout(database, source.name, lastFreeNumber);
         database.setCurrentLayout(layout.layoutName());
         layout.setTabOrder(static_cast<std::int32_t>(names.size() + 1));
-        writePlotSettings(source, layout, database);
         writeXProperties(source, layout, database);
         auto& block = layout.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
-        writeSheetView(source.view, overallViewportOf(layout, block));
+        writePlotSettings(database, layout, block, source, /*isModel*/ false);
 
         if (!readEntityList(context, block, archive))
             return false;

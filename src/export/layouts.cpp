@@ -101,8 +101,8 @@ void deleteSpareLayouts(OdDbDatabase& database, std::span<const std::string> kep
 {
     const OdDbObjectId model = database.getModelSpaceId();
     for (const OdDbDictionary::Entry& entry : database.namedDictionary(root_key::kLayouts).entries()) {
-        const auto& layout = entry.id.openObjectChecked<OdDbLayout>();
-        if (layout.blockTableRecordId() != model && indexOfName(kept, layout.layoutName()) < 0)
+        const auto* layout = entry.id.openObject<OdDbLayout>();
+        if (layout && layout->blockTableRecordId() != model && indexOfName(kept, layout->layoutName()) < 0)
             database.deleteLayout(entry.key);
     }
 }
@@ -128,10 +128,7 @@ bool readModelLayout(ExportContext& context, ExchangeArchive& archive)
     database.setPSTYLEMODE(source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1);
     writeXProperties(source, layout, database);
     writePlotSettings(database, layout, block, source, /*isModel*/ true);
-
-    if (!readEntityList(context, block, archive))
-        return false;
-    return true;
+    return readEntityList(context, block, archive);
 }
 
 bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive)

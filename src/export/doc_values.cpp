@@ -17,13 +17,21 @@ OdDbRenderMode renderModeOf(DocView::Mode mode)
 
 OdCmColor colorWordToCmColor(ColorWord color)
 {
-    if (isByLayerColor(color))
-        return {};
-    if (isByBlockColor(color))
-        return OdCmColor::byBlock();
-    if (color.method() == ColorWord::Method::Index)
-        return OdCmColor::fromIndex(static_cast<std::int16_t>(colorToIndex(color)));
-    return OdCmColor::fromRgb({color.red(), color.green(), color.blue()});
+    OdCmColor result;
+    if (isByLayerColor(color)) {
+        result.setColorMethod(OdCmColor::Method::ByLayer);
+    } else if (isByBlockColor(color)) {
+        result.setColorMethod(OdCmColor::Method::ByBlock);
+    } else if (color.method() == ColorWord::Method::Index) {
+        result.setColorMethod(OdCmColor::Method::ByAci);
+        result.setColorIndex(static_cast<std::int16_t>(colorToIndex(color)));
+    } else {
+        result.setColorMethod(OdCmColor::Method::ByColor);
+        result.setRed(color.red());
+        result.setGreen(color.green());
+        result.setBlue(color.blue());
+    }
+    return result;
 }
 
 void applyView(const DocView& source, OdDbView& view)

@@ -1,80 +1,75 @@
 #include "export/document_to_database.h"
 
-#include "export/entity_list.h"
 #include "export/header_settings.h"
 #include "export/layouts.h"
+#include "export/table_readers.h"
 #include "export/table_records.h"
-#include "model/document_walk.h"
-#include "platform/exchange_archive.h"
-
-#include <optional>
+#include "model/doc_light.h"
 
 namespace zkx {
 namespace {
 
-/// Hands each record of the stream to its writer as it is read, so that the document is never held as objects.
-class DatabaseBuilder : public DocumentVisitor {
-public:
-    explicit DatabaseBuilder(OdDbDatabase& database) : database_(database), layouts_(database) {}
+constexpr std::string_view kModelLayoutName = "Model";
 
-    void stepProgress() { progress_->step(); }
-    ExportOutcome takeOutcome() { return std::move(outcome_); }
+/// Reserves the handle above the host's seed, so that the default objects, and all that the drawing adds later, lie
+/// above the handles that the host's objects bring.
+void initializeAbove(OdDbDatabase& database, DocHandle& seed)
+{
+    incrementHandle(seed, 1);
+    database.reserveHandle(OdDbHandle::fromString(formatHandle(seed)));
+    database.initialize(OdDbMeasurement::Imperial);
+}
 
-private:
-    void onHeader(const DocHeader& header) override
-    {
-        progress_.emplace(database_.appServices().progressMeter(), header.objectCount, "Prepare Drawing...");
-        initializeAbove(header.handleSeed);
-        context_.emplace(database_, header);
-        registerApplications(*context_);
-        createLinetypeRecords(*context_);
-    }
+/// The drawing has no place for lights: they are read, and dropped.
+void readLights(ExchangeArchive& archive)
+{
+    DocLightList lights;
+    lights.Serialize(archive);
+}
 
-    void onBlockName(DocBlockName& block) override { announceBlock(block, *context_); }
-    void onLayer(DocLayer& layer) override { writeLayerRecord(layer, *context_); }
-    void onTextStyle(DocTextStyle& style) override { writeTextStyleRecord(style, *context_); }
-    void onDimStyle(DocDimStyle& style) override { writeDimStyleRecord(style, *context_); }
-
-    void onBlock(DocBlock& block) override { beginList(writeBlockRecord(block, *context_)); }
-    void onModelLayout(DocLayout& layout) override { beginList(layouts_.writeModelLayout(layout)); }
-    void onPaperLayout(DocLayout& layout) override { beginList(layouts_.writePaperLayout(layout)); }
-    void onEntity(AnyDocEntity& entity) override { entities_->append(entity); }
-    void onEndOfEntities() override { entities_->finish(); }
-
-    void onActiveLayout(std::string_view name) override
-    {
-        layouts_.finish(name);
-        relinkLinetypeTextStyles(*context_);
-        applyHeaderVariables(*context_);
-        outcome_ = {context_->header().palette, std::move(context_->dropped())};
-    }
-
-    void initializeAbove(DocHandle seed)
-    {
-        incrementHandle(seed, 1);
-        database_.reserveHandle(OdDbHandle(seed.value()));
-        database_.initialize(OdDbMeasurement::Imperial);
-    }
-
-    void beginList(OdDbBlockTableRecord& block) { entities_.emplace(block, *context_); }
-
-    OdDbDatabase& database_;
-    LayoutWriter layouts_;
-    std::optional<OdDbProgressScope> progress_;
-    std::optional<ExportContext> context_;
-    std::optional<EntityList> entities_;
-    ExportOutcome outcome_;
-};
+/// The layout of the name that the stream ends with; the model when the drawing has none of that name.
+void readCurrentLayout(OdDbDatabase& database, ExchangeArchive& archive)
+{
+    const std::string name = archive.readText();
+    database.setCurrentLayout(!name.empty() && database.findLayoutNamed(name) ? std::string_view(name)
+                                                                              : kModelLayoutName);
+}
 
 } // namespace
 
+bool documentToDatabase(OdDbDatabase& database, ExchangeArchive& archive, DocHeader& header, ExportNotes& notes)
+{
+    header.Serialize(archive);
+    OdDbProgressScope progress(database.appServices().progressMeter(), header.objectCount, "Prepare Drawing...");
+    archive.setProgressStep([&] { progress.step(); });
+    initializeAbove(database, header.handleSeed);
+
+    ExportContext context(database, header, notes);
+    const bool tablesRead = registerApplications(context) && createLinetypeRecords(context) &&
+                            readBlockNames(context, archive) && readLayers(context, archive) &&
+                            readTextStyles(context, archive) && readDimStyles(context, archive) &&
+                            readBlocks(context, archive);
+    if (!tablesRead)
+        return false;
+    relinkLinetypeTextStyles(context);
+    if (!readModelLayout(context, archive))
+        return false;
+    readLights(archive);
+    if (!readPaperLayouts(context, archive))
+        return false;
+    readCurrentLayout(database, archive);
+    applyHeaderVariables(context);
+    return true;
+}
+
 ExportOutcome documentToDatabase(OdDbDatabase& database, std::span<const std::uint8_t> document)
 {
-    DatabaseBuilder builder(database);
     ExchangeArchive archive(document);
-    archive.setProgressStep([&] { builder.stepProgress(); });
-    walkDocument(archive, builder);
-    return builder.takeOutcome();
+    DocHeader header;
+    ExportNotes notes;
+    if (!documentToDatabase(database, archive, header, notes))
+        throw ArchiveError(ArchiveError::Cause::BadFormat, notes.failure);
+    return {header.palette, std::move(notes.dropped)};
 }
 
 } // namespace zkx

@@ -1,17 +1,37 @@
 #include "export/entity_list.h"
 
-#include "export/converters/converters.h"
+#include "export/doc_import.h"
 #include "export/xdata_writers.h"
+
+#include <fmt/core.h>
 
 namespace zkx {
 namespace {
 
-/// The host's geometry takes any other normal for the plan's, while a drawing's readers scale it.
-void makeUnitNormal(Point3d& extrusion)
-{
-    const OdGeVector3d normal = toKitVector(extrusion).normalOr(kZAxis);
-    extrusion = {normal.x, normal.y, normal.z};
-}
+/// Layer "0" thawed for as long as it lives; a frozen one is frozen again afterwards.
+class ThawedLayerZero {
+public:
+    explicit ThawedLayerZero(const OdDbDatabase& database)
+    {
+        if (const OdDbObjectId id = database.getLayerZeroId()) {
+            layer_ = &id.openObjectChecked<OdDbLayerTableRecord>();
+            wasFrozen_ = layer_->isFrozen();
+            layer_->setIsFrozen(false);
+        }
+    }
+    ThawedLayerZero(const ThawedLayerZero&) = delete;
+    ThawedLayerZero& operator=(const ThawedLayerZero&) = delete;
+
+    ~ThawedLayerZero()
+    {
+        if (layer_)
+            layer_->setIsFrozen(wasFrozen_);
+    }
+
+private:
+    OdDbLayerTableRecord* layer_ = nullptr;
+    bool wasFrozen_ = false;
+};
 
 } // namespace
 
@@ -30,25 +50,34 @@ void setCommonEntityProperties(const DocEntity& source, OdDbEntity& entity, Expo
     writeExtraLinetypeXData(source, entity);
 }
 
-void EntityList::append(AnyDocEntity& entity)
+bool readEntityList(ExportContext& context, OdDbBlockTableRecord& block, ExchangeArchive& archive)
 {
-    const std::string& handleText = commonFieldsOf(entity).handleText;
-    made_.clear();
-    try {
-        std::visit(
-            [this](auto& source) {
-                makeUnitNormal(source.extrusion);
-                convertEntity(source, *this);
-            },
-            entity);
-    } catch (const OdError& error) {
-        context_.dropped().add(error.detail().empty() ? error.what() : error.detail(), handleText);
-        return;
-    }
+    DocImports imports;
+    const ThawedLayerZero thawed(context.database());
+    EntityList list(block, context);
 
+    for (std::size_t left = archive.readCount(); left > 0; --left) {
+        const auto type = archive.read<DocType>();
+        DocImport* const import = imports.find(type);
+        if (!import) {
+            context.fail(fmt::format("document stream, offset {}: type code {} in an entity list", archive.position(),
+                                     static_cast<std::uint32_t>(type)));
+            return false;
+        }
+        import->readAndAppend(list, archive);
+    }
+    list.finish();
+    return true;
+}
+
+OdDbEntityPtr EntityList::appendMade(std::string_view handleText)
+{
+    if (made_.empty())
+        return {};
     context_.addObjectWithHandle(made_.front(), handleText);
     for (const OdDbEntityPtr& made : made_)
         block_.appendEntity(made);
+    return made_.front();
 }
 
 void EntityList::clipWhenFinished(OdDbViewport& viewport, OdDbHandle boundary)

@@ -3,8 +3,10 @@
 #include "export/doc_values.h"
 #include "export/export_context.h"
 #include "kit/db/entities/viewport.h"
-#include "model/document_walk.h"
+#include "model/doc_entity.h"
+#include "platform/exchange_archive.h"
 
+#include <string_view>
 #include <vector>
 
 namespace zkx {
@@ -12,21 +14,21 @@ namespace zkx {
 /// Colour, layer, linetype, lineweight, visibility, and the extended data that every entity may have.
 void setCommonEntityProperties(const DocEntity& source, OdDbEntity& entity, ExportContext& context);
 
-/// Fills one block with the entities of one list of the document.
+/// Reads one entity list of the document, its count first, into `block`.
+///
+/// Layer "0" is thawed while the entities are made, and given back its frozen flag afterwards. An entity that can't be
+/// converted costs only itself and its entry among the dropped ones. False, with the entities before it kept and the
+/// reason in the context, when the list holds a type code that names no entity class; nothing after that code is read.
+/// A stream cut short raises ArchiveError.
+bool readEntityList(ExportContext& context, OdDbBlockTableRecord& block, ExchangeArchive& archive);
+
+/// The block that one list fills, as its converters see it.
 ///
 /// What a converter makes joins the database only when the converter has returned, so an entity that can't be
-/// converted leaves nothing behind but its entry among the dropped ones.
+/// converted leaves nothing behind.
 class EntityList {
 public:
     EntityList(OdDbBlockTableRecord& block, ExportContext& context) : block_(block), context_(context) {}
-
-    /// May move from `entity`.
-    void append(AnyDocEntity& entity);
-
-    /// After the last entity.
-    void finish();
-
-    // For the converters
 
     ExportContext& context() const { return context_; }
     const OdDbBlockTableRecord& block() const { return block_; }
@@ -50,6 +52,18 @@ public:
 
     /// Has the entity of that handle clip the viewport, if the list turns out to hold it.
     void clipWhenFinished(OdDbViewport& viewport, OdDbHandle boundary);
+
+    // For the converter family
+
+    /// Forgets what an earlier conversion made.
+    void beginEntity() { made_.clear(); }
+
+    /// Gives what the conversion made the handle that the text names, and appends it to the block. Answers the first
+    /// entity made; null when there is none.
+    OdDbEntityPtr appendMade(std::string_view handleText);
+
+    /// After the last entity.
+    void finish();
 
 private:
     struct Clip {

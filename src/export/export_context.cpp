@@ -19,6 +19,11 @@ void ExportContext::addObjectWithHandle(const OdDbObjectPtr& object, std::string
     database_.addOdDbObject(object, {}, database_.isHandleFree(handle) ? handle : OdDbHandle());
 }
 
+OdDbObjectId ExportContext::findRegAppId(std::string_view name) const
+{
+    return database_.getRegAppTableId().openObjectChecked<OdDbSymbolTable>().getIdAt(name);
+}
+
 OdDbObjectId ExportContext::findLayerId(std::string_view name) const
 {
     return findId(database_.layers(), name, OdDbLayerTableRecord::kZero);

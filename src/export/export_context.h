@@ -28,11 +28,20 @@ private:
     std::unordered_map<std::string, unsigned, HashIgnoreCase, EqualIgnoreCase> lastNumbers_;
 };
 
-/// What the writers and converters of one export share. The database must have its default objects, and the header
-/// must live for as long as they work.
+/// What a conversion has to tell beside its answer.
+struct ExportNotes {
+    DroppedEntities dropped;
+    std::string failure; ///< why the conversion answered false, where the stream says
+};
+
+/// What the writers and converters of one export share: the document header and the database under construction.
+/// The database must have its default objects, and the header and the notes must live for as long as they work.
 class ExportContext {
 public:
-    ExportContext(OdDbDatabase& database, const DocHeader& header) : database_(database), header_(header) {}
+    ExportContext(OdDbDatabase& database, const DocHeader& header, ExportNotes& notes)
+        : database_(database), header_(header), notes_(notes)
+    {
+    }
 
     OdDbDatabase& database() const { return database_; }
     const DocHeader& header() const { return header_; }
@@ -53,6 +62,9 @@ public:
         return *record;
     }
 
+    /// Null when the drawing has no application of that name.
+    OdDbObjectId findRegAppId(std::string_view name) const;
+
     /// For a name that the drawing lacks, these answer layer "0" and the standard styles.
     OdDbObjectId findLayerId(std::string_view name) const;
     OdDbObjectId findTextStyleId(std::string_view name) const;
@@ -64,7 +76,8 @@ public:
     /// Falls back on the continuous linetype. Answers are remembered: ask once the linetypes are in the database.
     OdDbObjectId findLinetypeId(LinetypeCode code);
 
-    DroppedEntities& dropped() { return dropped_; }
+    DroppedEntities& dropped() { return notes_.dropped; }
+    void fail(std::string why) { notes_.failure = std::move(why); }
     NameNumbers& patternNumbers() { return patternNumbers_; }
     NameNumbers& imageNumbers() { return imageNumbers_; }
 
@@ -78,7 +91,7 @@ private:
     std::unordered_map<std::string, OdDbObjectId> imageDefinitions_;
     NameNumbers patternNumbers_;
     NameNumbers imageNumbers_;
-    DroppedEntities dropped_;
+    ExportNotes& notes_;
 };
 
 } // namespace zkx

@@ -22,6 +22,11 @@ void applySettings(const DocHeader& source, HeaderVariables& header)
     header.limmin = toKit(source.limitsMin);
     header.limmax = toKit(source.limitsMax);
     header.insbase = toKit(source.insertionBase);
+}
+
+/// Those that follow the drawing aids.
+void applyLaterSettings(const DocHeader& source, HeaderVariables& header)
+{
     header.orthomode = source.orthoMode == 1;
     header.ltscale = source.linetypeScale;
     header.pdmode = static_cast<std::int16_t>(source.pointDisplayMode);
@@ -42,30 +47,41 @@ void applyDrawingAids(const DocHeader& source, OdDbDrawingAids& aids)
 
 } // namespace
 
-void registerApplications(const ExportContext& context)
+bool registerApplications(const ExportContext& context)
 {
     using namespace xdata_application;
 
     OdDbDatabase& database = context.database();
     for (const std::string_view name : {kAddedViewport, kTemporaryHatch, kExtraLinetype, kExtraParameters, kHyperlink,
-                                        xdata::kFormatApplication, DocXProperty::kNameOfTheNameless})
-        database.newRegApp(name);
+                                        xdata::kFormatApplication, DocXProperty::kNameOfTheNameless}) {
+        if (!context.findRegAppId(name))
+            database.newRegApp(name);
+    }
 
     applySettings(context.header(), database.header());
-    applyDrawingAids(context.header(),
-                     database.getActiveViewportId().openObjectChecked<OdDbViewportTableRecord>().aids());
+    if (const OdDbObjectId active = database.getActiveViewportId())
+        applyDrawingAids(context.header(), active.openObjectChecked<OdDbViewportTableRecord>().aids());
+    applyLaterSettings(context.header(), database.header());
+    return true;
 }
 
 void applyHeaderVariables(ExportContext& context)
 {
     const DocHeader& source = context.header();
     HeaderVariables& header = context.database().header();
-    header.celtype = context.findLinetypeId(source.currentLinetypeCode);
+    if (const OdDbObjectId linetype = context.findLinetypeId(source.currentLinetypeCode))
+        header.celtype = linetype;
     header.cecolor = colorWordToCmColor(source.currentColor);
-    header.clayer = context.findLayerId(source.currentLayerName);
-    header.textstyle = context.findTextStyleId(source.currentTextStyleName);
-    header.dimstyle = context.findDimStyleId(source.currentDimStyleName);
-    header.dimension = header.dimstyle.openObjectChecked<OdDbDimStyleTableRecord>().fields();
+    if (const OdDbObjectId layer = context.findLayerId(source.currentLayerName))
+        header.clayer = layer;
+    if (const OdDbObjectId style = context.findTextStyleId(source.currentTextStyleName))
+        header.textstyle = style;
+
+    const OdDbObjectId dimStyle = context.findDimStyleId(source.currentDimStyleName);
+    if (!dimStyle)
+        return;
+    header.dimstyle = dimStyle;
+    header.dimension = dimStyle.openObjectChecked<OdDbDimStyleTableRecord>().fields();
 }
 
 } // namespace zkx

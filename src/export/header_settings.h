@@ -6,10 +6,11 @@
 namespace zkx {
 
 /// Comes before any table: registers the applications of the module's extended data, and takes over the settings that
-/// name no record, the code page among them.
-void registerApplications(const ExportContext& context);
+/// name no record, the code page among them. An application that the drawing has already stays as it is.
+bool registerApplications(const ExportContext& context);
 
 /// Comes last: sets what is current, and copies the variables of the current dimension style into the drawing's.
+/// What the drawing can't find, not even under the fall-back name, stays as the new drawing had it.
 void applyHeaderVariables(ExportContext& context);
 
 } // namespace zkx

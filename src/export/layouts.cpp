@@ -1,48 +1,19 @@
 #include "export/layouts.h"
 
 #include "export/doc_values.h"
+#include "export/entity_list.h"
 #include "export/xdata_writers.h"
 #include "kit/db/default_objects.h"
 #include "kit/db/entities/viewport.h"
 #include "kit/db/objects/layout.h"
+#include "kit/db/objects/plot_settings_validator.h"
+#include "model/doc_layout.h"
 #include "model/xdata_applications.h"
+
+#include <vector>
 
 namespace zkx {
 namespace {
-
-void writePaper(const DocLayout& source, OdDbPlotSettings& settings, bool hasColorDependentStyles)
-{
-    using namespace printer_property;
-    constexpr OdGeVector2d kA4{210, 297};
-
-    settings.setPlotCfgName(source.findStringProperty(kPrinterName, ""), source.findStringProperty(kPaperName, ""));
-    settings.setPlotPaperUnits(OdDbPlotPaperUnits::Millimeters);
-    settings.setPlotPaperSize(
-        {source.findRealProperty(kPaperWidth, kA4.x), source.findRealProperty(kPaperHeight, kA4.y)});
-    settings.setPlotRotation(source.findIntProperty(kOrientation, kPortrait) == kLandscape ? 1 : 0);
-    settings.setCurrentStyleSheet(
-        source.findStringProperty(kStyleSheet, hasColorDependentStyles ? "acad.ctb" : "acad.stb"));
-}
-
-void writePlotArea(const DocPrinterSettings& printer, OdDbPlotSettings& settings)
-{
-    const bool hasWindow = printer.windowMin != Point2d() || printer.windowMax != Point2d();
-    settings.setPlotType(hasWindow ? OdDbPlotType::Window : OdDbPlotType::Extents);
-    settings.setPlotWindowArea(toKit(printer.windowMin), toKit(printer.windowMax));
-    settings.setStdScaleType(PlotSettingsFields::kScaledToFit);
-    settings.setUseStandardScale(false);
-    settings.setCustomPrintScale(printer.scaleNumerator, printer.scaleDenominator);
-}
-
-void writePlotSettings(const DocLayout& source, OdDbLayout& layout, OdDbDatabase& database)
-{
-    layout.setPlotSettingsName(source.printerSettings.name);
-    layout.setLIMMIN(toKit(source.limitsMin));
-    layout.setLIMMAX(toKit(source.limitsMax));
-    writePaper(source, layout, database.header().pstylemode);
-    writePlotArea(source.printerSettings, layout);
-    writeXProperties(source, layout, database);
-}
 
 OdDbViewport& overallViewportOf(const OdDbLayout& layout, OdDbBlockTableRecord& block)
 {
@@ -62,60 +33,134 @@ void writeSheetView(const DocView& view, OdDbViewport& viewport)
     viewport.setHeight(view.height);
 }
 
-} // namespace
-
-OdDbBlockTableRecord& LayoutWriter::writeModelLayout(const DocLayout& source)
+/// The model's view is that of the active viewport of the screen; there may be none.
+void writeModelView(const DocView& view, const OdDbDatabase& database)
 {
-    OdDbBlockTableRecord& block = database_.modelSpace();
-    database_.header().pstylemode = source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1;
-    writePlotSettings(source, block.getLayoutId().openObjectChecked<OdDbLayout>(), database_);
-    written_.insert(block.getLayoutId());
-
-    auto& screen = database_.getActiveViewportId().openObjectChecked<OdDbAbstractViewTableRecord>();
-    screen.setHeight(source.view.height); // before the view, so that the width follows
-    applyView(source.view, screen.fields().view);
-    return block;
+    if (const OdDbObjectId active = database.getActiveViewportId()) {
+        auto& screen = active.openObjectChecked<OdDbAbstractViewTableRecord>();
+        screen.setHeight(view.height); // before the view, so that the width follows
+        applyView(view, screen.fields().view);
+    }
 }
 
-OdDbBlockTableRecord& LayoutWriter::writePaperLayout(const DocLayout& source)
+/// The plot settings, and the view of the layout's space: through the screen's active viewport for the model, through
+/// the overall viewport of its block for a sheet, which gets one when it has none.
+void writePlotSettings(OdDbDatabase& database, OdDbLayout& layout, OdDbBlockTableRecord& block, const DocLayout& source,
+                       bool isModel)
 {
-    OdDbLayout& layout = findOrCreatePaperLayout(source.name);
-    database_.setCurrentLayout(layout.layoutName());
-    layout.setTabOrder(++paperLayoutCount_);
-    writePlotSettings(source, layout, database_);
-    written_.insert(layout.objectId());
+    using namespace printer_property;
+    constexpr OdGeVector2d kA4{210, 297};
+    const OdDbPlotSettingsValidator& validator = database.appServices().plotSettingsValidator();
+    const DocPrinterSettings& printer = source.printerSettings;
 
-    auto& block = layout.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
-    writeSheetView(source.view, overallViewportOf(layout, block));
-    return block;
-}
+    layout.setPlotSettingsName(printer.name);
+    layout.setLIMMIN(toKit(source.limitsMin));
+    layout.setLIMMAX(toKit(source.limitsMax));
+    validator.setStdScaleType(layout, PlotSettingsFields::kScaledToFit);
+    validator.setPlotType(layout, OdDbPlotType::Extents);
+    validator.setPlotPaperUnits(layout, OdDbPlotPaperUnits::Millimeters);
+    validator.setPlotRotation(layout, source.findIntProperty(kOrientation, kPortrait) == kLandscape ? 1 : 0);
+    validator.setClosestMediaName(layout, source.findRealProperty(kPaperWidth, kA4.x),
+                                  source.findRealProperty(kPaperHeight, kA4.y), OdDbPlotPaperUnits::Millimeters,
+                                  /*matchPrintableArea*/ false);
+    validator.setCurrentStyleSheet(
+        layout, source.findStringProperty(kStyleSheet, database.getPSTYLEMODE() ? "acad.ctb" : "acad.stb"));
 
-void LayoutWriter::finish(std::string_view activeLayout)
-{
-    constexpr std::int32_t kDefaultPaperLayouts = 2;
-    if (paperLayoutCount_ > kDefaultPaperLayouts)
-        deleteSpareLayouts();
-    database_.setCurrentLayout(database_.findLayoutNamed(activeLayout) ? activeLayout : OdDbLayout::kModel);
+    if (isModel)
+        writeModelView(source.view, database);
+    else
+        writeSheetView(source.view, overallViewportOf(layout, block));
+
+    validator.setUseStandardScale(layout, false);
+    if (printer.windowMin == Point2d() && printer.windowMax == Point2d()) {
+        validator.setPlotType(layout, OdDbPlotType::Extents);
+    } else {
+        validator.setPlotType(layout, OdDbPlotType::Window);
+        validator.setPlotWindowArea(layout, toKit(printer.windowMin), toKit(printer.windowMax));
+    }
+    validator.setCustomPrintScale(layout, printer.scaleNumerator, printer.scaleDenominator);
+    validator.setPlotCfgName(layout, source.findStringProperty(kPrinterName, ""),
+                             source.findStringProperty(kPaperName, ""));
 }
 
 /// A sheet that bears the model's name gets another, or its entities would land in the model.
-OdDbLayout& LayoutWriter::findOrCreatePaperLayout(const std::string& name)
+OdDbLayout& findOrCreatePaperLayout(OdDbDatabase& database, const std::string& name, unsigned& lastFreeNumber)
 {
     if (equalsIgnoreCase(name, OdDbLayout::kModel))
-        return database_.createLayout(freeLayoutName(database_, lastFreeNumber_));
-    OdDbLayout* layout = database_.findLayoutNamed(name);
+        return database.createLayout(freeLayoutName(database, lastFreeNumber));
+    OdDbLayout* layout = database.findLayoutNamed(name);
     if (!layout)
-        return database_.createLayout(name);
+        return database.createLayout(name);
     if (layout->layoutName() != name)
-        database_.renameLayout(name, name);
+        database.renameLayout(name, name);
     return *layout;
 }
 
-void LayoutWriter::deleteSpareLayouts()
+/// Deletes the sheets that the document has not named.
+void deleteSpareLayouts(OdDbDatabase& database, std::span<const std::string> kept)
 {
-    for (const OdDbDictionary::Entry& entry : database_.namedDictionary(root_key::kLayouts).entries())
-        if (!written_.contains(entry.id))
-            database_.deleteLayout(entry.key);
+    const OdDbObjectId model = database.getModelSpaceId();
+    for (const OdDbDictionary::Entry& entry : database.namedDictionary(root_key::kLayouts).entries()) {
+        const auto* layout = entry.id.openObject<OdDbLayout>();
+        if (layout && layout->blockTableRecordId() != model && indexOfName(kept, layout->layoutName()) < 0)
+            database.deleteLayout(entry.key);
+    }
+}
+
+} // namespace
+
+int indexOfName(std::span<const std::string> names, std::string_view name)
+{
+    const auto found =
+        std::ranges::find_if(names, [&](const std::string& each) { return equalsIgnoreCase(each, name); });
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+bool readModelLayout(ExportContext& context, ExchangeArchive& archive)
+{
+    OdDbDatabase& database = context.database();
+    OdDbBlockTableRecord& block = database.modelSpace();
+    auto& layout = block.getLayoutId().openObjectChecked<OdDbLayout>();
+
+    DocLayout source;
+    source.Serialize(archive);
+
+    database.setPSTYLEMODE(source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1);
+    writeXProperties(source, layout, database);
+    writePlotSettings(database, layout, block, source, /*isModel*/ true);
+    return readEntityList(context, block, archive);
+}
+
+bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive)
+{
+    constexpr std::size_t kDefaultPaperLayouts = 2;
+
+    OdDbDatabase& database = context.database();
+    database.setTILEMODE(false);
+
+    std::vector<std::string> names;
+    unsigned lastFreeNumber = 0;
+    DocLayout source;
+    for (std::size_t left = archive.readCount(); left > 0; --left) {
+        archive.skip(sizeof(DocType));
+        source.Reset();
+        source.Serialize(archive);
+
+        OdDbLayout& layout = findOrCreatePaperLayout(database, source.name, lastFreeNumber);
+        database.setCurrentLayout(layout.layoutName());
+        layout.setTabOrder(static_cast<std::int32_t>(names.size() + 1));
+        writeXProperties(source, layout, database);
+        auto& block = layout.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
+        writePlotSettings(database, layout, block, source, /*isModel*/ false);
+
+        if (!readEntityList(context, block, archive))
+            return false;
+        names.emplace_back(layout.layoutName());
+    }
+
+    if (names.size() > kDefaultPaperLayouts)
+        deleteSpareLayouts(database, names);
+    return true;
 }
 
 } // namespace zkx

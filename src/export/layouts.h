@@ -1,33 +1,23 @@
 #pragma once
 
-#include "kit/db/database.h"
-#include "model/doc_layout.h"
+#include "export/export_context.h"
+#include "platform/exchange_archive.h"
 
-#include <unordered_set>
+#include <span>
+#include <string>
+#include <string_view>
 
+/// The document's layouts as those of the drawing, with their plot settings, views and entities.
 namespace zkx {
 
-/// Makes the document's layouts those of the drawing, with their plot settings and views.
-class LayoutWriter {
-public:
-    explicit LayoutWriter(OdDbDatabase& database) : database_(database) {}
+/// The model layout, which has no type code in front of it, and the model's entity list. False when the list fails.
+bool readModelLayout(ExportContext& context, ExchangeArchive& archive);
 
-    /// These answer the block that takes the layout's entities. The model comes first.
-    OdDbBlockTableRecord& writeModelLayout(const DocLayout& source);
-    OdDbBlockTableRecord& writePaperLayout(const DocLayout& source);
+/// The list of sheets, each with its entity list; each in turn is made current. When the document has more than two,
+/// the drawing's other sheets are deleted. False when a list fails.
+bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive);
 
-    /// Deletes the default layouts that a document of more than two sheets has not used, and makes `activeLayout`
-    /// current: the model, when there is none of that name.
-    void finish(std::string_view activeLayout);
-
-private:
-    OdDbLayout& findOrCreatePaperLayout(const std::string& name);
-    void deleteSpareLayouts();
-
-    OdDbDatabase& database_;
-    std::unordered_set<OdDbObjectId> written_;
-    std::int32_t paperLayoutCount_ = 0;
-    unsigned lastFreeNumber_ = 0;
-};
+/// The position of `name` in `names`, in any case; -1 when it is not there.
+int indexOfName(std::span<const std::string> names, std::string_view name);
 
 } // namespace zkx

@@ -1,22 +1,29 @@
 #include "export/table_records.h"
 
 #include "export/doc_values.h"
+#include "export/entity_list.h"
 #include "export/xdata_writers.h"
 
 namespace zkx {
 namespace {
 
+/// Its dashes have no text styles yet.
 OdGiLinetype patternOf(const DocLinetype& linetype)
 {
-    OdGiLinetype pattern{.patternLength = linetype.patternLength};
-    for (const DocLinetypeDash& dash : linetype.dashes())
-        pattern.dashes.push_back({.length = dash.length,
-                                  .flags = static_cast<std::uint16_t>(dash.flags),
-                                  .shapeNumber = dash.shapeNumber,
-                                  .scale = dash.scale,
-                                  .rotation = dash.rotation,
-                                  .offset = toKit(dash.offset).asVector(),
-                                  .text = OdString(dash.text.view())});
+    const auto dashes = linetype.dashes();
+    OdGiLinetype pattern;
+    pattern.setNumDashes(dashes.size());
+    pattern.setPatternLength(linetype.patternLength);
+    for (std::size_t i = 0; i < dashes.size(); ++i) {
+        const DocLinetypeDash& dash = dashes[i];
+        pattern.setDashAt(i, {.length = dash.length,
+                              .flags = static_cast<std::uint16_t>(dash.flags),
+                              .shapeNumber = dash.shapeNumber,
+                              .scale = dash.scale,
+                              .rotation = dash.rotation,
+                              .offset = toKit(dash.offset).asVector(),
+                              .text = OdString(dash.text.view())});
+    }
     return pattern;
 }
 
@@ -37,7 +44,7 @@ void applyDimensionLines(const DocDimStyle& style, DimensionVariables& variables
 void applyDimensionText(const DocDimStyle& style, DimensionVariables& variables, const ExportContext& context)
 {
     variables.dimtxsty = context.findTextStyleId(style.textStyleName);
-    variables.dimtxt = usableTextHeight(style.dimtxt, variables.dimtxsty);
+    variables.dimtxt = style.dimtxt;
     variables.dimclrt = colorWordToCmColor(style.dimclrt);
     variables.dimgap = style.dimgap;
     variables.dimjust = style.dimjust;
@@ -80,13 +87,17 @@ template <class Block> OdDbBlockTableRecord& findOrAddBlock(const Block& block, 
 
 } // namespace
 
-void createLinetypeRecords(const ExportContext& context)
+bool createLinetypeRecords(const ExportContext& context)
 {
     OdDbLinetypeTable& table = context.database().linetypes();
     for (const DocLinetype& linetype : context.header().linetypes.entries()) {
-        if (const std::string_view name = linetype.name.view(); !name.empty() && !table.has(name))
-            table.getOrAdd(name).fields() = {OdString(linetype.description.view()), patternOf(linetype)};
+        if (const std::string_view name = linetype.name.view(); !name.empty() && !table.has(name)) {
+            OdDbLinetypeTableRecord& record = table.getOrAdd(name);
+            record.setComments(OdString(linetype.description.view()));
+            record.setGiLinetype(patternOf(linetype));
+        }
     }
+    return true;
 }
 
 void relinkLinetypeTextStyles(const ExportContext& context)
@@ -101,7 +112,7 @@ void relinkLinetypeTextStyles(const ExportContext& context)
             // Other bits may stand beside the text's or the shape's, as absolute rotation does, or the 8 that
             // files of release 14 add to a text: each such dash needs its style.
             const OdDbObjectId style = database.textStyles().getIdAt(dashes[i].textStyleName.view());
-            if (style && dashes[i].flags & (DocLinetypeDash::kText | DocLinetypeDash::kShape))
+            if (style && record->getGiLinetype().dashAt(i).flags & (OdGiLinetypeDash::kText | OdGiLinetypeDash::kShape))
                 record->setShapeStyleAt(i, style);
         }
     }
@@ -131,7 +142,7 @@ void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& contex
     record.setFont({.typeface = style.font,
                     .isBold = (style.fontStyle & DocTextStyle::kBold) != 0,
                     .isItalic = (style.fontStyle & DocTextStyle::kItalic) != 0,
-                    .characterSet = windowsCharacterSetOf(context.database().header().dwgcodepage)});
+                    .characterSet = windowsCharacterSetOf(context.database().getDWGCODEPAGE())});
     if (style.fontStyle & DocTextStyle::kUnderlined)
         record.fields().isUnderlined = true;
     writeXProperties(style, record, context.database());
@@ -143,6 +154,7 @@ void writeDimStyleRecord(const DocDimStyle& style, const ExportContext& context)
     applyDimensionLines(style, record.fields(), context);
     applyDimensionText(style, record.fields(), context);
     applyDimensionUnits(style, record.fields());
+    record.fields().dimtxt = usableTextHeight(record.getDIMTXT(), record.getDIMTXSTY());
     writeXProperties(style, record, context.database());
 }
 
@@ -151,19 +163,21 @@ void announceBlock(const DocBlockName& block, const ExportContext& context)
     findOrAddBlock(block, context);
 }
 
-OdDbBlockTableRecord& writeBlockRecord(const DocBlock& block, const ExportContext& context)
+bool writeBlockRecord(const DocBlock& block, ExportContext& context, ExchangeArchive& archive)
 {
     OdDbBlockTableRecord& record = findOrAddBlock(block, context);
     if (block.isExternalReference != 0)
         record.setPathName(block.externalPath);
     record.setOrigin(toKit(block.basePoint));
     writeXProperties(block, record, context.database());
-    return record;
+    if (block.isExternalReference == 0 && !readEntityList(context, record, archive))
+        return false;
+    return true;
 }
 
 double usableTextHeight(double height, OdDbObjectId textStyle)
 {
-    if (height == 0)
+    if (height == 0 && textStyle)
         height = textStyle.openObjectChecked<OdDbTextStyleTableRecord>().textSize();
     return height == 0 ? 1 : height;
 }

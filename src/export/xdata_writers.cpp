@@ -17,12 +17,16 @@ using Items = OdArray<OdResBuf>;
 OdResBuf takeTextItem(std::string_view& text, CodePage page)
 {
     const std::size_t length = page.wholeCharacters(text, kMaxItemLength).size();
-    return {xdata::kString, OdString(std::exchange(text, text.substr(length)).substr(0, length))};
+    OdResBuf item = OdResBuf::create(xdata::kString);
+    item.setString(OdString(std::exchange(text, text.substr(length)).substr(0, length)));
+    return item;
 }
 
 OdResBuf longItem(std::int32_t value)
 {
-    return {xdata::kInt32, std::int64_t{value}};
+    OdResBuf item = OdResBuf::create(xdata::kInt32);
+    item.setInt32(value);
+    return item;
 }
 
 /// The import leaves out the mark of an added viewport too, but the host may write it.
@@ -35,7 +39,7 @@ void appendChunks(Items& items, std::string_view bytes)
 {
     do {
         const std::string_view chunk = bytes.substr(0, XValue::kMaxChunkLength);
-        items.push_back({xdata::kBinary, OdBinaryData(chunk.begin(), chunk.end())});
+        appendResBuf(items, xdata::kBinary).setBinaryChunk(OdBinaryData(chunk.begin(), chunk.end()));
         bytes.remove_prefix(chunk.size());
     } while (!bytes.empty());
 }
@@ -48,16 +52,17 @@ void appendValue(Items& items, const XValue& value, CodePage page)
         using enum PropertyKind;
     case Text: return items.push_back(textItem(*bytes, page));
     case Binary: return appendChunks(items, *bytes);
-    case Handle: return items.push_back({code, OdDbHandle::fromString(*bytes)});
+    case Handle: return appendResBuf(items, code).setHandle(OdDbHandle::fromString(*bytes));
     case Point:
     case Position:
     case Displacement:
-    case Direction: return items.push_back({code, toKit(std::get<Point3d>(value.data))});
+    case Direction: return appendResBuf(items, code).setPoint3d(toKit(std::get<Point3d>(value.data)));
     case Real:
     case Distance:
-    case Scale: return items.push_back({code, std::get<double>(value.data)});
-    case Integer: return items.push_back({code, std::int64_t{std::int16_t(std::get<std::int32_t>(value.data))}});
-    case Long: return items.push_back(longItem(std::get<std::int32_t>(value.data)));
+    case Scale: return appendResBuf(items, code).setDouble(std::get<double>(value.data));
+    case Integer:
+        return appendResBuf(items, code).setInt16(static_cast<std::int16_t>(std::get<std::int32_t>(value.data)));
+    case Long: return appendResBuf(items, code).setInt32(std::get<std::int32_t>(value.data));
     }
 }
 
@@ -75,6 +80,12 @@ std::string withPlainLineFeeds(std::string_view text)
 OdResBuf textItem(std::string_view text, CodePage page)
 {
     return takeTextItem(text, page);
+}
+
+OdResBuf& appendResBuf(OdArray<OdResBuf>& items, std::int16_t groupCode)
+{
+    items.push_back(OdResBuf::create(groupCode));
+    return items.back();
 }
 
 void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbDatabase& database)

@@ -29,4 +29,7 @@ void addMarkerXData(std::string_view application, OdDbObject& target);
 /// An item of as much of `text` as fits.
 OdResBuf textItem(std::string_view text, CodePage page);
 
+/// A new item of that code behind the last of `items`, for its value to be set.
+OdResBuf& appendResBuf(OdArray<OdResBuf>& items, std::int16_t groupCode);
+
 } // namespace zkx

@@ -63,13 +63,15 @@ std::uint8_t windowsCharacterSetOf(int codePageIndex)
 
 std::int16_t codePageIndexFromLocale()
 {
-    const CodePage ansi = ansiCodePage();
-    const std::string number = std::to_string(ansi.windowsNumber());
-    for (std::int16_t index = 1; index < ansi.index() && ansi.windowsNumber() != 0; ++index) {
-        if (CodePage::fromIndex(index).name().find(number) != std::string_view::npos)
-            return index;
+    const std::uint16_t number = ansiCodePage().windowsNumber();
+    if (number == 0)
+        return 0;
+    const std::string text = std::to_string(number);
+    for (int index = 1; index <= CodePage::kLastIndex; ++index) {
+        if (CodePage::fromIndex(index).name().find(text) != std::string_view::npos)
+            return static_cast<std::int16_t>(index);
     }
-    return static_cast<std::int16_t>(ansi.index());
+    return 0;
 }
 
 void DocHeader::Reset()

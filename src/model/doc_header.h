@@ -17,7 +17,8 @@ namespace zkx {
 /// first ANSI page, and that of the last page beyond it.
 std::uint8_t windowsCharacterSetOf(int codePageIndex);
 
-/// The code-page index that a drawing which names none is taken to have: that of the host's ANSI code page.
+/// The code-page index that a drawing which names none is taken to have: the first of the table whose name holds the
+/// number of the host's ANSI code page ("dos932" before "ansi_932"); 0 when none does.
 std::int16_t codePageIndexFromLocale();
 
 /// The settings of the whole drawing, and the first record of the stream. Switches are 1 for on.

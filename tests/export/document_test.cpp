@@ -35,13 +35,19 @@ TEST(Export, EntitiesKeepTheirHandlesAndProperties)
 
 TEST(Export, TheHostsSpecialColourIndicesAreTheReverseOfADrawings)
 {
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-        {0xC3000000, 0xC0000000}, {0xC0123456, 0xC0000000}, {0xC3000100, 0xC1000000},
-        {0xC1000000, 0xC1000000}, {0xC3000005, 0xC3000005}, {0x0000FF00, 0xC200FF00},
+    struct Case {
+        std::uint32_t word, drawingWord;
+        std::int16_t index; ///< that a drawing's reader without true colours gets
     };
-    for (const auto& entry : cases) {
-        const Exported drawing({with<DocPoint>([&](auto& point) { point.color = {entry.first}; })});
-        EXPECT_EQ(drawing.at(0).color().word(), entry.second);
+    const Case cases[] = {
+        {0xC3000000, 0xC0000000, 256}, {0xC0123456, 0xC0000000, 256}, {0xC3000100, 0xC1000000, 0},
+        {0xC1000000, 0xC1000000, 0},   {0xC3000005, 0xC3000005, 5},   {0x0000FF00, 0xC200FF00, 3},
+        {0xC2FF8000, 0xC2FF8000, 30},
+    };
+    for (const Case& entry : cases) {
+        const Exported drawing({with<DocPoint>([&](auto& point) { point.color = {entry.word}; })});
+        EXPECT_EQ(drawing.at(0).color().word(), entry.drawingWord);
+        EXPECT_EQ(drawing.at(0).color().colorIndex(), entry.index) << std::hex << entry.word;
     }
 }
 

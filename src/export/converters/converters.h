@@ -1,6 +1,14 @@
 #pragma once
 
 #include "export/entity_list.h"
+#include "model/doc_block.h"
+#include "model/doc_dimension.h"
+#include "model/doc_figures.h"
+#include "model/doc_hatch.h"
+#include "model/doc_image.h"
+#include "model/doc_layout.h"
+#include "model/doc_polyline.h"
+#include "model/doc_text.h"
 
 /// One converter for each class of entity that a list may hold. It makes one entity or more through `list`, or raises
 /// an OdError whose detail tells the user why it can't. The source has a unit normal, and is the converter's to use up.

@@ -24,7 +24,10 @@ OdDbObjectId addDefinition(DocImage& source, ExportContext& context)
     definition->setSourceFileName(source.fileName);
     definition->setImage({std::trunc(source.pixelWidth), std::trunc(source.pixelHeight)});
 
-    OdDbDictionary& dictionary = context.database().namedDictionary(root_key::kImages);
+    OdDbObjectId dictionaryId = OdDbRasterImageDef::imageDictionary(context.database());
+    if (!dictionaryId)
+        dictionaryId = OdDbRasterImageDef::createImageDictionary(context.database());
+    auto& dictionary = dictionaryId.openObjectChecked<OdDbDictionary>();
     const auto isTaken = [&](std::string_view name) { return !dictionary.getAt(name).isNull(); };
     const std::string name = imageNameFromPath(source.fileName);
     return dictionary.setAt(isTaken(name) ? context.imageNumbers().freeName(name, isTaken) : name, definition);

@@ -56,6 +56,23 @@ std::uint32_t OdCmColor::word() const
     return isByACI() ? method | static_cast<std::uint16_t>(index_) : method;
 }
 
+void OdCmColor::setColorMethod(Method method)
+{
+    switch (method) {
+    case Method::ByLayer: *this = {}; return;
+    case Method::ByBlock: *this = byBlock(); return;
+    case Method::ByAci: *this = fromIndex(index_); return;
+    case Method::ByColor: *this = fromRgb(rgb()); return;
+    }
+}
+
+void OdCmColor::setPart(std::uint8_t OdRgb::* part, std::uint8_t value)
+{
+    rgb_.*part = value;
+    if (isTrue_)
+        index_ = odNearestColorIndex(rgb_);
+}
+
 OdRgb OdCmColor::rgb() const
 {
     if (isTrue_)

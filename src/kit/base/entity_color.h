@@ -55,6 +55,13 @@ public:
     constexpr std::int16_t colorIndex() const { return index_; }
     constexpr void setColorIndex(std::int16_t index) { *this = fromIndex(index); }
 
+    /// By layer and by block are whole colours. An index keeps the number it has; a true colour starts as the colour
+    /// that the index shows, and its parts are set one by one.
+    void setColorMethod(Method method);
+    void setRed(std::uint8_t red) { setPart(&OdRgb::red, red); }
+    void setGreen(std::uint8_t green) { setPart(&OdRgb::green, green); }
+    void setBlue(std::uint8_t blue) { setPart(&OdRgb::blue, blue); }
+
     /// For an index, its standard colour; the foreground's when it has none.
     OdRgb rgb() const;
     std::uint8_t red() const { return rgb().red; }
@@ -65,6 +72,9 @@ public:
 
 private:
     constexpr OdCmColor(std::int16_t index, bool isTrue, OdRgb rgb) : index_(index), isTrue_(isTrue), rgb_(rgb) {}
+
+    /// A part of a true colour, whose stand-in index follows.
+    void setPart(std::uint8_t OdRgb::* part, std::uint8_t value);
 
     std::int16_t index_ = kByLayer;
     bool isTrue_ = false;

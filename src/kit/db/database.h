@@ -149,6 +149,8 @@ public:
     OdDbObjectId getActiveViewportId() const { return viewports().getIdAt(OdDbViewportTableRecord::kActive); }
     OdDbBlockTableRecord& modelSpace() const { return getModelSpaceId().openObjectChecked<OdDbBlockTableRecord>(); }
 
+    OdDbObjectId getRegAppTableId() const { return regApps().objectId(); }
+
     /// Adds the application unless it is there.
     void newRegApp(std::string_view name) { regApps().getOrAdd(name); }
 
@@ -184,6 +186,12 @@ public:
     HeaderVariables& header() { return header_; }
     const HeaderVariables& header() const { return header_; }
     CodePage codePage() const { return CodePage::fromIndex(header_.dwgcodepage); }
+
+    // Header variables that others depend on. Setting TILEMODE switches no layout; `setCurrentLayout` does.
+    std::int16_t getDWGCODEPAGE() const { return header_.dwgcodepage; }
+    bool getPSTYLEMODE() const { return header_.pstylemode; }
+    void setPSTYLEMODE(bool colorDependent) { header_.pstylemode = colorDependent; }
+    void setTILEMODE(bool modelIsCurrent) { header_.tilemode = modelIsCurrent; }
 
     OdDbSummaryInfo& summaryInfo() { return summary_; }
     const OdDbSummaryInfo& summaryInfo() const { return summary_; }

@@ -10,6 +10,7 @@
 namespace zkx {
 
 class OdDbDatabase;
+class OdDbPlotSettingsValidator;
 
 /// Shows how far a long job has come. This base shows nothing.
 class OdDbHostAppProgressMeter {
@@ -53,6 +54,9 @@ public:
 
     /// The bare name of the file of a TrueType face; empty when there is none.
     virtual std::string substituteFont(const OdTtfDescriptor&) { return {}; }
+
+    /// Through which plot settings are set.
+    const OdDbPlotSettingsValidator& plotSettingsValidator() const;
 
     /// Good until `renewPatternManager`, which forgets all patterns.
     OdHatchPatternManager& patternManager() { return patterns_; }

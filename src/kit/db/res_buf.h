@@ -19,6 +19,17 @@ struct OdResBuf {
     std::int16_t groupCode = 0;
     Value value;
 
+    /// An empty text under that code, until a setter gives it its value.
+    static OdResBuf create(std::int16_t code) { return {code, OdString()}; }
+
+    void setString(OdString text) { value = std::move(text); }
+    void setDouble(double number) { value = number; }
+    void setInt16(std::int16_t number) { value = std::int64_t{number}; }
+    void setInt32(std::int32_t number) { value = std::int64_t{number}; }
+    void setPoint3d(const OdGePoint3d& point) { value = point; }
+    void setHandle(OdDbHandle handle) { value = handle; }
+    void setBinaryChunk(OdBinaryData bytes) { value = std::move(bytes); }
+
     const OdString& getString() const { return get<OdString>(); }
     double getDouble() const { return get<double>(); }
     std::int16_t getInt16() const { return static_cast<std::int16_t>(get<std::int64_t>()); }

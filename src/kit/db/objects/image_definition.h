@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/db/database.h"
 #include "kit/db/object.h"
 
 namespace zkx {
@@ -21,6 +22,11 @@ public:
 
     /// Declares the size in pixels; the file is not read.
     void setImage(const OdGeVector2d& pixels) { fields_.pixels = pixels; }
+
+    /// The dictionary of a drawing's definitions, under the root dictionary; null when the drawing has none.
+    static OdDbObjectId imageDictionary(const OdDbDatabase& database);
+    /// Answers the one that is there, when there is one.
+    static OdDbObjectId createImageDictionary(OdDbDatabase& database);
 };
 
 /// Tells a definition of one image that shows it. That image is its owner.

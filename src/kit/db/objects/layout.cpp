@@ -1,4 +1,5 @@
 #include "kit/db/objects/layout.h"
+#include "kit/db/objects/plot_settings_validator.h"
 
 #include "kit/db/tables/block_record.h"
 
@@ -25,6 +26,14 @@ void OdDbPlotSettings::setCustomPrintScale(double paper, double drawing)
 void OdDbPlotSettings::setUseStandardScale(bool on)
 {
     setFlag(fields_.flags, PlotSettingsFields::kUseStandardScale, on);
+}
+
+void OdDbPlotSettingsValidator::setClosestMediaName(OdDbPlotSettings& settings, double width, double height,
+                                                    OdDbPlotPaperUnits units, bool /*matchPrintableArea*/) const
+{
+    constexpr double kMillimetersPerInch = 25.4;
+    const double toMillimeters = units == OdDbPlotPaperUnits::Inches ? kMillimetersPerInch : 1;
+    settings.setPlotPaperSize({width * toMillimeters, height * toMillimeters});
 }
 
 OdDbObjectId OdDbLayout::overallViewportId() const

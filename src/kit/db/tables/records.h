@@ -57,6 +57,14 @@ struct OdGiLinetypeDash {
 struct OdGiLinetype {
     double patternLength = 0;
     OdArray<OdGiLinetypeDash> dashes;
+
+    /// New dashes are dots.
+    void setNumDashes(std::size_t count) { dashes.resize(count); }
+    void setPatternLength(double length) { patternLength = length; }
+
+    /// An index beyond the dashes raises OdResult::InvalidIndex.
+    void setDashAt(std::size_t index, OdGiLinetypeDash dash) { dashes[index] = std::move(dash); }
+    const OdGiLinetypeDash& dashAt(std::size_t index) const { return dashes[index]; }
 };
 
 struct LinetypeFields {
@@ -132,7 +140,11 @@ public:
 };
 
 class OdDbDimStyleTableRecord
-    : public OdDbClass<OdDbDimStyleTableRecord, OdDbSymbolTableRecord, OdDbKind::DimStyleRecord, DimensionVariables> {};
+    : public OdDbClass<OdDbDimStyleTableRecord, OdDbSymbolTableRecord, OdDbKind::DimStyleRecord, DimensionVariables> {
+public:
+    OdDbObjectId getDIMTXSTY() const { return fields_.dimtxsty; }
+    double getDIMTXT() const { return fields_.dimtxt; }
+};
 
 /// The name of an application that has extended data.
 class OdDbRegAppTableRecord : public OdDbClass<OdDbRegAppTableRecord, OdDbSymbolTableRecord, OdDbKind::RegAppRecord> {};

@@ -63,10 +63,9 @@ std::uint8_t windowsCharacterSetOf(int codePageIndex)
 
 std::int16_t codePageIndexFromLocale()
 {
-    const std::uint16_t number = ansiCodePage().windowsNumber();
-    if (number == 0)
+    const std::string text = localeAnsiCodePageText();
+    if (text.empty())
         return 0;
-    const std::string text = std::to_string(number);
     for (int index = 1; index <= CodePage::kLastIndex; ++index) {
         if (CodePage::fromIndex(index).name().find(text) != std::string_view::npos)
             return static_cast<std::int16_t>(index);

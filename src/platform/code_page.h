@@ -64,6 +64,10 @@ private:
 /// value "AnsiCodePage", and 1252 when that is not set.
 unsigned hostAnsiCodePageNumber();
 
+/// The number of the default ANSI code page of the user's locale, as text; empty when the system can't tell. On
+/// Windows the system's locale answers; elsewhere the host's ANSI code page stands for it.
+std::string localeAnsiCodePageText();
+
 /// The code page of the host's texts: 1252 until another is set.
 CodePage ansiCodePage();
 void setAnsiCodePage(CodePage page);

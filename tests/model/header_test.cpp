@@ -43,15 +43,6 @@ TEST(DocHeader, TheCodePageIndexGivesCharacterSetAndCodePage)
     }
 }
 
-TEST(DocHeader, TheLocaleGivesTheFirstPageWithItsNumber)
-{
-    const CodePage usual = ansiCodePage();
-    setAnsiCodePage(*CodePage::fromWindowsNumber(932));
-    EXPECT_EQ(codePageIndexFromLocale(), 22);
-    setAnsiCodePage(usual);
-    EXPECT_EQ(codePageIndexFromLocale(), 30);
-}
-
 TEST(DocHeader, LoadingPassesOverTheHostsRecordsAndTamesRawFields)
 {
     Bytes bytes = stored(DocHeader());

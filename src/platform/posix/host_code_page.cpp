@@ -9,6 +9,12 @@ unsigned hostAnsiCodePageNumber()
     return static_cast<unsigned>(readUserValue(kAnsiCodePage, kUsual));
 }
 
+std::string localeAnsiCodePageText()
+{
+    const unsigned number = ansiCodePage().windowsNumber();
+    return number != 0 ? std::to_string(number) : std::string();
+}
+
 std::string oemToAnsi(std::string_view text)
 {
     const CodePage ansi = ansiCodePage();

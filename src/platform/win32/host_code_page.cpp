@@ -11,6 +11,16 @@ unsigned hostAnsiCodePageNumber()
     return GetACP();
 }
 
+std::string localeAnsiCodePageText()
+{
+    std::array<char, 12> text{};
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, text.data(), static_cast<int>(text.size())) ==
+        0)
+        return {};
+    text.back() = '\0';
+    return text.data();
+}
+
 std::string oemToAnsi(std::string_view text)
 {
     std::string converted(text);

@@ -31,9 +31,11 @@ DocLinetype convertLinetype(const OdDbLinetypeTableRecord& record, ImportContext
     return linetype;
 }
 
-/// A linetype without dashes gets no entry, and so counts as continuous.
+/// The drawing's linetypes over the built-in ones, which those of the same name replace. A linetype without dashes
+/// gets no entry, and so counts as continuous.
 void readLinetypes(ImportContext& context)
 {
+    context.header().linetypes.initLinetypes();
     for (const OdDbLinetypeTableRecord& record : context.database().linetypes().records()) {
         if (record.dashCount() > 0 && !DocLinetypeTable::reservedCode(record.getName()))
             context.header().linetypes.put(convertLinetype(record, context));

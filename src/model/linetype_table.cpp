@@ -67,10 +67,22 @@ DocLinetype makeLinetype(const LinetypeDefinition& definition)
 DocLinetypeTable DocLinetypeTable::builtIn()
 {
     DocLinetypeTable table;
-    table.entries_.reserve(std::size(kBuiltInLinetypes));
-    for (const LinetypeDefinition& definition : kBuiltInLinetypes)
-        table.put(makeLinetype(definition));
+    table.initLinetypes();
     return table;
+}
+
+void DocLinetypeTable::initLinetypes()
+{
+    freeLinetypes();
+    entries_.reserve(std::size(kBuiltInLinetypes));
+    for (const LinetypeDefinition& definition : kBuiltInLinetypes)
+        put(makeLinetype(definition));
+}
+
+void DocLinetypeTable::freeLinetypes()
+{
+    entries_.clear();
+    indexOfName_.clear();
 }
 
 void DocLinetypeTable::put(const DocLinetype& linetype)
@@ -121,7 +133,7 @@ std::string_view DocLinetypeTable::nameOf(LinetypeCode code) const
 void DocLinetypeTable::serializeLinetypes(ExchangeArchive& archive)
 {
     if (archive.isLoading())
-        *this = {};
+        freeLinetypes();
     archive.transferCounted(entries_);
     if (archive.isStoring())
         return;

@@ -52,8 +52,13 @@ static_assert(sizeof(DocLinetype) == 6320);
 /// The linetypes that codes refer to. Names are compared without regard to case.
 class DocLinetypeTable {
 public:
-    /// The 24 linetypes that every header starts with.
+    /// A table of the 24 linetypes that every header starts with.
     static DocLinetypeTable builtIn();
+
+    /// Empties the table, then fills it with those 24, each with the length of its pattern.
+    void initLinetypes();
+    /// Empties the table.
+    void freeLinetypes();
 
     /// The code of "BYLAYER", "BYBLOCK" or "CONTINUOUS", which have no entries.
     static std::optional<LinetypeCode> reservedCode(std::string_view name);

@@ -4,6 +4,8 @@
 #include "kit/db/entities/block_reference.h"
 #include "kit/db/entities/dimensions.h"
 #include "kit/db/entities/modeler_entity.h"
+#include "kit/db/entities/text.h"
+#include "kit/shapes/annotations/explode.h"
 #include "model/geometry.h"
 
 #include <fmt/core.h>
@@ -14,6 +16,12 @@ namespace {
 /// How many entities the preparation may add: a fixed number, and some more for each that the drawing has.
 constexpr std::size_t kFixedRoom = 1'000'000;
 constexpr std::size_t kRoomPerEntity = 64;
+
+/// A multiline text can split into a piece every few characters, each an entity that costs hundreds of times what its
+/// characters did. The pieces of all of them share a room of a fixed number, and one more for each so many bytes
+/// of the texts met.
+constexpr std::size_t kFixedTextRoom = 65'536;
+constexpr std::size_t kTextBytesPerPiece = 128;
 
 /// A dimension's picture may hold dimensions, even itself, and more than once: these end the chain and its branching.
 constexpr int kMaxGenerations = 32;
@@ -40,7 +48,7 @@ OdSmartPtr<OdDbBlockReference> makeCell(const OdDbMInsertBlock& grid, int column
 Preparation::Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
                          Omissions& omissions, std::size_t entityCount)
     : database_(database), selection_(selection), progress_(progress), omissions_(omissions), capture_(database),
-      room_(kFixedRoom + kRoomPerEntity * entityCount)
+      room_(kFixedRoom + kRoomPerEntity * entityCount), textRoom_(kFixedTextRoom)
 {
 }
 
@@ -168,9 +176,12 @@ bool Preparation::mayExplode(const OdDbEntity& entity, int generation)
 
 bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
 {
+    const OdDbMText* text = OdDbMText::cast(&entity);
     OdArray<OdDbEntityPtr> pieces;
     OdResult result = OdResult::NotApplicable;
     try {
+        if (text && !makeRoomForPiecesOf(*text))
+            return false;
         if (!entity.isAProxy())
             result = entity.explode(pieces);
     } catch (const OdError& error) {
@@ -180,7 +191,7 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
     }
 
     if (result == OdResult::Ok) {
-        if (!makeRoomFor(pieces.size(), entity))
+        if (!makeRoomFor(pieces.size(), entity, text ? &textRoom_ : nullptr))
             return false;
         for (const OdDbEntityPtr& piece : pieces)
             owner.appendEntity(piece);
@@ -191,14 +202,29 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
     return true;
 }
 
-bool Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source)
+bool Preparation::makeRoomForPiecesOf(const OdDbMText& text)
 {
-    if (newEntities > room_) {
-        omissions_.add(source,
-                       fmt::format("it would add {} entities, more than the drawing has room for", newEntities));
+    const std::size_t bytes = text.fields().contents.size();
+    textRoom_ += bytes / kTextBytesPerPiece;
+    const std::size_t mostPieces = bytes + 1;
+    return mostPieces <= std::min(room_, textRoom_) || hasRoomFor(countExplodedPieces(text), text, &textRoom_);
+}
+
+bool Preparation::hasRoomFor(std::size_t newEntities, const OdDbEntity& source, const std::size_t* textRoom)
+{
+    if (newEntities <= room_ && (!textRoom || newEntities <= *textRoom))
+        return true;
+    omissions_.add(source, fmt::format("it would add {} entities, more than the drawing has room for", newEntities));
+    return false;
+}
+
+bool Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source, std::size_t* textRoom)
+{
+    if (!hasRoomFor(newEntities, source, textRoom))
         return false;
-    }
     room_ -= newEntities;
+    if (textRoom)
+        *textRoom -= newEntities;
     return true;
 }
 

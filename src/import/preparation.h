@@ -11,13 +11,15 @@ namespace zkx {
 
 class OdDbMInsertBlock;
 class OdDbModelerEntity;
+class OdDbMText;
 
 /// Replaces the entities that have no converter by ones that have. What it makes goes to the end of the block in
 /// which the entity stood. Invisible entities are left as they are.
 ///
 /// Each step counts one on the meter for every block, and for every entity that is not yet replaced. An entity that
-/// would turn a small drawing into millions of entities is left as it is, and out of the document, and so is one
-/// whose explode raises an error; the omissions tell of both.
+/// would turn a small drawing into millions of entities is left as it is, and out of the document, and so is a
+/// multiline text that would split into many more pieces than its size is worth, and one whose explode raises an
+/// error; the omissions tell of them.
 class Preparation {
 public:
     enum class Dimensions { Keep, Explode };
@@ -56,8 +58,11 @@ private:
     /// False when the entity stays as it was.
     bool explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner);
 
-    /// False, and an omission, when there is none.
-    bool makeRoomFor(std::size_t newEntities, const OdDbEntity& source);
+    /// False, and an omission, when there is none. The pieces of a multiline text take room in `textRoom` too.
+    bool makeRoomFor(std::size_t newEntities, const OdDbEntity& source, std::size_t* textRoom = nullptr);
+    bool hasRoomFor(std::size_t newEntities, const OdDbEntity& source, const std::size_t* textRoom);
+    /// Whether its pieces will find room, counted before any is made when they might not.
+    bool makeRoomForPiecesOf(const OdDbMText& text);
 
     OdDbDatabase& database_;
     const Selection& selection_;
@@ -66,6 +71,7 @@ private:
     CaptureContext capture_;
     Dimensions dimensions_ = Dimensions::Keep;
     std::size_t room_;
+    std::size_t textRoom_; ///< Of the pieces of multiline texts.
     std::size_t nestedDimensions_ = 0;
     std::vector<Visited> visited_; ///< in the order of the blocks
 };

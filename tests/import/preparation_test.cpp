@@ -162,6 +162,27 @@ TEST_F(Preparing, AMultilineTextBecomesItsLinesUnlessItIsInvisible)
     EXPECT_LT(lines[1].anchor.y, lines[0].anchor.y);
 }
 
+/// Pieces of a few letters each cost the document hundreds of times what their letters cost the drawing.
+TEST_F(Preparing, AMultilineTextOfFarMorePiecesThanItsSizeIsWorthIsLeftOutAndToldOf)
+{
+    std::string paragraphs, words;
+    for (int n = 0; n < 70'000; ++n)
+        paragraphs += "ab\\P";
+    while (words.size() < paragraphs.size())
+        words += "seven words that wrap at forty letters ";
+    auto& crowded = add<OdDbMText>();
+    crowded.fields() = {.height = 1, .width = 0, .contents = paragraphs};
+    add<OdDbMText>().fields() = {.height = 1, .width = 40, .contents = words};
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    const auto texts = test::DecodedDocument(archive.storedBytes()).all<DocText>();
+    EXPECT_THAT(texts, SizeIs(testing::Gt(1000)));
+    EXPECT_THAT(texts, Each(Field(&DocText::text, Not("ab"))));
+    EXPECT_EQ(reader.omissions().summary(), "could not convert MTEXT with handle " + crowded.handle().toString() +
+                                                " (it would add 70000 entities, more than the drawing has room for)");
+}
+
 TEST_F(Preparing, ExplodingEndsEvenWhenAPictureHoldsItsOwnDimensionTwice)
 {
     auto& picture = database.blocks().getOrAdd("*D1");

@@ -1,6 +1,8 @@
 // The peak memory of each road through the module against the size of the one large record that a drawing holds.
 // Each road runs in a process of its own, whose peak resident size is the figure; "goal_MiB" is 100 MiB and 16 bytes
-// for each byte of the file. Roads: 0 `zkx dxf`, 1 opening and saving as DWG, 2 opening and plotting as SVG.
+// for each byte of the file. Roads: 0 `zkx dxf`, 1 opening and saving as DWG, 2 opening and plotting as SVG, 3 opening
+// alone. The multiline texts that split into a piece every few characters are those that a document of entities pays
+// most for.
 
 #include "zkxfiles/zkxfiles.h"
 
@@ -56,6 +58,52 @@ std::string multilineText(std::size_t bytes)
     return entity + fmt::format("1\n{}\n", rest);
 }
 
+/// `unit` again and again, in groups of 250 bytes, wrapping at a width of 40 letters.
+std::string multilineTextOf(std::string_view unit, std::size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + unit.size());
+    while (text.size() < bytes)
+        text += unit;
+    text.resize(bytes);
+    std::string entity = "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n41\n100\n";
+    std::string_view rest = text;
+    for (; rest.size() > kGroupBytes; rest.remove_prefix(kGroupBytes))
+        entity += fmt::format("3\n{}\n", rest.substr(0, kGroupBytes));
+    return entity + fmt::format("1\n{}\n", rest);
+}
+
+std::string shortParagraphs(std::size_t bytes)
+{
+    return multilineTextOf("abcd\\P", bytes);
+}
+
+std::string fractions(std::size_t bytes)
+{
+    return multilineTextOf("ab\\S1/2;", bytes);
+}
+
+std::string tabs(std::size_t bytes)
+{
+    return multilineTextOf("abc^I", bytes);
+}
+
+std::string coloursByTurns(std::size_t bytes)
+{
+    return multilineTextOf("{\\C1;ab}{\\C2;cd}", bytes);
+}
+
+std::string underlinesByTurns(std::size_t bytes)
+{
+    return multilineTextOf("ab\\Lcd\\l", bytes);
+}
+
+/// Each height a little more than the one before, so that no two stretches look the same.
+std::string everyFormatDiffers(std::size_t bytes)
+{
+    return multilineTextOf("\\H1.0001x;abc", bytes);
+}
+
 /// Points on a wave, about 40 bytes each.
 std::string pointsOf(std::size_t bytes, bool withZ)
 {
@@ -93,7 +141,7 @@ std::string hatch(std::size_t bytes)
                        count, points);
 }
 
-enum class Road { Dxf, Dwg, Svg };
+enum class Road { Dxf, Dwg, Svg, Open };
 
 using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
 
@@ -106,6 +154,8 @@ bool travel(Road road, const std::string& drawing, const std::string& output)
         zkxGlobalFree);
     if (!document)
         return false;
+    if (road == Road::Open)
+        return true;
     if (road == Road::Dwg)
         return SaveFromHandle(output.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(), nullptr, 0,
                               nullptr, nullptr) != 0;
@@ -141,7 +191,7 @@ template <std::string (*Record)(std::size_t)> void peakMemory(benchmark::State& 
         }))
         return state.SkipWithError("no room for the drawing");
     const auto size = std::filesystem::file_size(drawing);
-    const char* const extensions[] = {".dxf", ".dwg", ".svg"};
+    const char* const extensions[] = {".dxf", ".dwg", ".svg", ""};
     const std::string output = folder / (std::string("out") + extensions[state.range(0)]);
 
     std::optional<double> peak;
@@ -158,13 +208,19 @@ template <std::string (*Record)(std::size_t)> void peakMemory(benchmark::State& 
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"road", "MiB"})->Iterations(1)->Unit(benchmark::kMillisecond);
-    for (const int road : {0, 1, 2})
+    for (const int road : {0, 1, 2, 3})
         for (const int mebibytes : {1, 4, 16})
             benchmark->Args({road, mebibytes});
 }
 
 BENCHMARK(peakMemory<text>)->Name("PeakMemory/text")->Apply(sizes);
 BENCHMARK(peakMemory<multilineText>)->Name("PeakMemory/mtext")->Apply(sizes);
+BENCHMARK(peakMemory<shortParagraphs>)->Name("PeakMemory/mtext_paragraphs")->Apply(sizes);
+BENCHMARK(peakMemory<fractions>)->Name("PeakMemory/mtext_fractions")->Apply(sizes);
+BENCHMARK(peakMemory<tabs>)->Name("PeakMemory/mtext_tabs")->Apply(sizes);
+BENCHMARK(peakMemory<coloursByTurns>)->Name("PeakMemory/mtext_colours")->Apply(sizes);
+BENCHMARK(peakMemory<underlinesByTurns>)->Name("PeakMemory/mtext_underlines")->Apply(sizes);
+BENCHMARK(peakMemory<everyFormatDiffers>)->Name("PeakMemory/mtext_formats")->Apply(sizes);
 BENCHMARK(peakMemory<spline>)->Name("PeakMemory/spline")->Apply(sizes);
 BENCHMARK(peakMemory<polyline>)->Name("PeakMemory/polyline")->Apply(sizes);
 BENCHMARK(peakMemory<hatch>)->Name("PeakMemory/hatch")->Apply(sizes);

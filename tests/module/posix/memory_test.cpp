@@ -125,5 +125,42 @@ TEST(PeakMemory, AMultilineTextOfManyPiecesIsWrittenWithinAFewTimesItsSize)
     }
 }
 
+/// Split into a piece every few characters, each of which would be an entity of the host's document that costs
+/// hundreds of times its letters: such a text is left out of the document, with a notice, before its pieces are made.
+TEST(PeakMemory, AMultilineTextOfManyPiecesIsOpenedSavedAndPlottedWithinAFewTimesItsSize)
+{
+    const std::size_t bytes = ZKX_BOUNDED_ADDRESS_SPACE ? kMiB : kMiB / 16;
+    const ScratchFolder folder;
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"short paragraphs", "abcd\\P"},
+        {"fractions", "ab\\S1/2;"},
+        {"tabs", "abc^I"},
+        {"colours by turns", "{\\C1;ab}{\\C2;cd}"},
+        {"underlines by turns", "ab\\Lcd\\l"},
+        {"every look its own", "\\H1.0001x;abc"},
+        {"every word its own look", "\\H1.0001x;abc "},
+    };
+    for (const auto& [what, unit] : cases) {
+        const std::string contents = drawingOf(mtextOf(repeated(unit, bytes), 100));
+        const std::string drawing = folder.write("pieces.dxf", contents);
+        const auto road = [&] {
+            convertAndPlot(drawing, folder.path("pieces.svg"));
+            const Block document(
+                zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
+                zkxGlobalFree);
+            const std::string saved = folder.path("pieces.dwg");
+            if (!document || !SaveFromHandle(saved.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(),
+                                             nullptr, 0, nullptr, nullptr))
+                throw std::runtime_error(zkxGetLastErrorText());
+        };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
+        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+    }
+}
+
 } // namespace
 } // namespace zkx::test

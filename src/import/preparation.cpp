@@ -18,10 +18,11 @@ constexpr std::size_t kFixedRoom = 1'000'000;
 constexpr std::size_t kRoomPerEntity = 64;
 
 /// A multiline text can split into a piece every few characters, each an entity that costs hundreds of times what its
-/// characters did. The pieces of all of them share a room of a fixed number, and one more for each so many bytes
-/// of the texts met.
+/// characters did. The pieces of all of them share a room of a fixed number, and some more for each text met and
+/// one more for each so many bytes of it.
 constexpr std::size_t kFixedTextRoom = 65'536;
-constexpr std::size_t kTextBytesPerPiece = 128;
+constexpr std::size_t kTextRoomPerText = 64;
+constexpr std::size_t kTextBytesPerPiece = 96;
 
 /// A dimension's picture may hold dimensions, even itself, and more than once: these end the chain and its branching.
 constexpr int kMaxGenerations = 32;
@@ -205,7 +206,7 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
 bool Preparation::makeRoomForPiecesOf(const OdDbMText& text)
 {
     const std::size_t bytes = text.fields().contents.size();
-    textRoom_ += bytes / kTextBytesPerPiece;
+    textRoom_ += kTextRoomPerText + bytes / kTextBytesPerPiece;
     const std::size_t mostPieces = bytes + 1;
     return mostPieces <= std::min(room_, textRoom_) || hasRoomFor(countExplodedPieces(text), text, &textRoom_);
 }

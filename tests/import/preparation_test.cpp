@@ -183,6 +183,17 @@ TEST_F(Preparing, AMultilineTextOfFarMorePiecesThanItsSizeIsWorthIsLeftOutAndTol
                                                 " (it would add 70000 entities, more than the drawing has room for)");
 }
 
+TEST_F(Preparing, ManyShortMultilineTextsBecomeTheirLinesHoweverManyTheyAre)
+{
+    for (int n = 0; n < 40'000; ++n)
+        add<OdDbMText>().fields() = {.height = 1, .contents = "a\\Pb"};
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    EXPECT_THAT(test::DecodedDocument(archive.storedBytes()).all<DocText>(), SizeIs(80'000));
+    EXPECT_TRUE(reader.omissions().empty()) << reader.omissions().summary();
+}
+
 TEST_F(Preparing, ExplodingEndsEvenWhenAPictureHoldsItsOwnDimensionTwice)
 {
     auto& picture = database.blocks().getOrAdd("*D1");

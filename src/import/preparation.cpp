@@ -10,19 +10,26 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace zkx {
 namespace {
 
-/// How many entities the preparation may add: a fixed number, and some more for each that the drawing has.
-constexpr std::size_t kFixedRoom = 1'000'000;
-constexpr std::size_t kRoomPerEntity = 64;
+/// How many entities the preparation may add. Each costs a road some hundreds of bytes (a block reference about 550 on
+/// its way to a DWG, a line of text about 700 on its way to a plot), so a fixed number of them keeps any small drawing
+/// within 100 MiB, and one more for each so many bytes of the drawing within a few times its size.
+constexpr std::uint64_t kFixedRoom = 100'000;
+constexpr std::uint64_t kBytesPerPiece = 128;
+
+/// A cell's copy of an attribute costs what a piece does, and its text as much again for each so many bytes of it.
+constexpr std::uint64_t kAttributeBytesPerPiece = 64;
 
 /// A multiline text can split into a piece every few characters, each an entity that costs hundreds of times what its
 /// characters did. The pieces of all of them share a room of a fixed number, and some more for each text met and
 /// one more for each so many bytes of it.
-constexpr std::size_t kFixedTextRoom = 65'536;
-constexpr std::size_t kTextRoomPerText = 64;
-constexpr std::size_t kTextBytesPerPiece = 96;
+constexpr std::uint64_t kFixedTextRoom = 65'536;
+constexpr std::uint64_t kTextRoomPerText = 64;
+constexpr std::uint64_t kTextBytesPerPiece = 96;
 
 /// A dimension's picture may hold dimensions, even itself, and more than once: these end the chain and its branching.
 constexpr int kMaxGenerations = 32;
@@ -44,12 +51,24 @@ OdSmartPtr<OdDbBlockReference> makeCell(const OdDbMInsertBlock& grid, int column
     return cell;
 }
 
+/// The pieces that a grid would add: a reference and the copies of its attributes in every cell. It saturates rather
+/// than overflow, for a text DXF can give billions of cells.
+std::uint64_t piecesOf(const OdDbMInsertBlock& grid)
+{
+    std::uint64_t perCell = 1;
+    for (const auto& attribute : grid.attributes())
+        perCell += 1 + attribute->textString().size() / kAttributeBytesPerPiece;
+    const std::uint64_t cells = static_cast<std::uint64_t>(grid.columns()) * static_cast<std::uint64_t>(grid.rows());
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    return cells > kMost / perCell ? kMost : cells * perCell;
+}
+
 } // namespace
 
 Preparation::Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
-                         Omissions& omissions, std::size_t entityCount)
+                         Omissions& omissions, std::uint64_t drawingBytes)
     : database_(database), selection_(selection), progress_(progress), omissions_(omissions), capture_(database),
-      room_(kFixedRoom + kRoomPerEntity * entityCount), textRoom_(kFixedTextRoom)
+      room_(kFixedRoom + drawingBytes / kBytesPerPiece), textRoom_(kFixedTextRoom)
 {
 }
 
@@ -100,8 +119,7 @@ void Preparation::expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner)
     // A grid that makes nothing, or more than there is room for, stays where it is, and is not written.
     if (grid.columns() <= 0 || grid.rows() <= 0)
         return;
-    const std::size_t cells = static_cast<std::size_t>(grid.columns()) * static_cast<std::size_t>(grid.rows());
-    if (!makeRoomFor(cells * (1 + grid.attributes().size()), grid))
+    if (!makeRoomFor(piecesOf(grid), grid))
         return;
     for (int column = 0; column < grid.columns(); ++column) {
         for (int row = 0; row < grid.rows(); ++row)
@@ -205,13 +223,13 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
 
 bool Preparation::makeRoomForPiecesOf(const OdDbMText& text)
 {
-    const std::size_t bytes = text.fields().contents.size();
+    const std::uint64_t bytes = text.fields().contents.size();
     textRoom_ += kTextRoomPerText + bytes / kTextBytesPerPiece;
-    const std::size_t mostPieces = bytes + 1;
+    const std::uint64_t mostPieces = bytes + 1;
     return mostPieces <= std::min(room_, textRoom_) || hasRoomFor(countExplodedPieces(text), text, &textRoom_);
 }
 
-bool Preparation::hasRoomFor(std::size_t newEntities, const OdDbEntity& source, const std::size_t* textRoom)
+bool Preparation::hasRoomFor(std::uint64_t newEntities, const OdDbEntity& source, const std::uint64_t* textRoom)
 {
     if (newEntities <= room_ && (!textRoom || newEntities <= *textRoom))
         return true;
@@ -219,7 +237,7 @@ bool Preparation::hasRoomFor(std::size_t newEntities, const OdDbEntity& source, 
     return false;
 }
 
-bool Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source, std::size_t* textRoom)
+bool Preparation::makeRoomFor(std::uint64_t newEntities, const OdDbEntity& source, std::uint64_t* textRoom)
 {
     if (!hasRoomFor(newEntities, source, textRoom))
         return false;

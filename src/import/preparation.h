@@ -5,6 +5,7 @@
 #include "import/selection.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace zkx {
@@ -17,16 +18,16 @@ class OdDbMText;
 /// which the entity stood. Invisible entities are left as they are.
 ///
 /// Each step counts one on the meter for every block, and for every entity that is not yet replaced. An entity that
-/// would turn a small drawing into millions of entities is left as it is, and out of the document, and so is a
-/// multiline text that would split into many more pieces than its size is worth, and one whose explode raises an
-/// error; the omissions tell of them.
+/// would add more entities than there is room for, beyond what the drawing has, is left as it is, and out of the
+/// document, and so is a multiline text that would split into many more pieces than its size is worth, and one whose
+/// explode raises an error; the omissions tell of them.
 class Preparation {
 public:
     enum class Dimensions { Keep, Explode };
 
-    /// `entityCount` is the drawing's size before any step.
+    /// `drawingBytes` is the size of the drawing's file, which the room for what the steps add grows with.
     Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress, Omissions& omissions,
-                std::size_t entityCount);
+                std::uint64_t drawingBytes);
 
     /// Regions, bodies and solids become blocks of what they draw.
     void captureModelerEntities();
@@ -59,8 +60,8 @@ private:
     bool explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner);
 
     /// False, and an omission, when there is none. The pieces of a multiline text take room in `textRoom` too.
-    bool makeRoomFor(std::size_t newEntities, const OdDbEntity& source, std::size_t* textRoom = nullptr);
-    bool hasRoomFor(std::size_t newEntities, const OdDbEntity& source, const std::size_t* textRoom);
+    bool makeRoomFor(std::uint64_t newEntities, const OdDbEntity& source, std::uint64_t* textRoom = nullptr);
+    bool hasRoomFor(std::uint64_t newEntities, const OdDbEntity& source, const std::uint64_t* textRoom);
     /// Whether its pieces will find room, counted before any is made when they might not.
     bool makeRoomForPiecesOf(const OdDbMText& text);
 
@@ -70,8 +71,8 @@ private:
     Omissions& omissions_;
     CaptureContext capture_;
     Dimensions dimensions_ = Dimensions::Keep;
-    std::size_t room_;
-    std::size_t textRoom_; ///< Of the pieces of multiline texts.
+    std::uint64_t room_;
+    std::uint64_t textRoom_; ///< Of the pieces of multiline texts.
     std::size_t nestedDimensions_ = 0;
     std::vector<Visited> visited_; ///< in the order of the blocks
 };

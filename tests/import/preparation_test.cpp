@@ -84,6 +84,54 @@ TEST_F(Preparing, AGridTooLargeForTheDrawingIsLeftOutAloneAndToldOf)
     EXPECT_THAT(log, testing::EndsWith("; "));
 }
 
+/// A drawing read from no file is taken to be as large as its entities make it at the least: 32 bytes each.
+TEST_F(Preparing, TheRoomForAGridGrowsWithTheDrawing)
+{
+    const struct {
+        int lines;
+        std::int32_t columns, rows;
+        std::string_view omission;
+    } cases[] = {
+        {1, 320, 320, "would add 102400 entities"},
+        {10'000, 320, 320, ""},
+        {1, 65'536, 65'536, "would add 4294967296 entities"},
+    };
+    for (const auto& [lines, columns, rows, omission] : cases) {
+        OdDbDatabase drawing(this);
+        drawing.initialize();
+        const auto grid = OdDbMInsertBlock::createObject();
+        grid->fields() = {.columns = columns, .rows = rows};
+        drawing.modelSpace().appendEntity(grid);
+        for (int n = 0; n < lines; ++n)
+            drawing.modelSpace().appendEntity(OdDbLine::createObject());
+        ExchangeArchive stream;
+        DatabaseReader reader(drawing, {});
+        reader.writeDocumentFromDatabase(stream);
+        const test::DecodedDocument document(stream.storedBytes());
+        const std::size_t cells = omission.empty() ? static_cast<std::size_t>(columns) * rows : 0;
+        EXPECT_THAT(document.entities.at("Model"), SizeIs(lines + cells)) << columns << " x " << rows;
+        if (omission.empty())
+            EXPECT_TRUE(reader.omissions().empty()) << reader.omissions().summary();
+        else
+            EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr(omission));
+    }
+}
+
+/// Every cell holds its own copy of each attribute, and a long text costs as much as many entities.
+TEST_F(Preparing, TheAttributesOfAGridTakeRoomAsTheirTextsAreLong)
+{
+    auto& grid = add<OdDbMInsertBlock>();
+    grid.fields() = {.columns = 100, .rows = 100};
+    const auto attribute = OdDbAttribute::createObject();
+    attribute->setTextString(std::string(640, 'x'));
+    grid.appendAttribute(attribute);
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    EXPECT_THAT(test::DecodedDocument(archive.storedBytes()).all<DocInsert>(), IsEmpty());
+    EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr("would add 120000 entities"));
+}
+
 TEST_F(Preparing, WhatCanNotBeReplacedStaysOnItsLayer)
 {
     const OdDbObjectId walls = database.layers().getOrAdd("WALLS").objectId();

@@ -1,6 +1,7 @@
 #include "import/preparation.h"
 
 #include "import/capture/block_capture.h"
+#include "import/piece_weight.h"
 #include "kit/db/entities/block_reference.h"
 #include "kit/db/entities/dimensions.h"
 #include "kit/db/entities/modeler_entity.h"
@@ -20,9 +21,6 @@ namespace {
 /// within 100 MiB, and one more for each so many bytes of the drawing within a few times its size.
 constexpr std::uint64_t kFixedRoom = 100'000;
 constexpr std::uint64_t kBytesPerPiece = 128;
-
-/// A cell's copy of an attribute costs what a piece does, and its text as much again for each so many bytes of it.
-constexpr std::uint64_t kAttributeBytesPerPiece = 64;
 
 /// A multiline text can split into a piece every few characters, each an entity that costs hundreds of times what its
 /// characters did. The pieces of all of them share a room of a fixed number, and some more for each text met and
@@ -51,16 +49,32 @@ OdSmartPtr<OdDbBlockReference> makeCell(const OdDbMInsertBlock& grid, int column
     return cell;
 }
 
-/// The pieces that a grid would add: a reference and the copies of its attributes in every cell. It saturates rather
-/// than overflow, for a text DXF can give billions of cells.
-std::uint64_t piecesOf(const OdDbMInsertBlock& grid)
+/// `count` times `each`, or the largest number when that is larger.
+std::uint64_t saturatedProduct(std::uint64_t count, std::uint64_t each)
 {
-    std::uint64_t perCell = 1;
-    for (const auto& attribute : grid.attributes())
-        perCell += 1 + attribute->textString().size() / kAttributeBytesPerPiece;
-    const std::uint64_t cells = static_cast<std::uint64_t>(grid.columns()) * static_cast<std::uint64_t>(grid.rows());
     constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
-    return cells > kMost / perCell ? kMost : cells * perCell;
+    return each != 0 && count > kMost / each ? kMost : count * each;
+}
+
+/// What a grid would add: a reference and the copies of its attributes in every cell. A text DXF can give billions
+/// of cells.
+Preparation::Addition additionOf(const OdDbMInsertBlock& grid)
+{
+    Preparation::Addition cell{.entities = 1, .weight = 1};
+    for (const auto& attribute : grid.attributes()) {
+        ++cell.entities;
+        cell.weight += weightOf(*attribute);
+    }
+    const std::uint64_t cells = static_cast<std::uint64_t>(grid.columns()) * static_cast<std::uint64_t>(grid.rows());
+    return {.entities = saturatedProduct(cells, cell.entities), .weight = saturatedProduct(cells, cell.weight)};
+}
+
+Preparation::Addition additionOf(const OdArray<OdDbEntityPtr>& pieces)
+{
+    Preparation::Addition addition{.entities = pieces.size()};
+    for (const OdDbEntityPtr& piece : pieces)
+        addition.weight += weightOf(*piece);
+    return addition;
 }
 
 } // namespace
@@ -119,7 +133,7 @@ void Preparation::expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner)
     // A grid that makes nothing, or more than there is room for, stays where it is, and is not written.
     if (grid.columns() <= 0 || grid.rows() <= 0)
         return;
-    if (!makeRoomFor(piecesOf(grid), grid))
+    if (!makeRoomFor(additionOf(grid), grid))
         return;
     for (int column = 0; column < grid.columns(); ++column) {
         for (int row = 0; row < grid.rows(); ++row)
@@ -210,7 +224,7 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
     }
 
     if (result == OdResult::Ok) {
-        if (!makeRoomFor(pieces.size(), entity, text ? &textRoom_ : nullptr))
+        if (!makeRoomFor(additionOf(pieces), entity, text ? &textRoom_ : nullptr))
             return false;
         for (const OdDbEntityPtr& piece : pieces)
             owner.appendEntity(piece);
@@ -225,25 +239,34 @@ bool Preparation::makeRoomForPiecesOf(const OdDbMText& text)
 {
     const std::uint64_t bytes = text.fields().contents.size();
     textRoom_ += kTextRoomPerText + bytes / kTextBytesPerPiece;
+    // Each piece weighs at least one, so what counts too many before they are made is sure to be refused after.
     const std::uint64_t mostPieces = bytes + 1;
-    return mostPieces <= std::min(room_, textRoom_) || hasRoomFor(countExplodedPieces(text), text, &textRoom_);
+    if (mostPieces <= std::min(room_, textRoom_))
+        return true;
+    const std::uint64_t pieces = countExplodedPieces(text);
+    return hasRoomFor({.entities = pieces, .weight = pieces}, text, &textRoom_);
 }
 
-bool Preparation::hasRoomFor(std::uint64_t newEntities, const OdDbEntity& source, const std::uint64_t* textRoom)
+bool Preparation::hasRoomFor(const Addition& addition, const OdDbEntity& source, const std::uint64_t* textRoom)
 {
-    if (newEntities <= room_ && (!textRoom || newEntities <= *textRoom))
+    if (addition.weight <= room_ && (!textRoom || addition.entities <= *textRoom))
         return true;
-    omissions_.add(source, fmt::format("it would add {} entities, more than the drawing has room for", newEntities));
+    const std::string entities = addition.entities == 1 ? "1 entity" : fmt::format("{} entities", addition.entities);
+    omissions_.add(source, addition.weight == addition.entities
+                               ? fmt::format("it would add {}, more than the drawing has room for", entities)
+                               : fmt::format("it would add {}, as large as {} plain ones, more than the drawing has "
+                                             "room for",
+                                             entities, addition.weight));
     return false;
 }
 
-bool Preparation::makeRoomFor(std::uint64_t newEntities, const OdDbEntity& source, std::uint64_t* textRoom)
+bool Preparation::makeRoomFor(const Addition& addition, const OdDbEntity& source, std::uint64_t* textRoom)
 {
-    if (!hasRoomFor(newEntities, source, textRoom))
+    if (!hasRoomFor(addition, source, textRoom))
         return false;
-    room_ -= newEntities;
+    room_ -= addition.weight;
     if (textRoom)
-        *textRoom -= newEntities;
+        *textRoom -= addition.entities;
     return true;
 }
 

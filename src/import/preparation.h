@@ -25,6 +25,12 @@ class Preparation {
 public:
     enum class Dimensions { Keep, Explode };
 
+    /// What a step would add: so many entities, which cost as much as `weight` plain ones do.
+    struct Addition {
+        std::uint64_t entities = 0;
+        std::uint64_t weight = 0;
+    };
+
     /// `drawingBytes` is the size of the drawing's file, which the room for what the steps add grows with.
     Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress, Omissions& omissions,
                 std::uint64_t drawingBytes);
@@ -59,9 +65,10 @@ private:
     /// False when the entity stays as it was.
     bool explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner);
 
-    /// False, and an omission, when there is none. The pieces of a multiline text take room in `textRoom` too.
-    bool makeRoomFor(std::uint64_t newEntities, const OdDbEntity& source, std::uint64_t* textRoom = nullptr);
-    bool hasRoomFor(std::uint64_t newEntities, const OdDbEntity& source, const std::uint64_t* textRoom);
+    /// False, and an omission, when there is none. The pieces of a multiline text take room in `textRoom` too, by
+    /// their number.
+    bool makeRoomFor(const Addition& addition, const OdDbEntity& source, std::uint64_t* textRoom = nullptr);
+    bool hasRoomFor(const Addition& addition, const OdDbEntity& source, const std::uint64_t* textRoom);
     /// Whether its pieces will find room, counted before any is made when they might not.
     bool makeRoomForPiecesOf(const OdDbMText& text);
 
@@ -71,7 +78,7 @@ private:
     Omissions& omissions_;
     CaptureContext capture_;
     Dimensions dimensions_ = Dimensions::Keep;
-    std::uint64_t room_;
+    std::uint64_t room_;     ///< by weight
     std::uint64_t textRoom_; ///< Of the pieces of multiline texts.
     std::size_t nestedDimensions_ = 0;
     std::vector<Visited> visited_; ///< in the order of the blocks

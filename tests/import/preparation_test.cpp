@@ -129,7 +129,23 @@ TEST_F(Preparing, TheAttributesOfAGridTakeRoomAsTheirTextsAreLong)
     DatabaseReader reader(database, {});
     reader.writeDocumentFromDatabase(archive);
     EXPECT_THAT(test::DecodedDocument(archive.storedBytes()).all<DocInsert>(), IsEmpty());
-    EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr("would add 120000 entities"));
+    EXPECT_THAT(reader.omissions().summary(),
+                testing::HasSubstr("would add 20000 entities, as large as 120000 plain ones"));
+}
+
+/// Dimensions may share one picture, and each copies it whole: a copy of a long polyline is worth many entities.
+TEST_F(Preparing, CopiesOfASharedPictureTakeRoomAsTheyAreLarge)
+{
+    auto& picture = database.blocks().getOrAdd("*D1");
+    addTo<OdDbPolyline>(picture).fields().vertices.resize(6'400); // 40 bytes each, so as large as 4,001 lines
+    for (int n = 0; n < 100; ++n)
+        add<OdDbOrdinateDimension>().fields().block = picture.objectId();
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    const test::DecodedDocument document(archive.storedBytes());
+    EXPECT_THAT(document.entities.at("Model"), SizeIs(testing::AllOf(testing::Gt(20), testing::Lt(30))));
+    EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr("would add 1 entity, as large as 4001 plain ones"));
 }
 
 TEST_F(Preparing, WhatCanNotBeReplacedStaysOnItsLayer)

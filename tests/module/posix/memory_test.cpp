@@ -182,9 +182,9 @@ std::string insertOf(std::string_view block, int columns = 1, int rows = 1, int 
                        columns, rows);
 }
 
-/// A tiny file can ask for a million references, or for a few each from very many grids, and references can
-/// multiply through blocks: what the host's document would hold beyond the room that the file's size gives is left
-/// out, with a notice, and a plot draws no more than its own bound of what nests.
+/// A tiny file can ask for a million references, or for a few each from very many grids, references can multiply
+/// through blocks, and dimensions can copy one large picture: what the host's document would hold beyond the room
+/// that the file's size gives is left out, with a notice, and a plot draws no more than its own bound of what nests.
 TEST(PeakMemory, GridsAndNestsOfReferencesAreOpenedSavedAndPlottedWithinTheGoal)
 {
     const ScratchFolder folder;
@@ -199,12 +199,23 @@ TEST(PeakMemory, GridsAndNestsOfReferencesAreOpenedSavedAndPlottedWithinTheGoal)
             hundred += insertOf(inner, 1, 1, n);
         nest.emplace_back(fmt::format("L{}", level), hundred);
     }
+    std::string longPolyline = "0\nPOLYLINE\n8\n0\n66\n1\n";
+    for (int n = 0; n < 20'000; ++n)
+        longPolyline += fmt::format("0\nVERTEX\n8\n0\n10\n{}\n20\n{}\n", n, n % 17);
+    longPolyline += "0\nSEQEND\n8\n0\n";
+    std::string dimensions;
+    for (int n = 0; n < 200; ++n)
+        dimensions += fmt::format("0\nDIMENSION\n8\n0\n2\n*D1\n10\n{0}\n20\n0\n11\n{0}\n21\n5\n70\n6\n13\n{0}\n23\n0\n"
+                                  "14\n{0}\n24\n4\n",
+                                  n);
     const std::pair<const char*, std::string> cases[] = {
         {"a grid of 999 x 999", drawingWithBlocks({}, insertOf("LINE", 999, 999))},
         {"10,000 grids of 8 x 8", drawingWithBlocks({}, manyGrids)},
         {"a grid of a block that holds a grid",
          drawingWithBlocks({{"GRID", insertOf("LINE", 999, 999)}}, insertOf("GRID", 999, 999))},
         {"100 references to 100 references, four deep", drawingWithBlocks(nest, insertOf("L4"))},
+        {"200 dimensions that share a picture of a long polyline",
+         drawingWithBlocks({{"*D1", longPolyline}}, dimensions)},
     };
     for (const auto& [what, contents] : cases) {
         const std::string drawing = folder.write("grid.dxf", contents);

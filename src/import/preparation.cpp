@@ -16,9 +16,10 @@
 namespace zkx {
 namespace {
 
-/// How many entities the preparation may add. Each costs a road some hundreds of bytes (a block reference about 550 on
-/// its way to a DWG, a line of text about 700 on its way to a plot), so a fixed number of them keeps any small drawing
-/// within 100 MiB, and one more for each so many bytes of the drawing within a few times its size.
+/// How large what the preparation adds may be, in plain entities (see `weightOf`). Each costs a road some hundreds of
+/// bytes (a block reference about 550 on its way to a DWG, a line of text about 700 on its way to a plot), so a fixed
+/// number of them keeps any small drawing within 100 MiB, and one more for each so many bytes of the drawing within a
+/// few times its size.
 constexpr std::uint64_t kFixedRoom = 100'000;
 constexpr std::uint64_t kBytesPerPiece = 128;
 

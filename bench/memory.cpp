@@ -1,6 +1,9 @@
 // The peak memory of each road through the module against the size of the one large record that a drawing holds.
 // Each road runs in a process of its own, whose peak resident size is the figure; "goal_MiB" is 100 MiB and 16 bytes
-// for each byte of the file. Roads: 0 `zkx dxf`, 1 opening and saving as DWG, 2 opening and plotting as SVG.
+// for each byte of the file. Roads: 0 `zkx dxf`, 1 opening and saving as DWG, 2 opening and plotting as SVG, 3 opening
+// alone. The multiline texts that split into a piece every few characters are those that a document of entities pays
+// most for; grids and nests of block references, and dimensions that share a picture, are small files that ask for
+// many entities.
 
 #include "zkxfiles/zkxfiles.h"
 
@@ -56,6 +59,52 @@ std::string multilineText(std::size_t bytes)
     return entity + fmt::format("1\n{}\n", rest);
 }
 
+/// `unit` again and again, in groups of 250 bytes, wrapping at a width of 40 letters.
+std::string multilineTextOf(std::string_view unit, std::size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + unit.size());
+    while (text.size() < bytes)
+        text += unit;
+    text.resize(bytes);
+    std::string entity = "0\nMTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2.5\n41\n100\n";
+    std::string_view rest = text;
+    for (; rest.size() > kGroupBytes; rest.remove_prefix(kGroupBytes))
+        entity += fmt::format("3\n{}\n", rest.substr(0, kGroupBytes));
+    return entity + fmt::format("1\n{}\n", rest);
+}
+
+std::string shortParagraphs(std::size_t bytes)
+{
+    return multilineTextOf("abcd\\P", bytes);
+}
+
+std::string fractions(std::size_t bytes)
+{
+    return multilineTextOf("ab\\S1/2;", bytes);
+}
+
+std::string tabs(std::size_t bytes)
+{
+    return multilineTextOf("abc^I", bytes);
+}
+
+std::string coloursByTurns(std::size_t bytes)
+{
+    return multilineTextOf("{\\C1;ab}{\\C2;cd}", bytes);
+}
+
+std::string underlinesByTurns(std::size_t bytes)
+{
+    return multilineTextOf("ab\\Lcd\\l", bytes);
+}
+
+/// Each height a little more than the one before, so that no two stretches look the same.
+std::string everyFormatDiffers(std::size_t bytes)
+{
+    return multilineTextOf("\\H1.0001x;abc", bytes);
+}
+
 /// Points on a wave, about 40 bytes each.
 std::string pointsOf(std::size_t bytes, bool withZ)
 {
@@ -93,7 +142,78 @@ std::string hatch(std::size_t bytes)
                        count, points);
 }
 
-enum class Road { Dxf, Dwg, Svg };
+/// A drawing of the 12th release, which needs no header, with a block of one line and the blocks given.
+std::string drawingWithBlocks(std::string_view blocks, std::string_view entities)
+{
+    return fmt::format(
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nLINE\n70\n0\n10\n0\n20\n0\n30\n0\n0\nLINE\n8\n0\n10\n0\n"
+        "20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n{}0\nENDSEC\n0\nSECTION\n2\nENTITIES\n{}0\nENDSEC\n"
+        "0\nEOF\n",
+        blocks, entities);
+}
+
+std::string blockOf(std::string_view name, std::string_view members)
+{
+    return fmt::format("0\nBLOCK\n8\n0\n2\n{}\n70\n0\n10\n0\n20\n0\n30\n0\n{}0\nENDBLK\n8\n0\n", name, members);
+}
+
+/// A reference to `block`; a grid of them when `columns` or `rows` is more than 1.
+std::string insertOf(std::string_view block, int columns = 1, int rows = 1, int x = 0)
+{
+    return fmt::format("0\nINSERT\n8\n0\n2\n{}\n10\n{}\n20\n0\n30\n0\n70\n{}\n71\n{}\n44\n2\n45\n2\n", block, x,
+                       columns, rows);
+}
+
+/// A file of a few hundred bytes that asks for a million references.
+std::string grid999()
+{
+    return drawingWithBlocks("", insertOf("LINE", 999, 999));
+}
+
+/// As many as fit of 8 x 8 grids, each 64 references.
+std::string smallGrids(std::size_t bytes)
+{
+    std::string grids;
+    for (int n = 0; grids.size() < bytes; ++n)
+        grids += insertOf("LINE", 8, 8, n);
+    return drawingWithBlocks("", grids);
+}
+
+/// A grid of 999 x 999 of a block that holds a grid of 999 x 999.
+std::string gridOfGrids()
+{
+    return drawingWithBlocks(blockOf("GRID", insertOf("LINE", 999, 999)), insertOf("GRID", 999, 999));
+}
+
+/// A block of 100 references to a block of 100 references, and so on four deep: 10^8 lines.
+std::string nestedBlocks()
+{
+    std::string blocks;
+    for (int level = 1; level <= 4; ++level) {
+        std::string hundred;
+        for (int n = 0; n < 100; ++n)
+            hundred += insertOf(level == 1 ? "LINE" : fmt::format("L{}", level - 1), 1, 1, n);
+        blocks += blockOf(fmt::format("L{}", level), hundred);
+    }
+    return drawingWithBlocks(blocks, insertOf("L4"));
+}
+
+/// 200 ordinate dimensions whose picture is one block of a polyline of 20,000 vertices, which each copies.
+std::string sharedPicture()
+{
+    std::string polyline = "0\nPOLYLINE\n8\n0\n66\n1\n";
+    for (int n = 0; n < 20'000; ++n)
+        polyline += fmt::format("0\nVERTEX\n8\n0\n10\n{}\n20\n{}\n", n, n % 17);
+    polyline += "0\nSEQEND\n8\n0\n";
+    std::string dimensions;
+    for (int n = 0; n < 200; ++n)
+        dimensions += fmt::format("0\nDIMENSION\n8\n0\n2\n*D1\n10\n{0}\n20\n0\n11\n{0}\n21\n5\n70\n6\n13\n{0}\n23\n0\n"
+                                  "14\n{0}\n24\n4\n",
+                                  n);
+    return drawingWithBlocks(blockOf("*D1", polyline), dimensions);
+}
+
+enum class Road { Dxf, Dwg, Svg, Open };
 
 using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
 
@@ -106,6 +226,8 @@ bool travel(Road road, const std::string& drawing, const std::string& output)
         zkxGlobalFree);
     if (!document)
         return false;
+    if (road == Road::Open)
+        return true;
     if (road == Road::Dwg)
         return SaveFromHandle(output.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(), nullptr, 0,
                               nullptr, nullptr) != 0;
@@ -127,7 +249,8 @@ template <class Step> std::optional<double> peakOf(Step step)
     return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
-template <std::string (*Record)(std::size_t)> void peakMemory(benchmark::State& state)
+/// The peak of the road that `state` names through the drawing that `make` gives.
+template <class Make> void measure(benchmark::State& state, Make make)
 {
     const auto road = static_cast<Road>(state.range(0));
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("zkx-bench-{}", getpid());
@@ -135,13 +258,12 @@ template <std::string (*Record)(std::size_t)> void peakMemory(benchmark::State& 
     const std::string drawing = folder / "large.dxf";
     // Made in a process of its own, so that the road's doesn't start with what making it took.
     if (!peakOf([&] {
-            std::ofstream(drawing, std::ios::binary)
-                << drawingOf(Record(static_cast<std::size_t>(state.range(1)) << 20));
+            std::ofstream(drawing, std::ios::binary) << make();
             return true;
         }))
         return state.SkipWithError("no room for the drawing");
     const auto size = std::filesystem::file_size(drawing);
-    const char* const extensions[] = {".dxf", ".dwg", ".svg"};
+    const char* const extensions[] = {".dxf", ".dwg", ".svg", ""};
     const std::string output = folder / (std::string("out") + extensions[state.range(0)]);
 
     std::optional<double> peak;
@@ -155,19 +277,52 @@ template <std::string (*Record)(std::size_t)> void peakMemory(benchmark::State& 
     state.counters["goal_MiB"] = 100 + 16 * static_cast<double>(size) / kMiB;
 }
 
+template <std::string (*Record)(std::size_t)> void peakMemory(benchmark::State& state)
+{
+    measure(state, [&] { return drawingOf(Record(static_cast<std::size_t>(state.range(1)) << 20)); });
+}
+
+template <std::string (*Drawing)(std::size_t)> void peakMemoryOfDrawing(benchmark::State& state)
+{
+    measure(state, [&] { return Drawing(static_cast<std::size_t>(state.range(1)) << 20); });
+}
+
+template <std::string (*Drawing)()> void peakMemoryOfSmallDrawing(benchmark::State& state)
+{
+    measure(state, Drawing);
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"road", "MiB"})->Iterations(1)->Unit(benchmark::kMillisecond);
-    for (const int road : {0, 1, 2})
+    for (const int road : {0, 1, 2, 3})
         for (const int mebibytes : {1, 4, 16})
             benchmark->Args({road, mebibytes});
 }
 
+void roads(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"road"})->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (const int road : {0, 1, 2, 3})
+        benchmark->Args({road});
+}
+
 BENCHMARK(peakMemory<text>)->Name("PeakMemory/text")->Apply(sizes);
 BENCHMARK(peakMemory<multilineText>)->Name("PeakMemory/mtext")->Apply(sizes);
+BENCHMARK(peakMemory<shortParagraphs>)->Name("PeakMemory/mtext_paragraphs")->Apply(sizes);
+BENCHMARK(peakMemory<fractions>)->Name("PeakMemory/mtext_fractions")->Apply(sizes);
+BENCHMARK(peakMemory<tabs>)->Name("PeakMemory/mtext_tabs")->Apply(sizes);
+BENCHMARK(peakMemory<coloursByTurns>)->Name("PeakMemory/mtext_colours")->Apply(sizes);
+BENCHMARK(peakMemory<underlinesByTurns>)->Name("PeakMemory/mtext_underlines")->Apply(sizes);
+BENCHMARK(peakMemory<everyFormatDiffers>)->Name("PeakMemory/mtext_formats")->Apply(sizes);
 BENCHMARK(peakMemory<spline>)->Name("PeakMemory/spline")->Apply(sizes);
 BENCHMARK(peakMemory<polyline>)->Name("PeakMemory/polyline")->Apply(sizes);
 BENCHMARK(peakMemory<hatch>)->Name("PeakMemory/hatch")->Apply(sizes);
+BENCHMARK(peakMemoryOfSmallDrawing<grid999>)->Name("PeakMemory/grid_999x999")->Apply(roads);
+BENCHMARK(peakMemoryOfDrawing<smallGrids>)->Name("PeakMemory/grids_8x8")->Apply(sizes);
+BENCHMARK(peakMemoryOfSmallDrawing<gridOfGrids>)->Name("PeakMemory/grid_of_grids")->Apply(roads);
+BENCHMARK(peakMemoryOfSmallDrawing<nestedBlocks>)->Name("PeakMemory/nested_blocks")->Apply(roads);
+BENCHMARK(peakMemoryOfSmallDrawing<sharedPicture>)->Name("PeakMemory/shared_dimension_picture")->Apply(roads);
 
 } // namespace
 } // namespace zkx

@@ -6,6 +6,8 @@
 #include "import/name_recovery.h"
 #include "import/preparation.h"
 #include "import/table_writers.h"
+#include "kit/base/registry.h"
+#include "kit/base/system_services.h"
 #include "model/doc_light.h"
 #include "model/xdata_applications.h"
 
@@ -14,6 +16,9 @@ namespace {
 
 /// About how often the preparation looks at each entity.
 constexpr double kPreparationStepsPerEntity = 3.5999999999999996;
+
+/// The fewest bytes that an entity takes in a file.
+constexpr std::uint64_t kLeastBytesPerEntity = 32;
 
 std::size_t countTableRecords(const OdDbDatabase& database)
 {
@@ -31,6 +36,15 @@ template <class Counts> std::size_t countEntities(const OdDbDatabase& database, 
             count += counts(entity) ? 1 : 0;
     }
     return count;
+}
+
+/// The size of the drawing's file; for a drawing that was read from none, the least that its entities take in one.
+std::uint64_t sizeOfDrawing(const OdDbDatabase& database, std::size_t entities)
+{
+    OdDbSystemServices* const services = odSystemServices();
+    const std::int64_t bytes =
+        services && !database.getFilename().empty() ? services->getFileSize(database.getFilename()) : -1;
+    return bytes >= 0 ? static_cast<std::uint64_t>(bytes) : entities * kLeastBytesPerEntity;
 }
 
 } // namespace
@@ -55,7 +69,7 @@ Selection DatabaseReader::prepare()
     if (options_.recoversNames())
         recoverNames(database_, selection);
 
-    Preparation preparation(database_, selection, progress, omissions_, entities);
+    Preparation preparation(database_, selection, progress, omissions_, sizeOfDrawing(database_, entities));
     if (!options_.has(ImportOptions::kNoModelerEntities))
         preparation.captureModelerEntities();
     preparation.expandMInsertBlocks();

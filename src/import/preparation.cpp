@@ -1,19 +1,34 @@
 #include "import/preparation.h"
 
 #include "import/capture/block_capture.h"
+#include "import/piece_weight.h"
 #include "kit/db/entities/block_reference.h"
 #include "kit/db/entities/dimensions.h"
 #include "kit/db/entities/modeler_entity.h"
+#include "kit/db/entities/text.h"
+#include "kit/shapes/annotations/explode.h"
 #include "model/geometry.h"
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace zkx {
 namespace {
 
-/// How many entities the preparation may add: a fixed number, and some more for each that the drawing has.
-constexpr std::size_t kFixedRoom = 1'000'000;
-constexpr std::size_t kRoomPerEntity = 64;
+/// How large what the preparation adds may be, in plain entities (see `weightOf`). Each costs a road some hundreds of
+/// bytes (a block reference about 550 on its way to a DWG, a line of text about 700 on its way to a plot), so a fixed
+/// number of them keeps any small drawing within 100 MiB, and one more for each so many bytes of the drawing within a
+/// few times its size.
+constexpr std::uint64_t kFixedRoom = 100'000;
+constexpr std::uint64_t kBytesPerPiece = 128;
+
+/// A multiline text can split into a piece every few characters, each an entity that costs hundreds of times what its
+/// characters did. The pieces of all of them share a room of a fixed number, and some more for each text met and
+/// one more for each so many bytes of it.
+constexpr std::uint64_t kFixedTextRoom = 65'536;
+constexpr std::uint64_t kTextRoomPerText = 64;
+constexpr std::uint64_t kTextBytesPerPiece = 96;
 
 /// A dimension's picture may hold dimensions, even itself, and more than once: these end the chain and its branching.
 constexpr int kMaxGenerations = 32;
@@ -35,12 +50,40 @@ OdSmartPtr<OdDbBlockReference> makeCell(const OdDbMInsertBlock& grid, int column
     return cell;
 }
 
+/// `count` times `each`, or the largest number when that is larger.
+std::uint64_t saturatedProduct(std::uint64_t count, std::uint64_t each)
+{
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    return each != 0 && count > kMost / each ? kMost : count * each;
+}
+
+/// What a grid would add: a reference and the copies of its attributes in every cell. A text DXF can give billions
+/// of cells.
+Preparation::Addition additionOf(const OdDbMInsertBlock& grid)
+{
+    Preparation::Addition cell{.entities = 1, .weight = 1};
+    for (const auto& attribute : grid.attributes()) {
+        ++cell.entities;
+        cell.weight += weightOf(*attribute);
+    }
+    const std::uint64_t cells = static_cast<std::uint64_t>(grid.columns()) * static_cast<std::uint64_t>(grid.rows());
+    return {.entities = saturatedProduct(cells, cell.entities), .weight = saturatedProduct(cells, cell.weight)};
+}
+
+Preparation::Addition additionOf(const OdArray<OdDbEntityPtr>& pieces)
+{
+    Preparation::Addition addition{.entities = pieces.size()};
+    for (const OdDbEntityPtr& piece : pieces)
+        addition.weight += weightOf(*piece);
+    return addition;
+}
+
 } // namespace
 
 Preparation::Preparation(OdDbDatabase& database, const Selection& selection, OdDbProgressScope& progress,
-                         Omissions& omissions, std::size_t entityCount)
+                         Omissions& omissions, std::uint64_t drawingBytes)
     : database_(database), selection_(selection), progress_(progress), omissions_(omissions), capture_(database),
-      room_(kFixedRoom + kRoomPerEntity * entityCount)
+      room_(kFixedRoom + drawingBytes / kBytesPerPiece), textRoom_(kFixedTextRoom)
 {
 }
 
@@ -91,8 +134,7 @@ void Preparation::expand(OdDbMInsertBlock& grid, OdDbBlockTableRecord& owner)
     // A grid that makes nothing, or more than there is room for, stays where it is, and is not written.
     if (grid.columns() <= 0 || grid.rows() <= 0)
         return;
-    const std::size_t cells = static_cast<std::size_t>(grid.columns()) * static_cast<std::size_t>(grid.rows());
-    if (!makeRoomFor(cells * (1 + grid.attributes().size()), grid))
+    if (!makeRoomFor(additionOf(grid), grid))
         return;
     for (int column = 0; column < grid.columns(); ++column) {
         for (int row = 0; row < grid.rows(); ++row)
@@ -168,9 +210,12 @@ bool Preparation::mayExplode(const OdDbEntity& entity, int generation)
 
 bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
 {
+    const OdDbMText* text = OdDbMText::cast(&entity);
     OdArray<OdDbEntityPtr> pieces;
     OdResult result = OdResult::NotApplicable;
     try {
+        if (text && !makeRoomForPiecesOf(*text))
+            return false;
         if (!entity.isAProxy())
             result = entity.explode(pieces);
     } catch (const OdError& error) {
@@ -180,7 +225,7 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
     }
 
     if (result == OdResult::Ok) {
-        if (!makeRoomFor(pieces.size(), entity))
+        if (!makeRoomFor(additionOf(pieces), entity, text ? &textRoom_ : nullptr))
             return false;
         for (const OdDbEntityPtr& piece : pieces)
             owner.appendEntity(piece);
@@ -191,14 +236,38 @@ bool Preparation::explode(const OdDbEntity& entity, OdDbBlockTableRecord& owner)
     return true;
 }
 
-bool Preparation::makeRoomFor(std::size_t newEntities, const OdDbEntity& source)
+bool Preparation::makeRoomForPiecesOf(const OdDbMText& text)
 {
-    if (newEntities > room_) {
-        omissions_.add(source,
-                       fmt::format("it would add {} entities, more than the drawing has room for", newEntities));
+    const std::uint64_t bytes = text.fields().contents.size();
+    textRoom_ += kTextRoomPerText + bytes / kTextBytesPerPiece;
+    // Each piece weighs at least one, so what counts too many before they are made is sure to be refused after.
+    const std::uint64_t mostPieces = bytes + 1;
+    if (mostPieces <= std::min(room_, textRoom_))
+        return true;
+    const std::uint64_t pieces = countExplodedPieces(text);
+    return hasRoomFor({.entities = pieces, .weight = pieces}, text, &textRoom_);
+}
+
+bool Preparation::hasRoomFor(const Addition& addition, const OdDbEntity& source, const std::uint64_t* textRoom)
+{
+    if (addition.weight <= room_ && (!textRoom || addition.entities <= *textRoom))
+        return true;
+    const std::string entities = addition.entities == 1 ? "1 entity" : fmt::format("{} entities", addition.entities);
+    omissions_.add(source, addition.weight == addition.entities
+                               ? fmt::format("it would add {}, more than the drawing has room for", entities)
+                               : fmt::format("it would add {}, as large as {} plain ones, more than the drawing has "
+                                             "room for",
+                                             entities, addition.weight));
+    return false;
+}
+
+bool Preparation::makeRoomFor(const Addition& addition, const OdDbEntity& source, std::uint64_t* textRoom)
+{
+    if (!hasRoomFor(addition, source, textRoom))
         return false;
-    }
-    room_ -= newEntities;
+    room_ -= addition.weight;
+    if (textRoom)
+        *textRoom -= addition.entities;
     return true;
 }
 

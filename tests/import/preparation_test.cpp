@@ -84,6 +84,70 @@ TEST_F(Preparing, AGridTooLargeForTheDrawingIsLeftOutAloneAndToldOf)
     EXPECT_THAT(log, testing::EndsWith("; "));
 }
 
+/// A drawing read from no file is taken to be as large as its entities make it at the least: 32 bytes each.
+TEST_F(Preparing, TheRoomForAGridGrowsWithTheDrawing)
+{
+    const struct {
+        int lines;
+        std::int32_t columns, rows;
+        std::string_view omission;
+    } cases[] = {
+        {1, 320, 320, "would add 102400 entities"},
+        {10'000, 320, 320, ""},
+        {1, 65'536, 65'536, "would add 4294967296 entities"},
+    };
+    for (const auto& [lines, columns, rows, omission] : cases) {
+        OdDbDatabase drawing(this);
+        drawing.initialize();
+        const auto grid = OdDbMInsertBlock::createObject();
+        grid->fields() = {.columns = columns, .rows = rows};
+        drawing.modelSpace().appendEntity(grid);
+        for (int n = 0; n < lines; ++n)
+            drawing.modelSpace().appendEntity(OdDbLine::createObject());
+        ExchangeArchive stream;
+        DatabaseReader reader(drawing, {});
+        reader.writeDocumentFromDatabase(stream);
+        const test::DecodedDocument document(stream.storedBytes());
+        const std::size_t cells = omission.empty() ? static_cast<std::size_t>(columns) * rows : 0;
+        EXPECT_THAT(document.entities.at("Model"), SizeIs(lines + cells)) << columns << " x " << rows;
+        if (omission.empty())
+            EXPECT_TRUE(reader.omissions().empty()) << reader.omissions().summary();
+        else
+            EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr(omission));
+    }
+}
+
+/// Every cell holds its own copy of each attribute, and a long text costs as much as many entities.
+TEST_F(Preparing, TheAttributesOfAGridTakeRoomAsTheirTextsAreLong)
+{
+    auto& grid = add<OdDbMInsertBlock>();
+    grid.fields() = {.columns = 100, .rows = 100};
+    const auto attribute = OdDbAttribute::createObject();
+    attribute->setTextString(std::string(640, 'x'));
+    grid.appendAttribute(attribute);
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    EXPECT_THAT(test::DecodedDocument(archive.storedBytes()).all<DocInsert>(), IsEmpty());
+    EXPECT_THAT(reader.omissions().summary(),
+                testing::HasSubstr("would add 20000 entities, as large as 120000 plain ones"));
+}
+
+/// Dimensions may share one picture, and each copies it whole: a copy of a long polyline is worth many entities.
+TEST_F(Preparing, CopiesOfASharedPictureTakeRoomAsTheyAreLarge)
+{
+    auto& picture = database.blocks().getOrAdd("*D1");
+    addTo<OdDbPolyline>(picture).fields().vertices.resize(6'400); // 40 bytes each, so as large as 4,001 lines
+    for (int n = 0; n < 100; ++n)
+        add<OdDbOrdinateDimension>().fields().block = picture.objectId();
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    const test::DecodedDocument document(archive.storedBytes());
+    EXPECT_THAT(document.entities.at("Model"), SizeIs(testing::AllOf(testing::Gt(20), testing::Lt(30))));
+    EXPECT_THAT(reader.omissions().summary(), testing::HasSubstr("would add 1 entity, as large as 4001 plain ones"));
+}
+
 TEST_F(Preparing, WhatCanNotBeReplacedStaysOnItsLayer)
 {
     const OdDbObjectId walls = database.layers().getOrAdd("WALLS").objectId();
@@ -160,6 +224,38 @@ TEST_F(Preparing, AMultilineTextBecomesItsLinesUnlessItIsInvisible)
     EXPECT_THAT(lines, Each(Field(&DocText::color, makeIndexColor(1))));
     EXPECT_THAT(lines, Each(Field(&DocText::height, 2.5)));
     EXPECT_LT(lines[1].anchor.y, lines[0].anchor.y);
+}
+
+/// Pieces of a few letters each cost the document hundreds of times what their letters cost the drawing.
+TEST_F(Preparing, AMultilineTextOfFarMorePiecesThanItsSizeIsWorthIsLeftOutAndToldOf)
+{
+    std::string paragraphs, words;
+    for (int n = 0; n < 70'000; ++n)
+        paragraphs += "ab\\P";
+    while (words.size() < paragraphs.size())
+        words += "seven words that wrap at forty letters ";
+    auto& crowded = add<OdDbMText>();
+    crowded.fields() = {.height = 1, .width = 0, .contents = paragraphs};
+    add<OdDbMText>().fields() = {.height = 1, .width = 40, .contents = words};
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    const auto texts = test::DecodedDocument(archive.storedBytes()).all<DocText>();
+    EXPECT_THAT(texts, SizeIs(testing::Gt(1000)));
+    EXPECT_THAT(texts, Each(Field(&DocText::text, Not("ab"))));
+    EXPECT_EQ(reader.omissions().summary(), "could not convert MTEXT with handle " + crowded.handle().toString() +
+                                                " (it would add 70000 entities, more than the drawing has room for)");
+}
+
+TEST_F(Preparing, ManyShortMultilineTextsBecomeTheirLinesHoweverManyTheyAre)
+{
+    for (int n = 0; n < 40'000; ++n)
+        add<OdDbMText>().fields() = {.height = 1, .contents = "a\\Pb"};
+
+    DatabaseReader reader(database, {});
+    reader.writeDocumentFromDatabase(archive);
+    EXPECT_THAT(test::DecodedDocument(archive.storedBytes()).all<DocText>(), SizeIs(80'000));
+    EXPECT_TRUE(reader.omissions().empty()) << reader.omissions().summary();
 }
 
 TEST_F(Preparing, ExplodingEndsEvenWhenAPictureHoldsItsOwnDimensionTwice)

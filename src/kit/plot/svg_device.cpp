@@ -238,7 +238,10 @@ public:
         closePath();
         closeLayer();
         svg_ += "</g>\n</svg>\n";
-        out_.document += svg_;
+        if (out_.document.empty())
+            out_.document = std::move(svg_); // a large plot is not held twice
+        else
+            out_.document += svg_;
         for (SvgImageFile& image : images_)
             out_.images.push_back(std::move(image));
         svg_.clear();

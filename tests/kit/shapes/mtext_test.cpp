@@ -151,12 +151,26 @@ TEST_F(MText, SingleLineTextIsPlacedByItsJustification)
 /// Keeps what it is handed, as the whole layout holds it.
 class PiecesKept final : public MTextPieces {
 public:
-    void run(const MTextLayout::Run& run, const MTextFormat&) override { runs.push_back(run); }
+    void run(const MTextLayout::Run& run, const MTextFormat& format) override
+    {
+        runs.push_back(run);
+        heights.push_back(format.style.textSize);
+    }
     void rule(const MTextLayout::Rule& rule, const MTextFormat&) override { rules.push_back(rule); }
 
     std::vector<MTextLayout::Run> runs;
+    std::vector<double> heights; ///< Of each run's format.
     std::vector<MTextLayout::Rule> rules;
 };
+
+/// `unit` again and again, until the text is too long to be held piece by piece.
+std::string longTextOf(std::string_view unit, std::size_t count = 0)
+{
+    std::string contents;
+    for (std::size_t n = 0; contents.size() <= kShortText || n < count; ++n)
+        contents += unit;
+    return contents;
+}
 
 TEST(MTextPieces, ALongTextIsHandedOnLineByLineWhereTheWholeLayoutPutsIt)
 {
@@ -176,6 +190,46 @@ TEST(MTextPieces, ALongTextIsHandedOnLineByLineWhereTheWholeLayoutPutsIt)
         }
         for (std::size_t n = 0; n < whole.rules.size(); ++n)
             EXPECT_EQ(kept.rules[n].start, whole.rules[n].start) << n;
+    }
+}
+
+/// Each word a little higher than the one before, in paragraphs that hold many of them, the first fewer.
+TEST(MTextPieces, EachRunOfALongTextOfThousandsOfLooksHasItsOwn)
+{
+    std::string contents;
+    for (const int words : {400, 800, 800, 800, 800}) {
+        for (int word = 0; word < words; ++word)
+            contents += "\\H1.0001x;word ";
+        contents += "\\P";
+    }
+    for (const MTextFrame frame : {MTextFrame{}, MTextFrame{.width = 14}}) {
+        const MTextLayout whole = layOutMText(contents, {.textSize = 1}, frame, {});
+        ASSERT_EQ(whole.formats.size(), 3600u);
+        PiecesKept kept;
+        layOutMText(contents, {.textSize = 1}, frame, {}, kept);
+        ASSERT_EQ(kept.runs.size(), whole.runs.size());
+        for (std::size_t n = 0; n < whole.runs.size(); ++n) {
+            EXPECT_EQ(kept.runs[n].text, whole.runs[n].text) << n;
+            EXPECT_EQ(kept.runs[n].position, whole.runs[n].position) << n;
+            EXPECT_EQ(kept.heights[n], whole.formats[whole.runs[n].format].style.textSize) << n;
+        }
+    }
+}
+
+/// A line that may not break, of a word whose letters are underlined by turns, holds no more than 65536 cells: the
+/// rest goes on in the next line.
+TEST(MTextPieces, ALongTextEndsALineOfTooManyCellsWhereItCanNotBreak)
+{
+    const std::string contents = longTextOf("a\\Lb\\l", 35'000);
+    for (const MTextFrame frame : {MTextFrame{}, MTextFrame{.width = 10}}) {
+        PiecesKept kept;
+        layOutMText(contents, {.textSize = 1}, frame, {}, kept);
+        ASSERT_EQ(kept.runs.size(), 70'000u);
+        const double firstBaseline = kept.runs.front().position.y;
+        EXPECT_EQ(kept.runs[65'535].position.y, firstBaseline);
+        EXPECT_LT(kept.runs[65'536].position.y, firstBaseline);
+        EXPECT_EQ(kept.runs[65'536].position.x, kept.runs.front().position.x);
+        EXPECT_EQ(kept.runs.back().position.y, kept.runs[65'536].position.y);
     }
 }
 

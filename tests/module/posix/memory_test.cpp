@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <vector>
 
 namespace zkx::test {
 namespace {
@@ -114,6 +115,117 @@ TEST(PeakMemory, AMultilineTextOfManyPiecesIsWrittenWithinAFewTimesItsSize)
         const auto road = [&] {
             const Block dxf(DwgFileToDXFHandle(drawing.c_str()), zkxGlobalFree);
             if (!dxf)
+                throw std::runtime_error(zkxGetLastErrorText());
+        };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
+        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+    }
+}
+
+/// Split into a piece every few characters, each of which would be an entity of the host's document that costs
+/// hundreds of times its letters: such a text is left out of the document, with a notice, before its pieces are made.
+TEST(PeakMemory, AMultilineTextOfManyPiecesIsOpenedSavedAndPlottedWithinAFewTimesItsSize)
+{
+    const std::size_t bytes = ZKX_BOUNDED_ADDRESS_SPACE ? kMiB : kMiB / 16;
+    const ScratchFolder folder;
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"short paragraphs", "abcd\\P"},
+        {"fractions", "ab\\S1/2;"},
+        {"tabs", "abc^I"},
+        {"colours by turns", "{\\C1;ab}{\\C2;cd}"},
+        {"underlines by turns", "ab\\Lcd\\l"},
+        {"every look its own", "\\H1.0001x;abc"},
+        {"every word its own look", "\\H1.0001x;abc "},
+    };
+    for (const auto& [what, unit] : cases) {
+        const std::string contents = drawingOf(mtextOf(repeated(unit, bytes), 100));
+        const std::string drawing = folder.write("pieces.dxf", contents);
+        const auto road = [&] {
+            convertAndPlot(drawing, folder.path("pieces.svg"));
+            const Block document(
+                zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
+                zkxGlobalFree);
+            const std::string saved = folder.path("pieces.dwg");
+            if (!document || !SaveFromHandle(saved.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(),
+                                             nullptr, 0, nullptr, nullptr))
+                throw std::runtime_error(zkxGetLastErrorText());
+        };
+        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+            EXPECT_NO_THROW(road()) << what;
+            continue;
+        }
+        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
+        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+    }
+}
+
+/// A drawing of the 12th release, which needs no header, with blocks of `line` and of those `blocks` give.
+std::string drawingWithBlocks(const std::vector<std::pair<std::string, std::string>>& blocks, std::string_view entities)
+{
+    std::string drawing = "0\nSECTION\n2\nBLOCKS\n";
+    drawing += "0\nBLOCK\n8\n0\n2\nLINE\n70\n0\n10\n0\n20\n0\n30\n0\n"
+               "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n";
+    for (const auto& [name, members] : blocks)
+        drawing +=
+            fmt::format("0\nBLOCK\n8\n0\n2\n{0}\n70\n0\n10\n0\n20\n0\n30\n0\n{1}0\nENDBLK\n8\n0\n", name, members);
+    return drawing + fmt::format("0\nENDSEC\n0\nSECTION\n2\nENTITIES\n{}0\nENDSEC\n0\nEOF\n", entities);
+}
+
+/// A reference to `block`, a grid of it when `columns` and `rows` are more than 1.
+std::string insertOf(std::string_view block, int columns = 1, int rows = 1, int x = 0)
+{
+    return fmt::format("0\nINSERT\n8\n0\n2\n{}\n10\n{}\n20\n0\n30\n0\n70\n{}\n71\n{}\n44\n2\n45\n2\n", block, x,
+                       columns, rows);
+}
+
+/// A tiny file can ask for a million references, or for a few each from very many grids, references can multiply
+/// through blocks, and dimensions can copy one large picture: what the host's document would hold beyond the room
+/// that the file's size gives is left out, with a notice, and a plot draws no more than its own bound of what nests.
+TEST(PeakMemory, GridsAndNestsOfReferencesAreOpenedSavedAndPlottedWithinTheGoal)
+{
+    const ScratchFolder folder;
+    std::string manyGrids;
+    for (int n = 0; n < 10'000; ++n)
+        manyGrids += insertOf("LINE", 8, 8, n);
+    std::vector<std::pair<std::string, std::string>> nest;
+    for (int level = 1; level <= 4; ++level) {
+        const std::string inner = level == 1 ? "LINE" : fmt::format("L{}", level - 1);
+        std::string hundred;
+        for (int n = 0; n < 100; ++n)
+            hundred += insertOf(inner, 1, 1, n);
+        nest.emplace_back(fmt::format("L{}", level), hundred);
+    }
+    std::string longPolyline = "0\nPOLYLINE\n8\n0\n66\n1\n";
+    for (int n = 0; n < 20'000; ++n)
+        longPolyline += fmt::format("0\nVERTEX\n8\n0\n10\n{}\n20\n{}\n", n, n % 17);
+    longPolyline += "0\nSEQEND\n8\n0\n";
+    std::string dimensions;
+    for (int n = 0; n < 200; ++n)
+        dimensions += fmt::format("0\nDIMENSION\n8\n0\n2\n*D1\n10\n{0}\n20\n0\n11\n{0}\n21\n5\n70\n6\n13\n{0}\n23\n0\n"
+                                  "14\n{0}\n24\n4\n",
+                                  n);
+    const std::pair<const char*, std::string> cases[] = {
+        {"a grid of 999 x 999", drawingWithBlocks({}, insertOf("LINE", 999, 999))},
+        {"10,000 grids of 8 x 8", drawingWithBlocks({}, manyGrids)},
+        {"a grid of a block that holds a grid",
+         drawingWithBlocks({{"GRID", insertOf("LINE", 999, 999)}}, insertOf("GRID", 999, 999))},
+        {"100 references to 100 references, four deep", drawingWithBlocks(nest, insertOf("L4"))},
+        {"200 dimensions that share a picture of a long polyline",
+         drawingWithBlocks({{"*D1", longPolyline}}, dimensions)},
+    };
+    for (const auto& [what, contents] : cases) {
+        const std::string drawing = folder.write("grid.dxf", contents);
+        const auto road = [&] {
+            convertAndPlot(drawing, folder.path("grid.svg"));
+            const Block document(zkfopen(drawing.c_str(), 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr),
+                                 zkxGlobalFree);
+            const std::string saved = folder.path("grid.dwg");
+            if (!document || !SaveFromHandle(saved.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(),
+                                             nullptr, 0, nullptr, nullptr))
                 throw std::runtime_error(zkxGetLastErrorText());
         };
         if (!ZKX_BOUNDED_ADDRESS_SPACE) {

@@ -13,6 +13,9 @@ namespace zkx {
 /// One text for each run of one look, and lines for the bars of fractions. A text can have a font only through a
 /// style, so one is added to the database for each font that the contents switch to.
 void explodeEntity(const OdDbMText& text, EntityList& pieces);
+/// How many entities that makes, found without making any. A text splits into at most one for each byte of its
+/// contents, and one more.
+std::size_t countExplodedPieces(const OdDbMText& text);
 
 /// The path and the arrowhead; the annotation is an entity of its own.
 void explodeEntity(const OdDbLeader& leader, EntityList& pieces);

@@ -101,4 +101,22 @@ void explodeEntity(const OdDbMText& text, EntityList& pieces)
     layOutMText(text.fields(), databaseOf(text), exploding);
 }
 
+std::size_t countExplodedPieces(const OdDbMText& text)
+{
+    class Counting final : public MTextPieces {
+    public:
+        void run(const MTextLayout::Run&, const MTextFormat&) override { ++count; }
+        void rule(const MTextLayout::Rule& rule, const MTextFormat&) override
+        {
+            count += rule.start.isEqualTo(rule.end) ? 0 : 1; // as a sketch makes no line without length
+        }
+
+        std::size_t count = 0;
+    };
+
+    Counting counting;
+    layOutMText(text.fields(), databaseOf(text), counting);
+    return counting.count;
+}
+
 } // namespace zkx

@@ -21,6 +21,13 @@ constexpr double kLeastLeading = 0.25;
 /// A frame is often drawn tight around a line, which a substitute font must not push over the edge.
 constexpr double kWrapAllowance = 1.03;
 
+/// How many formats a text that is handed on line by line keeps before it forgets those that no cell waits for; and
+/// how many cells a line of it may hold before it ends there, even where no break is allowed, as in a word of
+/// thousands of looks or a paragraph of thousands of words that don't wrap.
+constexpr std::size_t kFormatsKept = 1024;
+constexpr std::size_t kMostCellsInALine = 65'536;
+constexpr std::uint32_t kForgottenFormat = UINT32_MAX;
+
 double shareOf(HorizontalAlignment alignment)
 {
     return static_cast<int>(alignment) / 2.0;
@@ -108,15 +115,18 @@ public:
     /// A text that goes back and forth between a few formats has each of them once.
     void format(const MTextFormat& format) override
     {
-        std::vector<std::uint32_t>& same = formatsByHash_[hashOf(format)];
+        if ((measuring_ || pieces_) && layout_.formats.size() >= formatsToKeep_)
+            forgetUnusedFormats();
+        const std::size_t hash = hashOf(format);
+        const auto [first, last] = formatsByHash_.equal_range(hash);
         const auto found =
-            std::ranges::find_if(same, [&](std::uint32_t number) { return layout_.formats[number] == format; });
-        if (found != same.end()) {
-            formatNumbers_.push_back(*found);
+            std::find_if(first, last, [&](const auto& entry) { return layout_.formats[entry.second] == format; });
+        if (found != last) {
+            formatNumbers_.push_back(found->second);
             return;
         }
         const auto number = static_cast<std::uint32_t>(layout_.formats.size());
-        same.push_back(number);
+        formatsByHash_.emplace(hash, number);
         formatNumbers_.push_back(number);
         layout_.formats.push_back(format);
         meters_.emplace_back(format.style, fonts_);
@@ -139,7 +149,7 @@ public:
                 cell.last = item.character;
             } else {
                 cells_.push_back({item.text, advance, 0.0, format, item.character, item.character, item.kind});
-                setKnownLines();
+                cellAdded();
             }
             return;
         }
@@ -151,23 +161,12 @@ public:
         cell.width = widthOf(cell);
         pendingWidth_ += cell.width;
         cells_.push_back(cell);
-        setKnownLines();
+        cellAdded();
     }
 
     void endParagraph(const MTextParagraphFormat& format, double emptyHeight) override
     {
-        Line rest = Line(cells_).subspan(lineStart_);
-        do {
-            const std::size_t count = fillLine(rest, indent(format), format);
-            setLine(rest.first(count), format, emptyHeight);
-            rest = rest.subspan(count);
-            isFirstLine_ = false;
-        } while (!rest.empty());
-        cells_.clear();
-        lowerParts_.clear();
-        lineStart_ = 0;
-        nextTry_ = 0;
-        pendingWidth_ = 0.0;
+        setWaitingCells(format, emptyHeight);
         isFirstLine_ = true;
         ++paragraph_;
     }
@@ -192,9 +191,9 @@ public:
         std::size_t rule = 0;
         for (std::size_t line = 0; line < lines_.size(); ++line) {
             const OdGeVector2d shift = placed.origin + OdGeVector2d{placed.lineShifts[line], 0.0};
-            for (; run < lines_[line].runsEnd; ++run)
+            for (; run < lineEnds_[line].runs; ++run)
                 layout_.runs[run].position += shift;
-            for (; rule < lines_[line].rulesEnd; ++rule) {
+            for (; rule < lineEnds_[line].rules; ++rule) {
                 layout_.rules[rule].start += shift;
                 layout_.rules[rule].end += shift;
             }
@@ -262,8 +261,12 @@ private:
     struct SetLine {
         double width;
         HorizontalAlignment alignment;
-        std::size_t runsEnd;
-        std::size_t rulesEnd;
+    };
+
+    /// Where the runs and rules of the lines end, in a layout that holds them.
+    struct LineEnd {
+        std::size_t runs;
+        std::size_t rules;
     };
 
     bool wraps() const { return frame_.width > 0.0; }
@@ -310,6 +313,68 @@ private:
         word.text = {word.text.data(), word.text.size() + blanks.text.size()};
         word.last = blanks.last;
         cells_.pop_back();
+    }
+
+    /// A text handed on line by line holds no more than a long line's worth of cells that wait.
+    void cellAdded()
+    {
+        if ((measuring_ || pieces_) && cells_.size() - lineStart_ >= kMostCellsInALine)
+            setWaitingCells(knownFormat(), 0.0);
+        else
+            setKnownLines();
+    }
+
+    /// Sets the cells that are not set yet, in as many lines as they fill, and at least one.
+    void setWaitingCells(const MTextParagraphFormat& format, double emptyHeight)
+    {
+        Line rest = Line(cells_).subspan(lineStart_);
+        do {
+            const std::size_t count = fillLine(rest, indent(format), format);
+            setLine(rest.first(count), format, emptyHeight);
+            rest = rest.subspan(count);
+            isFirstLine_ = false;
+        } while (!rest.empty());
+        cells_.clear();
+        lowerParts_.clear();
+        lineStart_ = 0;
+        nextTry_ = 0;
+        pendingWidth_ = 0.0;
+    }
+
+    /// Keeps the formats of the cells that are not set yet, and of the last that was read: a text handed on line by
+    /// line looks no further back. So one whose every stretch looks different holds a line's worth of formats.
+    void forgetUnusedFormats()
+    {
+        std::vector<std::uint32_t> renumbered(layout_.formats.size(), kForgottenFormat);
+        for (const Cell& cell : Line(cells_).subspan(lineStart_))
+            renumbered[cell.format] = 0;
+        if (!formatNumbers_.empty())
+            renumbered[formatNumbers_.back()] = 0;
+
+        std::uint32_t kept = 0;
+        formatsByHash_.clear();
+        for (std::uint32_t number = 0; number < layout_.formats.size(); ++number) {
+            if (renumbered[number] == kForgottenFormat)
+                continue;
+            renumbered[number] = kept;
+            if (kept != number) {
+                layout_.formats[kept] = std::move(layout_.formats[number]);
+                meters_[kept] = std::move(meters_[number]);
+            }
+            formatsByHash_.emplace(hashOf(layout_.formats[kept]), kept);
+            ++kept;
+        }
+        layout_.formats.erase(layout_.formats.begin() + kept, layout_.formats.end());
+        meters_.erase(meters_.begin() + kept, meters_.end());
+
+        const auto renumber = [&](std::uint32_t& number) {
+            number = number == kForgottenFormat ? kForgottenFormat : renumbered[number];
+        };
+        for (Cell& cell : cells_)
+            renumber(cell.format);
+        for (std::uint32_t& number : formatNumbers_)
+            renumber(number);
+        formatsToKeep_ = std::max(kFormatsKept, 2 * std::size_t{kept});
     }
 
     double heightOf(const Cell& cell) const { return layout_.formats[cell.format].style.textSize; }
@@ -458,7 +523,9 @@ private:
         const double width = line.empty() ? 0.0 : line.back().end();
         layout_.width = std::max(layout_.width, width);
         if (!pieces_)
-            lines_.push_back({width + format.rightIndent, alignment, layout_.runs.size(), layout_.rules.size()});
+            lines_.push_back({width + format.rightIndent, alignment});
+        if (!pieces_ && !measuring_)
+            lineEnds_.push_back({layout_.runs.size(), layout_.rules.size()});
     }
 
     /// When pieces are handed on, a line's first run waits for a second, since a line's only run takes the line's
@@ -536,7 +603,8 @@ private:
     FontContext fonts_;
     std::vector<TextMeter> meters_;            ///< One for each format.
     std::vector<std::uint32_t> formatNumbers_; ///< Ours, of those that the reader gave.
-    std::unordered_map<std::size_t, std::vector<std::uint32_t>> formatsByHash_;
+    std::unordered_multimap<std::size_t, std::uint32_t> formatsByHash_;
+    std::size_t formatsToKeep_ = kFormatsKept;
     const ParagraphFormats* paragraphFormats_;
     std::size_t paragraph_ = 0; ///< The number of the one that is being read.
     std::size_t nextChange_ = 0;
@@ -547,6 +615,7 @@ private:
     double pendingWidth_ = 0.0; ///< Of the cells not set, tabs left out: their line is at least as wide.
     bool isFirstLine_ = true;
     std::vector<SetLine> lines_; ///< Unless they are handed on.
+    std::vector<LineEnd> lineEnds_;
     std::size_t linesSet_ = 0;
     bool measuring_ = false;
     const Placement* placement_ = nullptr;
@@ -560,11 +629,12 @@ private:
     MTextLayout layout_;
 };
 
+/// Where lines wrap, or where a long line may have to end where it is not allowed to.
 std::optional<ParagraphFormats> paragraphFormatsFor(std::string_view contents, const OdGiTextStyle& style,
                                                     const MTextFrame& frame, CodePage page)
 {
     std::optional<ParagraphFormats> formats;
-    if (frame.width > 0.0) {
+    if (frame.width > 0.0 || contents.size() > kShortText) {
         formats.emplace();
         if (contents.find("\\p") != contents.npos)
             readMText(contents, style, page, *formats);

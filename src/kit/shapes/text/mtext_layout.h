@@ -58,7 +58,8 @@ public:
 };
 
 /// The same, handed to `pieces`: all runs, then all rules, for a text of up to `kShortText` bytes. A longer one is
-/// set twice, first to learn the size of its box, and its pieces are handed on line by line, so that none are held.
+/// set twice, first to learn the size of its box, and its pieces are handed on line by line, so that none are held;
+/// a line of it ends after 65,536 words, blanks, tabs, stacks and stretches of one look, even where it may not break.
 inline constexpr std::size_t kShortText = 1 << 14;
 void layOutMText(std::string_view contents, const OdGiTextStyle& style, const MTextFrame& frame,
                  const FontContext& fonts, MTextPieces& pieces);

@@ -101,6 +101,12 @@ bool startsWithTypeName(std::string_view text)
     return end != kNowhere && end >= kShortest && text[end] == '\0';
 }
 
+/// Whether a record's type, as a binary file holds it, could stand on a line of a text file as one.
+bool isTypeName(std::string_view type)
+{
+    return !type.empty() && type.find_first_of("\r\n") == kNowhere && !parseGroupCode(type);
+}
+
 } // namespace
 
 GroupReader::GroupReader(std::span<const std::uint8_t> file, Faults faults)
@@ -219,6 +225,10 @@ bool GroupReader::nextBinary(Group& group)
             skipToBinaryRecord();
         } else if (!takeBinaryValue(group)) {
             break;
+        } else if (group.code == code::kType && !isTypeName(group.raw)) {
+            // A text file could not carry it: it would be read as a code, or as more than one line.
+            faults_.report(OdResult::BadDxf, place(), "a record's type is no name", "skipped to the next record");
+            skipToBinaryRecord();
         } else if (group.code != code::kComment) {
             return true;
         }

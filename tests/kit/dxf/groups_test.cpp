@@ -66,7 +66,17 @@ TEST(GroupReader, RecoveryFindsItsStepAgain)
     EXPECT_EQ(groupsOf("0\nLINE\nwhat\never\n62\n1\n", &audit), "0=LINE 62=1 ");
     EXPECT_EQ(groupsOf("0\nLINE\n0\n62\n1\n0\nARC\n", &audit), "0=LINE 62=1 0=ARC ") << "the code of layer 0 is lost";
     EXPECT_EQ(groupsOf(kWide + "\x00\x70junk\0\0ARC\0"s, &audit), "0=LINE 40=2 1071=-2 0=ARC ");
-    EXPECT_EQ(audit.errorCount(), 3u);
+    // A binary type that a text file would read as a code, or as two lines, is no record's.
+    EXPECT_EQ(groupsOf(kWide + "\0\0"
+                               "0\0\x08\0"
+                               "0\0\0\0ARC\0"s,
+                       &audit),
+              "0=LINE 40=2 1071=-2 0=ARC ");
+    EXPECT_EQ(groupsOf(kWide + "\0\0"
+                               "A\nB\0\0\0ARC\0"s,
+                       &audit),
+              "0=LINE 40=2 1071=-2 0=ARC ");
+    EXPECT_EQ(audit.errorCount(), 5u);
 }
 
 TEST(GroupReader, ReadsTheSameGroupsWhereverTheyStand)

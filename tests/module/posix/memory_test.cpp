@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,31 @@ void convertAndPlot(const std::string& drawing, const std::string& plot)
         throw std::runtime_error(zkxGetLastErrorText());
 }
 
+/// Every road: `convertAndPlot`, then the host's document saved as DWG; throws where one of them fails.
+void openPlotAndSave(const std::string& drawing, const ScratchFolder& folder, std::string_view stem)
+{
+    convertAndPlot(drawing, folder.path(fmt::format("{}.svg", stem)));
+    const Block document(
+        zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
+        zkxGlobalFree);
+    const std::string saved = folder.path(fmt::format("{}.dwg", stem));
+    if (!document || !SaveFromHandle(saved.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(), nullptr,
+                                     0, nullptr, nullptr))
+        throw std::runtime_error(zkxGetLastErrorText());
+}
+
+/// That `road`, over a file of `fileSize` bytes, ends within the goal. Under the sanitizers, whose address space
+/// can't be bounded, it is only run.
+void expectWithinGoal(const char* what, std::size_t fileSize, const std::function<void()>& road)
+{
+    if (!ZKX_BOUNDED_ADDRESS_SPACE) {
+        EXPECT_NO_THROW(road()) << what;
+        return;
+    }
+    const BoundedEnd end = runWithin(budgetFor(fileSize), road);
+    EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+}
+
 /// Under the sanitizers, whose address space can't be bounded, the roads are only run, on shorter texts.
 TEST(PeakMemory, ALongTextIsReadWrittenAndPlottedWithinAFewTimesItsSize)
 {
@@ -82,12 +108,7 @@ TEST(PeakMemory, ALongTextIsReadWrittenAndPlottedWithinAFewTimesItsSize)
     for (const auto& [what, contents] : cases) {
         const std::string drawing = folder.write("long.dxf", contents);
         const auto road = [&] { convertAndPlot(drawing, folder.path("long.svg")); };
-        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
-            EXPECT_NO_THROW(road()) << what;
-            continue;
-        }
-        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
-        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+        expectWithinGoal(what, contents.size(), road);
     }
 }
 
@@ -117,12 +138,7 @@ TEST(PeakMemory, AMultilineTextOfManyPiecesIsWrittenWithinAFewTimesItsSize)
             if (!dxf)
                 throw std::runtime_error(zkxGetLastErrorText());
         };
-        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
-            EXPECT_NO_THROW(road()) << what;
-            continue;
-        }
-        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
-        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+        expectWithinGoal(what, contents.size(), road);
     }
 }
 
@@ -144,22 +160,8 @@ TEST(PeakMemory, AMultilineTextOfManyPiecesIsOpenedSavedAndPlottedWithinAFewTime
     for (const auto& [what, unit] : cases) {
         const std::string contents = drawingOf(mtextOf(repeated(unit, bytes), 100));
         const std::string drawing = folder.write("pieces.dxf", contents);
-        const auto road = [&] {
-            convertAndPlot(drawing, folder.path("pieces.svg"));
-            const Block document(
-                zkfopen(drawing.c_str(), 0, ZKX_OPEN_KEEP_TEXT_ESCAPES, nullptr, nullptr, nullptr, nullptr, nullptr),
-                zkxGlobalFree);
-            const std::string saved = folder.path("pieces.dwg");
-            if (!document || !SaveFromHandle(saved.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(),
-                                             nullptr, 0, nullptr, nullptr))
-                throw std::runtime_error(zkxGetLastErrorText());
-        };
-        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
-            EXPECT_NO_THROW(road()) << what;
-            continue;
-        }
-        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
-        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+        const auto road = [&] { openPlotAndSave(drawing, folder, "pieces"); };
+        expectWithinGoal(what, contents.size(), road);
     }
 }
 
@@ -219,21 +221,8 @@ TEST(PeakMemory, GridsAndNestsOfReferencesAreOpenedSavedAndPlottedWithinTheGoal)
     };
     for (const auto& [what, contents] : cases) {
         const std::string drawing = folder.write("grid.dxf", contents);
-        const auto road = [&] {
-            convertAndPlot(drawing, folder.path("grid.svg"));
-            const Block document(zkfopen(drawing.c_str(), 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr),
-                                 zkxGlobalFree);
-            const std::string saved = folder.path("grid.dwg");
-            if (!document || !SaveFromHandle(saved.c_str(), ZKX_SAVE_DWG, ZKX_VERSION_2000, 0, nullptr, document.get(),
-                                             nullptr, 0, nullptr, nullptr))
-                throw std::runtime_error(zkxGetLastErrorText());
-        };
-        if (!ZKX_BOUNDED_ADDRESS_SPACE) {
-            EXPECT_NO_THROW(road()) << what;
-            continue;
-        }
-        const BoundedEnd end = runWithin(budgetFor(contents.size()), road);
-        EXPECT_EQ(end, BoundedEnd::Done) << what << ": " << nameOf(end);
+        const auto road = [&] { openPlotAndSave(drawing, folder, "grid"); };
+        expectWithinGoal(what, contents.size(), road);
     }
 }
 

@@ -259,6 +259,20 @@ TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
     }
 }
 
+TEST(SplineSubtypes, RollingBallAlongTheAxisOfAConeTouchesItThere)
+{
+    const std::string cone =
+        onSurface(fmt::format("cone 0 0 0 0 0 1 3 0 0 1 I I {0} {0} 3 forward I I I I", std::sqrt(0.5)));
+    const std::string wall = onSurface("plane 2 0 0 1 0 0 0 1 0 forward_v I I I I");
+    const auto fillet = surfaceOf(rollingBall(cone + wall, "intcurve " + intcurve(segment("0", "4", "0 0 0 0 0 4"))));
+    ASSERT_FALSE(fillet.empty());
+    for (const double v : {0.0, 1.0, 4.0}) {
+        const aPoint first = fillet.getPointAt(fillet.uStart(), v).value();
+        const aPoint last = fillet.getPointAt(fillet.uEnd(), v).value();
+        EXPECT_THAT(first.x > last.x ? first : last, IsAt(2, 0, v));
+    }
+}
+
 TEST(SplineSubtypes, RollingBallTouchesASplineWhereItsLineOfContactSays)
 {
     const std::string wall = "spline forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 0 4 0 0 "

@@ -215,7 +215,7 @@ OldStyleEntity c_EllCylinder::makeOldStyleEntity() const
 
 c_Quadric::Coefficients c_EllCylinder::algebraicCoefficients() const
 {
-    report("*** Warning (c_EllCylinder::algebraicCoefficients): returning cylinder algebraic coefficients.");
+    reportOnOutput("*** Warning (c_EllCylinder::algebraicCoefficients): returning cylinder algebraic coefficients.");
     return coefficientsOf(1, majorRadius_);
 }
 

@@ -70,6 +70,28 @@ TEST_F(Surfaces, EllipticNormalsAreGradients)
     EXPECT_THAT(cone.normalAt({root2, root2 / 2, -2}), IsAt(aVector{1, 2, root2}.unit()));
 }
 
+TEST_F(Surfaces, EllipticShapesSayWhatTheyCannotAnswer)
+{
+    const c_EllCylinder cylinder({}, xAxisVector, zAxisVector, 2, 1);
+    c_Quadric::Coefficients coefficients{};
+    EXPECT_EQ(
+        writtenBy([&] { coefficients = cylinder.algebraicCoefficients(); }),
+        (Written{"*** Warning (c_EllCylinder::algebraicCoefficients): returning cylinder algebraic coefficients.\n",
+                 ""}));
+    EXPECT_EQ(coefficients, c_Cylinder({}, xAxisVector, zAxisVector, 2).algebraicCoefficients());
+
+    const c_EllCone cone({}, xAxisVector, zAxisVector, 0.4, 1, 2);
+    EXPECT_EQ(writtenBy([&] { coefficients = cone.algebraicCoefficients(); }),
+              (Written{"", "*** Warning: c_EllCone::algebraicCoefficients not yet implemented.\n"}));
+    EXPECT_EQ(coefficients, c_Quadric::Coefficients{});
+    for (const c_AxialQuadric* shape : std::array<const c_AxialQuadric*, 2>{&cylinder, &cone}) {
+        std::optional<aPoint> foot;
+        EXPECT_EQ(writtenBy([&] { foot = shape->project({5, 0, 0}); }),
+                  (Written{"", "c_EllCone::project - NOT YET\n"}));
+        EXPECT_FALSE(foot);
+    }
+}
+
 TEST_F(Surfaces, SilhouettesAreWhereTheNormalIsAcrossTheView)
 {
     const c_Cone cone({}, xAxisVector, zAxisVector, 0.4, 1);

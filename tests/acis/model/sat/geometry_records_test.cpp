@@ -168,6 +168,16 @@ TEST(GeometryRecords, TheSideOnAFaceIsChosenByIdentityThenByClass)
     EXPECT_EQ(sideEnd(1, 2), 2);
 }
 
+TEST(GeometryRecords, APCurveOfBadDirectionSaysSoOnTheOutputAndRunsForward)
+{
+    const Parsed model("pcurve $-1 0 sideways { exppc " + segment("0", "1", "0 0 4 0") + " 0 " + kFloor + "} 0.5 0 #");
+    EXPECT_EQ(model.output, "Bad acis_PCurve direction: sideways\n");
+    EXPECT_EQ(model.diagnostics, "");
+    const auto& pcurve = model.at<acis_PCurve>(0);
+    EXPECT_TRUE(pcurve.forward);
+    EXPECT_EQ(pcurve.uOffset, 0.5);
+}
+
 TEST(GeometryRecords, TheOldestPCurvesHaveNoBraces)
 {
     const Parsed model("pcurve $-1 0 1 " + segment("0", "1", "0 0 4 0") + " 0 plane 0 0 5 0 0 1 1 0 0 0 #", 104);

@@ -123,8 +123,12 @@ TEST(SplineSubtypes, RevolutionTurnsEachKindOfProfile)
 
     EXPECT_THAT(surfaceOf(circle + "F -1 F 1 F 0 F 1").getPointAt(-1, 0),
                 Optional(IsAt(3 + std::cos(1), 0, std::sin(1))));
-    EXPECT_THAT(surfaceOf("rotsur straight 2 0 0 0 0 5 I I" + axis + "F -1 F 0 I I").getPointAt(-1, kPi),
-                Optional(IsAt(-2, 0, -5)));
+    // A straight's range counts in lengths of its direction; one that mirrors [0, 1] runs the segment backwards.
+    const std::string upright = "rotsur straight 2 0 0 0 0 5 I I" + axis;
+    EXPECT_THAT(surfaceOf(upright + "F -1 F 0 I I").getPointAt(-1, kPi), Optional(IsAt(-2, 0, 0)));
+    EXPECT_THAT(surfaceOf(upright + "F -1 F 0 I I").getPointAt(0, kPi), Optional(IsAt(-2, 0, -5)));
+    EXPECT_THAT(surfaceOf(upright + "F -1 F 0.5 I I").getPointAt(-1, kPi), Optional(IsAt(-2, 0, -5)));
+    EXPECT_THAT(surfaceOf(upright + "I I I I").getPointAt(1, kPi / 2), Optional(IsAt(0, 2, 5)));
     EXPECT_THAT(surfaceOf("rotsur " + kUpright + axis + "I I I I").getPointAt(1, kPi / 2), Optional(IsAt(-2, 2, 1)));
 
     const Parsed empty(splineRecord("rotsur null_curve" + axis + "I I I I"));

@@ -330,10 +330,14 @@ TEST(SplineSubtypes, AShortTextCannotBuildSurfacesWithoutEnd)
     for (int i = 0; i < kSums; ++i)
         records += splineRecord("sumsur intcurve forward { ref 0 } I I intcurve forward { ref 0 } I I 0 0 0 I I I I");
     const Parsed model(records);
-    int built = 0;
-    for (int i = 1; i <= kSums; ++i)
-        built += model.at<acis_Spline>(i).hasNurbsSurface();
-    EXPECT_EQ(built, 2);
+    // Each is built as soon as it has been read, so the allowance goes to the first in the text, whichever is asked
+    // for first.
+    std::vector<int> built;
+    for (int i = kSums; i >= 1; --i) {
+        if (model.at<acis_Spline>(i).hasNurbsSurface())
+            built.push_back(i);
+    }
+    EXPECT_THAT(built, testing::ElementsAre(2, 1));
 }
 
 } // namespace

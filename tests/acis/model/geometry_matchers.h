@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <string>
 
 namespace zkx::sat {
 
@@ -42,6 +43,28 @@ template <class Measure> double worstOver(const c_NURBSSurface& surface, Measure
 inline auto offTorus(double major, double minor)
 {
     return [=](const aPoint& p) { return std::hypot(std::hypot(p.x, p.y) - major, p.z) - minor; };
+}
+
+/// What an action wrote to the standard output stream and to the standard error stream.
+struct Written {
+    std::string output, errors;
+    bool operator==(const Written&) const = default;
+};
+
+template <class Action> Written writtenBy(Action action)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    action();
+    Written written;
+    written.output = testing::internal::GetCapturedStdout();
+    written.errors = testing::internal::GetCapturedStderr();
+    return written;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Written& written)
+{
+    return out << "output \"" << written.output << "\", errors \"" << written.errors << '"';
 }
 
 /// Parsing changes the point tolerance for good; this starts a test from the library's own.

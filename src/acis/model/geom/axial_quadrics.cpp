@@ -108,10 +108,12 @@ std::optional<aPoint> c_Cone::project(const aPoint& p) const
 {
     if (p.isEqual(origin()))
         return p;
+    // The generator in the half-plane of p, on the nappe that p faces. On the axis that is the axis itself, and p
+    // lies on it.
     const auto [along, across] = partsOf(p);
-    if (across.length() == 0)
-        return std::nullopt;
-    return ruling(frame().angleOf(along.dot(axis()) < 0 ? -across : across)).footOfPerpendicular(p);
+    const aVector sideways = along.dot(axis()) < 0 ? -across.unit() : across.unit();
+    const aVector radial = sideways.dot(refAxis()) * refAxis() + sideways.dot(secondAxis()) * secondAxis();
+    return c_Line(origin(), (axis() + std::tan(halfAngle_) * radial).unit()).footOfPerpendicular(p);
 }
 
 c_Cylinder::c_Cylinder(const aPoint& origin, const aVector& refAxis, const aVector& axis, double radius)
@@ -213,7 +215,7 @@ OldStyleEntity c_EllCylinder::makeOldStyleEntity() const
 
 c_Quadric::Coefficients c_EllCylinder::algebraicCoefficients() const
 {
-    report("*** Warning (c_EllCylinder::algebraicCoefficients): returning cylinder algebraic coefficients.");
+    reportOnOutput("*** Warning (c_EllCylinder::algebraicCoefficients): returning cylinder algebraic coefficients.");
     return coefficientsOf(1, majorRadius_);
 }
 

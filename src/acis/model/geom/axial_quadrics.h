@@ -20,8 +20,8 @@ public:
     bool negativeSine() const { return negativeSine_; }
     void setNegativeSine(bool negative) { negativeSine_ = negative; }
 
-    /// The nearest point of the surface. None for a point of the axis other than an apex. The elliptic shapes report
-    /// that they have none.
+    /// The nearest point of the surface. A cone answers a point of its axis as it stands; a cylinder has none for
+    /// it. The elliptic shapes report that they have none.
     virtual std::optional<aPoint> project(const aPoint& p) const;
 
 protected:

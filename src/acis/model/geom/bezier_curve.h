@@ -32,6 +32,11 @@ public:
     bool contains(const aPoint& p) const override;
     /// Reports the call, and answers the zero vector.
     aVector tangentAt(const aPoint& p) const override;
+    void degreeElevate() override {}
+    bool graftC1(const c_ControlPointCurve& /*other*/, CurveEnd /*end*/, double /*tolerance*/) override
+    {
+        return false;
+    }
 };
 
 } // namespace zkx::sat

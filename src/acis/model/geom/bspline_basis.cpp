@@ -53,6 +53,16 @@ c_BSplineBasisFcns::c_BSplineBasisFcns(int order, std::vector<double> knots)
     }
 }
 
+c_BSplineBasisFcns c_BSplineBasisFcns::unfilled(int order, int controlPointCount)
+{
+    c_BSplineBasisFcns basis;
+    if (order >= 1 && order <= kMaxOrder && controlPointCount >= 1) {
+        basis.order_ = order;
+        basis.knots_.assign(static_cast<std::size_t>(controlPointCount) + order, 0.0);
+    }
+    return basis;
+}
+
 int c_BSplineBasisFcns::findSpan(double u) const
 {
     const double tolerance = kSpanTolerance * range().length();

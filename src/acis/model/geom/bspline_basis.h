@@ -43,6 +43,9 @@ public:
     /// The basis for `knots.size() - order` control points. It is empty unless the order is from 1 to `kMaxOrder`,
     /// there are that many control points and at least two, and the knots are finite, in order, and span a range.
     c_BSplineBasisFcns(int order, std::vector<double> knots);
+    /// The basis of that order for that many control points, before its knots are known: they are all 0, so that it
+    /// has no span. Empty unless the order is from 1 to `kMaxOrder` and there is a control point.
+    static c_BSplineBasisFcns unfilled(int order, int controlPointCount);
 
     bool empty() const { return knots_.empty(); }
     int order() const { return order_; }

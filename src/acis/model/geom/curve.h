@@ -19,6 +19,9 @@ class c_NURBSSurface;
 /// The way in which a stretch of a curve is run through.
 enum class Direction { increasing, decreasing };
 
+/// One end of a curve.
+enum class CurveEnd { start, end };
+
 /// What `c_Curve::samplePoints` is asked for.
 struct Sampling {
     double chordTolerance = 0;
@@ -95,6 +98,12 @@ public:
     /// The box of the control points.
     const BoundingBox& boundingBox() const { return box_; }
     double getParameterOfProj(const pPoint& p) const { return getParameterOf(p.toAffine()); }
+
+    /// Raises the degree by one, keeping the shape. No curve of the library does so yet: each leaves itself as it is.
+    virtual void degreeElevate() = 0;
+    /// Joins `other` on at `end`, so that the tangent runs on through the joint, where the two meet within
+    /// `tolerance`. No curve of the library does so yet: each answers false and stays as it is.
+    virtual bool graftC1(const c_ControlPointCurve& other, CurveEnd end, double tolerance) = 0;
 
 protected:
     c_ControlPointCurve() = default;

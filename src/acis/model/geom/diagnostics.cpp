@@ -5,10 +5,24 @@
 
 namespace zkx::sat {
 
-void report(std::string_view line)
+namespace {
+
+void writeLine(std::string_view line, std::FILE* stream)
 {
     const std::string text = std::string(line) + '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+} // namespace
+
+void report(std::string_view line)
+{
+    writeLine(line, stderr);
+}
+
+void reportOnOutput(std::string_view line)
+{
+    writeLine(line, stdout);
 }
 
 void reportError(std::string_view line)

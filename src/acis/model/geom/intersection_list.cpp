@@ -9,7 +9,7 @@ void IntersectionList::add(const IntersectionRecord& record)
     if (records_.size() < kCapacity)
         records_.push_back(record);
     else
-        report("*\n*\n*\n***** TOO MANY INTERSECTION POINTS\n*\n*\n*\n");
+        reportOnOutput("*\n*\n*\n***** TOO MANY INTERSECTION POINTS\n*\n*\n*\n");
 }
 
 std::vector<aPoint> IntersectionList::points() const

@@ -52,6 +52,49 @@ void c_NURBSCurve::setControlPoints(std::vector<pPoint> points)
         replaceControlPoints(std::move(points));
 }
 
+void c_NURBSCurve::specifyNCtlPtsAndOrder(int count, int order)
+{
+    if (controlPointCount() > 0)
+        report("*** Warning: c_NURBSCurve::specifyNCtlPtsAndOrder: Overriding previous settings.");
+    freeArrays();
+    basis_ = c_BSplineBasisFcns::unfilled(order, count);
+    allocateArrays(count, order);
+}
+
+void c_NURBSCurve::allocateArrays(int count, int order)
+{
+    if (count < 1)
+        report("*** Warning: c_NURBSCurve::allocateArrays: mNumberCtlPts=0.");
+    if (order < 1)
+        report("*** Warning: c_NURBSCurve::allocateArrays: order=0.");
+    if (!basis_.empty())
+        replaceControlPoints(std::vector<pPoint>(count));
+}
+
+void c_NURBSCurve::setKnots(std::vector<double> knots)
+{
+    basis_ = {order(), std::move(knots)};
+    if (basis_.empty() || basis_.controlPointCount() != controlPointCount())
+        freeArrays();
+}
+
+void c_NURBSCurve::freeArrays()
+{
+    basis_ = {};
+    replaceControlPoints({});
+}
+
+void c_NURBSCurve::degreeElevate()
+{
+    report("c_NURBSCurve::degreeElevate() called.");
+}
+
+bool c_NURBSCurve::graftC1(const c_ControlPointCurve& /*other*/, CurveEnd /*end*/, double /*tolerance*/)
+{
+    report("c_NURBSCurve::graftC1 called.");
+    return false;
+}
+
 void c_NURBSCurve::reportBadIndex(int index, std::string_view operation) const
 {
     report(fmt::format("Invalid index ({}) in c_NURBSCurve::{}", index, operation));

@@ -53,6 +53,15 @@ public:
     /// Ignored unless the count stays the same.
     void setControlPoints(std::vector<pPoint> points);
 
+    /// Makes the curve one of `count` control points at the origin with weight 1, and of `order`, over knots that are
+    /// all 0 and so give no point yet: the caller fills both in, by `setControlPoints` and `setKnots`. A curve that had
+    /// control points warns that they are overridden; a count or an order below 1 warns that it makes none.
+    void specifyNCtlPtsAndOrder(int count, int order);
+    /// Knots that make no basis for the control points leave the curve empty.
+    void setKnots(std::vector<double> knots);
+    /// Leaves the curve empty.
+    void freeArrays();
+
     /// A closed curve also answers for one period to either side of its range.
     std::optional<pPoint> getProjPointAt(double t) const;
     using Derivatives = std::array<aVector, kMaxDerivative + 1>;
@@ -112,8 +121,14 @@ public:
     std::vector<aPoint> samplePoints(const Sampling& sampling) const override;
     const c_NURBSCurve* nurbsCurve() const override { return this; }
 
+    /// Says that it was called.
+    void degreeElevate() override;
+    /// Says that it was called.
+    bool graftC1(const c_ControlPointCurve& other, CurveEnd end, double tolerance) override;
+
 private:
     void reportBadIndex(int index, std::string_view operation) const override;
+    void allocateArrays(int count, int order);
     pPoint combine(int span, const BasisValues& values) const;
     using WeightedDerivatives = std::array<pPoint, kMaxDerivative + 1>;
     std::optional<WeightedDerivatives> homogeneousDerivatives(double t, int count) const;

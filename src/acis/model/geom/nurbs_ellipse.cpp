@@ -62,9 +62,16 @@ c_NURBSEllipse::c_NURBSEllipse(const c_Conic& conic, double startAngle, double e
         range = {segments_.startAngle, segments_.endAngle};
     else if (mode == KnotMode::givenRange && givenRange.length() > 0)
         range = givenRange;
-    c_NURBSCurve::operator=({segments_.buildControlPoints(conic.center(), conic.majorRadius() * conic.xAxis(),
-                                                          conic.minorRadius() * conic.yAxis()),
-                             segments_.buildKnots(range)});
+    constexpr int kConicOrder = 3;
+    specifyNCtlPtsAndOrder(2 * segments_.segmentCount + 1, kConicOrder);
+    std::vector<pPoint> points = segments_.buildControlPoints(conic.center(), conic.majorRadius() * conic.xAxis(),
+                                                              conic.minorRadius() * conic.yAxis());
+    if (!std::ranges::all_of(points, &pPoint::isFinite)) {
+        freeArrays();
+        return;
+    }
+    setControlPoints(std::move(points));
+    setKnots(segments_.buildKnots(range));
     exactConic_.emplace(conic.center(), conic.xAxis(), conic.normal(), conic.majorRadius(), conic.minorRadius());
 }
 

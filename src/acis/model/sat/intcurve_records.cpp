@@ -172,7 +172,7 @@ void acis_PCurve::readOwnCurve(SatReader& in)
     if (const auto isReversed = logicalOf(senseWord, "forward", "reversed"))
         forward = !*isReversed;
     else
-        report(fmt::format("Bad acis_PCurve direction: {}", senseWord));
+        reportOnOutput(fmt::format("Bad acis_PCurve direction: {}", senseWord));
 
     if (in.version() >= 105) {
         subtype = dynamic_cast<const acis_int_cur*>(in.readSubtype());

@@ -57,10 +57,23 @@ c_NURBSSurface rotsur::createNURBS() const
     if (const auto* record = dynamic_cast<const acis_Ellipse*>(profile_.get())) {
         const ParamRange arc = partOfTurn(profileRange_);
         profile = c_NURBSEllipse(record->ellipse, arc.low, arc.high, KnotMode::angles);
+    } else if (const auto* straight = dynamic_cast<const acis_Straight*>(profile_.get())) {
+        profile = straightProfile(*straight);
     } else {
         profile = nurbsOfCurve(profile_.get(), profileRange_);
     }
     return c_NURBSSurface::makeRevolved(axisRoot_, axisDirection_, profile, partOfTurn(angleRange_));
+}
+
+c_NURBSCurve rotsur::straightProfile(const acis_Straight& straight) const
+{
+    ParamRange ends{0, 1};
+    const bool mirrored = profileRange_.applyBounds(ends);
+    c_NURBSCurve segment(straight.pointAtFileParameter(ends.low), straight.pointAtFileParameter(ends.high));
+    if (mirrored)
+        segment = segment.reversedCopy();
+    segment.reparametrize(ends.low, ends.high);
+    return segment;
 }
 
 std::unique_ptr<c_Curve> rotsur::rotatedProfile(double angle) const

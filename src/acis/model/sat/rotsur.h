@@ -33,6 +33,9 @@ private:
     void readData(SatReader& in) override;
     c_NURBSSurface createNURBS() const override;
     aVector profileSide() const;
+    /// The segment of the profile's range, which counts from 0 to 1 where it has no bounds, and runs over that range.
+    /// A range that mirrors [0, 1] turns it round.
+    c_NURBSCurve straightProfile(const acis_Straight& straight) const;
     std::unique_ptr<c_Curve> rotatedProfile(double angle) const;
 
     std::unique_ptr<acis_Curve> profile_;

@@ -34,20 +34,22 @@ std::unique_ptr<acis_spl_sur> acis_spl_sur::make_spl_sur(std::string_view name)
 
 void acis_spl_sur::read(SatReader& in)
 {
+    readDataProlog(in);
     readData(in);
-    if (!surface_)
-        netAllowance_ = &in.netAllowance();
+    readDataEpilog(in);
 }
 
-const c_NURBSSurface* acis_spl_sur::surface() const
+void acis_spl_sur::readDataProlog(SatReader& /*in*/) {}
+
+void acis_spl_sur::readDataEpilog(SatReader& in)
 {
-    if (long long* allowance = std::exchange(netAllowance_, nullptr); allowance && *allowance > 0) {
-        c_NURBSSurface built = createNURBS();
-        *allowance -= static_cast<long long>(built.uControlPointCount()) * built.vControlPointCount();
-        if (!built.empty())
-            surface_ = std::make_unique<c_NURBSSurface>(std::move(built));
-    }
-    return surface_.get();
+    long long& allowance = in.netAllowance();
+    if (hasSurface() || allowance <= 0)
+        return;
+    c_NURBSSurface built = createNURBS();
+    allowance -= static_cast<long long>(built.uControlPointCount()) * built.vControlPointCount();
+    if (!built.empty())
+        surface_ = std::make_unique<c_NURBSSurface>(std::move(built));
 }
 
 aVector acis_spl_sur::normalAt(const aPoint& p) const

@@ -9,23 +9,29 @@
 namespace zkx::sat {
 
 /// Base of the spline-surface subtypes. Each is evaluated through one NURBS surface: the approximation that was saved
-/// with it, or else one that is built from its definition when it is first asked for.
+/// with it, or else one that is built from its definition as soon as that has been read.
 class acis_spl_sur : public acis_Subtype {
 public:
     /// Null for a name that is not that of a spline-surface subtype.
     static std::unique_ptr<acis_spl_sur> make_spl_sur(std::string_view name);
 
     bool isSurfaceSubtype() const final { return true; }
+    /// `readDataProlog`, the subtype's own `readData`, then `readDataEpilog`.
     void read(SatReader& in) final;
 
     /// Null when none was saved and none can be built.
-    const c_NURBSSurface* surface() const;
-    bool hasSurface() const { return surface() != nullptr; }
+    const c_NURBSSurface* surface() const { return surface_.get(); }
+    bool hasSurface() const { return surface_ != nullptr; }
     /// The zero vector where there is none.
     virtual aVector normalAt(const aPoint& p) const;
 
 protected:
+    /// Reads nothing, and changes nothing.
+    void readDataProlog(SatReader& in);
     virtual void readData(SatReader& in) = 0;
+    /// Builds the surface from the definition where none was saved, so long as the reader's allowance of control
+    /// points for built nets lasts, and takes what it holds from that allowance.
+    void readDataEpilog(SatReader& in);
     /// An empty surface when the definition gives none.
     virtual c_NURBSSurface createNURBS() const { return {}; }
 
@@ -40,9 +46,7 @@ protected:
     Ranges readRangesOrCommonData(SatReader& in);
 
 private:
-    mutable std::unique_ptr<c_NURBSSurface> surface_;
-    /// The reader's, for as long as the surface may still be built.
-    mutable long long* netAllowance_ = nullptr;
+    std::unique_ptr<c_NURBSSurface> surface_;
 };
 
 } // namespace zkx::sat

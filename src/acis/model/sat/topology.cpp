@@ -79,7 +79,7 @@ void acis_Wire::readData(SatReader& in)
     in.readPointer(body, shell);
     if (in.version() >= 107) {
         in.readPointer(subshell);
-        side = choose(logicalOf(in.nextString(), "out", "in"), Side::out, Side::in, Side::in);
+        side = in.nextString() == "out" ? Side::out : Side::in;
     }
 }
 

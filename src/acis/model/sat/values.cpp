@@ -10,8 +10,7 @@ namespace {
 /// Whether the bound is finite.
 bool readBound(SatReader& in, double& value)
 {
-    const std::string_view flag = in.nextString();
-    const bool finite = flag.starts_with('F') || flag == "1";
+    const bool finite = in.nextString().starts_with('F');
     if (finite)
         value = in.readDouble();
     return finite;

@@ -36,7 +36,8 @@ struct acis_Interval {
     acis_Interval() = default;
     /// From the smaller of the two to the larger.
     acis_Interval(double a, double b);
-    /// The bounds stay in the order in which they are written.
+    /// The bounds stay in the order in which they are written. A bound whose word begins with 'F' is finite, and its
+    /// value follows; any other word, as I, leaves it unbounded.
     explicit acis_Interval(SatReader& in);
 
     bool isFinite() const { return finiteLow && finiteHigh; }

@@ -1,5 +1,6 @@
 #include "acis/model/geom/bezier_curve.h"
 #include "acis/model/geom/circle.h"
+#include "acis/model/geom/intersection_list.h"
 #include "acis/model/geom/intersection_result.h"
 #include "acis/model/geom/nurbs_ellipse.h"
 #include "acis/model/geom/plane.h"
@@ -93,6 +94,19 @@ TEST_F(Intersections, FormsThatDoNotMeetSayWhy)
     EXPECT_EQ(intersectCirclePlane(circleAt({}, 1), ceiling).meeting, Meeting::circleOffPlane);
     EXPECT_EQ(intersectPlanes({{}, zAxisVector}, ceiling).meeting, Meeting::parallelPlanes);
     EXPECT_EQ(intersectRecordCurves(xAxis, SphereForm{{}, 1}).meeting, Meeting::none);
+}
+
+TEST_F(Intersections, AListKeepsTwentyRecordsAndSaysOnTheOutputWhatItRefuses)
+{
+    IntersectionList list;
+    const Written written = writtenBy([&] {
+        for (int i = 0; i < 22; ++i)
+            list.addIntersectionPoint({static_cast<double>(i), 0, 0});
+    });
+    const std::string banner = "*\n*\n*\n***** TOO MANY INTERSECTION POINTS\n*\n*\n*\n\n";
+    EXPECT_EQ(written, (Written{banner + banner, ""}));
+    ASSERT_EQ(list.size(), 20);
+    EXPECT_THAT(list.points().back(), IsAt(19, 0, 0));
 }
 
 TEST_F(Intersections, PlanesMeetInALineOrAsAWhole)

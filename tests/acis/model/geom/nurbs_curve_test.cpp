@@ -53,6 +53,56 @@ TEST_F(NurbsCurve, DataThatMakesNoCurveGivesAnEmptyOne)
     }
 }
 
+TEST_F(NurbsCurve, ACurveIsSpecifiedFirstAndFilledInAfter)
+{
+    c_NURBSCurve curve = twisted();
+    EXPECT_EQ(writtenBy([&] { curve.specifyNCtlPtsAndOrder(2, 2); }),
+              (Written{"", "*** Warning: c_NURBSCurve::specifyNCtlPtsAndOrder: Overriding previous settings.\n"}));
+    EXPECT_EQ(std::tuple(curve.controlPointCount(), curve.order(), curve.knotCount()), std::tuple(2, 2, 4));
+    EXPECT_THAT(curve.getProjControlPoint(1), IsAt(originPoint));
+    EXPECT_EQ(curve.getProjControlPoint(1).w, 1);
+    EXPECT_THAT(std::vector(curve.knots().begin(), curve.knots().end()), testing::Each(0.0));
+    EXPECT_FALSE(curve.getPointAt(0));
+
+    curve.setControlPoints({{{1, 0, 0}, 1}, {{3, 0, 0}, 1}});
+    curve.setKnots({0, 0, 2, 2});
+    EXPECT_THAT(curve.getPointAt(0.5), Optional(IsAt(1.5, 0, 0)));
+    curve.setKnots({0, 1, 2}); // for one control point
+    EXPECT_TRUE(curve.empty());
+    EXPECT_EQ(curve.controlPointCount(), 0);
+
+    const std::pair<std::pair<int, int>, std::string> emptyCases[] = {
+        {{0, 3}, "*** Warning: c_NURBSCurve::allocateArrays: mNumberCtlPts=0.\n"},
+        {{3, 0}, "*** Warning: c_NURBSCurve::allocateArrays: order=0.\n"},
+    };
+    for (const auto& [sizes, warning] : emptyCases) {
+        c_NURBSCurve unset;
+        EXPECT_EQ(writtenBy([&] { unset.specifyNCtlPtsAndOrder(sizes.first, sizes.second); }), (Written{"", warning}));
+        EXPECT_TRUE(unset.empty() && unset.controlPointCount() == 0);
+    }
+}
+
+TEST_F(NurbsCurve, DegreeElevationAndGraftingSayThatTheyAreNotThere)
+{
+    c_NURBSCurve curve = twisted();
+    EXPECT_EQ(writtenBy([&] { curve.degreeElevate(); }), (Written{"", "c_NURBSCurve::degreeElevate() called.\n"}));
+    bool grafted = true;
+    EXPECT_EQ(writtenBy([&] { grafted = curve.graftC1(twisted(), CurveEnd::end, 1e-6); }),
+              (Written{"", "c_NURBSCurve::graftC1 called.\n"}));
+    EXPECT_FALSE(grafted);
+    expectSameShape(curve, twisted());
+    EXPECT_EQ(curve.order(), 4);
+
+    c_RatBezierCurve bezier({{{0, 0, 0}, 1}, {{1, 1, 0}, 1}});
+    EXPECT_EQ(writtenBy([&] {
+                  bezier.degreeElevate();
+                  grafted = bezier.graftC1(curve, CurveEnd::start, 1e-6);
+              }),
+              Written{});
+    EXPECT_FALSE(grafted);
+    EXPECT_EQ(bezier.order(), 2);
+}
+
 TEST_F(NurbsCurve, EachDerivativeIsTheSlopeOfTheOneBefore)
 {
     const c_NURBSCurve curve = twisted();

@@ -49,11 +49,13 @@ TEST_F(Surfaces, RoundQuadricsAgreeWithTheirEquations)
     EXPECT_NEAR(equationAt(sphere, sphere.project({7, 7, 7}).value()), 0, 1e-9);
 }
 
-TEST_F(Surfaces, PointsOfAnAxisHaveNoNearestPoint)
+TEST_F(Surfaces, PointsOfAnAxisHaveNoNearestPointButOnACone)
 {
-    const c_Cone cone(originPoint, xAxisVector, zAxisVector, 0.5, 1);
-    EXPECT_FALSE(cone.project({0, 0, 2}));
-    EXPECT_THAT(cone.project(originPoint), Optional(IsAt(originPoint)));
+    // A cone answers the point itself, on either nappe, as the foot on a generator that its half plane leaves
+    // undecided: the axis.
+    const c_Cone cone({1, 2, 3}, xAxisVector, {0, 3, 4}, 0.5, 1);
+    for (const aPoint onAxis : {aPoint{1, 2, 3}, aPoint{1, 5, 7}, aPoint{1, -1, -1}})
+        EXPECT_THAT(cone.project(onAxis), Optional(IsAt(onAxis)));
     EXPECT_FALSE(c_Cylinder(originPoint, xAxisVector, zAxisVector, 1).project({0, 0, 2}));
     EXPECT_FALSE(c_Sphere().project(originPoint) || c_Torus().closestPoint({0, 0, 2}));
 }
@@ -66,6 +68,28 @@ TEST_F(Surfaces, EllipticNormalsAreGradients)
     const c_EllCone cone({}, xAxisVector, zAxisVector, kPi / 4, 1, 2);
     EXPECT_THAT(cone.normalAt({root2, root2 / 2, 2}), IsAt(aVector{1, 2, -root2}.unit()));
     EXPECT_THAT(cone.normalAt({root2, root2 / 2, -2}), IsAt(aVector{1, 2, root2}.unit()));
+}
+
+TEST_F(Surfaces, EllipticShapesSayWhatTheyCannotAnswer)
+{
+    const c_EllCylinder cylinder({}, xAxisVector, zAxisVector, 2, 1);
+    c_Quadric::Coefficients coefficients{};
+    EXPECT_EQ(
+        writtenBy([&] { coefficients = cylinder.algebraicCoefficients(); }),
+        (Written{"*** Warning (c_EllCylinder::algebraicCoefficients): returning cylinder algebraic coefficients.\n",
+                 ""}));
+    EXPECT_EQ(coefficients, c_Cylinder({}, xAxisVector, zAxisVector, 2).algebraicCoefficients());
+
+    const c_EllCone cone({}, xAxisVector, zAxisVector, 0.4, 1, 2);
+    EXPECT_EQ(writtenBy([&] { coefficients = cone.algebraicCoefficients(); }),
+              (Written{"", "*** Warning: c_EllCone::algebraicCoefficients not yet implemented.\n"}));
+    EXPECT_EQ(coefficients, c_Quadric::Coefficients{});
+    for (const c_AxialQuadric* shape : std::array<const c_AxialQuadric*, 2>{&cylinder, &cone}) {
+        std::optional<aPoint> foot;
+        EXPECT_EQ(writtenBy([&] { foot = shape->project({5, 0, 0}); }),
+                  (Written{"", "c_EllCone::project - NOT YET\n"}));
+        EXPECT_FALSE(foot);
+    }
 }
 
 TEST_F(Surfaces, SilhouettesAreWhereTheNormalIsAcrossTheView)

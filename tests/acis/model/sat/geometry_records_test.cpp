@@ -21,6 +21,38 @@ TEST(GeometryRecords, TransformKeepsPointsAsRows)
               std::tuple(2.0, true, false, true));
 }
 
+TEST(GeometryRecords, OnlyAnFOpensAFiniteBound)
+{
+    struct Case {
+        std::string bounds;
+        bool finiteLow, finiteHigh;
+        double low, high;
+    };
+    const Case cases[] = {
+        {"F 3 F 1", true, true, 3, 1},
+        {"I F 2", false, true, 0, 2},
+        {"Finite -1 I", true, false, -1, 0},
+        {"1 0", false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Parsed model("straight-curve $-1 0 0 0 1 0 0 " + c.bounds + " #");
+        EXPECT_EQ(model.diagnostics, "") << c.bounds;
+        const acis_Interval range = model.at<acis_Straight>(0).getRange();
+        EXPECT_EQ(std::tie(range.finiteLow, range.finiteHigh, range.low, range.high),
+                  std::tie(c.finiteLow, c.finiteHigh, c.low, c.high))
+            << c.bounds;
+    }
+}
+
+TEST(GeometryRecords, AWireIsOutsideOnlyWhereItSaysOut)
+{
+    const std::pair<std::string, acis_Wire::Side> cases[] = {
+        {"out", acis_Wire::Side::out}, {"in", acis_Wire::Side::in}, {"0", acis_Wire::Side::in}};
+    for (const auto& [word, side] : cases)
+        EXPECT_EQ(Parsed("wire $-1 $-1 $-1 $-1 $-1 " + word + " #").at<acis_Wire>(0).side, side) << word;
+    EXPECT_EQ(Parsed("wire $-1 $-1 $-1 $-1 #", 106).at<acis_Wire>(0).side, acis_Wire::Side::out);
+}
+
 TEST(GeometryRecords, CoedgeFindsItsFarthestPointOnItsOwnSideOfTheCurve)
 {
     const Parsed upper(kHalfDisc);
@@ -134,6 +166,16 @@ TEST(GeometryRecords, TheSideOnAFaceIsChosenByIdentityThenByClass)
     EXPECT_EQ(sideEnd(0, 2), 2);
     EXPECT_EQ(sideEnd(0, 3), 0);
     EXPECT_EQ(sideEnd(1, 2), 2);
+}
+
+TEST(GeometryRecords, APCurveOfBadDirectionSaysSoOnTheOutputAndRunsForward)
+{
+    const Parsed model("pcurve $-1 0 sideways { exppc " + segment("0", "1", "0 0 4 0") + " 0 " + kFloor + "} 0.5 0 #");
+    EXPECT_EQ(model.output, "Bad acis_PCurve direction: sideways\n");
+    EXPECT_EQ(model.diagnostics, "");
+    const auto& pcurve = model.at<acis_PCurve>(0);
+    EXPECT_TRUE(pcurve.forward);
+    EXPECT_EQ(pcurve.uOffset, 0.5);
 }
 
 TEST(GeometryRecords, TheOldestPCurvesHaveNoBraces)

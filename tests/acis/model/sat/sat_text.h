@@ -32,13 +32,15 @@ point $-1 2 0 0 #
 point $-1 -2 0 0 #
 )";
 
-/// Parses records, and keeps what that wrote to the standard error stream.
+/// Parses records, and keeps what that wrote to the standard error stream, and to the standard output stream.
 class Parsed {
 public:
     explicit Parsed(const std::string& records, int version = 400) : parser(satText(records, version))
     {
         testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         result = parser.parse();
+        output = testing::internal::GetCapturedStdout();
         diagnostics = testing::internal::GetCapturedStderr();
     }
 
@@ -53,7 +55,7 @@ public:
 
     satParser parser;
     ParseResult result;
-    std::string diagnostics;
+    std::string diagnostics, output;
 };
 
 inline std::string replaced(std::string text, const std::string& from, const std::string& to)

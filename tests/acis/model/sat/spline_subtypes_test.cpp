@@ -123,8 +123,12 @@ TEST(SplineSubtypes, RevolutionTurnsEachKindOfProfile)
 
     EXPECT_THAT(surfaceOf(circle + "F -1 F 1 F 0 F 1").getPointAt(-1, 0),
                 Optional(IsAt(3 + std::cos(1), 0, std::sin(1))));
-    EXPECT_THAT(surfaceOf("rotsur straight 2 0 0 0 0 5 I I" + axis + "F -1 F 0 I I").getPointAt(-1, kPi),
-                Optional(IsAt(-2, 0, -5)));
+    // A straight's range counts in lengths of its direction; one that mirrors [0, 1] runs the segment backwards.
+    const std::string upright = "rotsur straight 2 0 0 0 0 5 I I" + axis;
+    EXPECT_THAT(surfaceOf(upright + "F -1 F 0 I I").getPointAt(-1, kPi), Optional(IsAt(-2, 0, 0)));
+    EXPECT_THAT(surfaceOf(upright + "F -1 F 0 I I").getPointAt(0, kPi), Optional(IsAt(-2, 0, -5)));
+    EXPECT_THAT(surfaceOf(upright + "F -1 F 0.5 I I").getPointAt(-1, kPi), Optional(IsAt(-2, 0, -5)));
+    EXPECT_THAT(surfaceOf(upright + "I I I I").getPointAt(1, kPi / 2), Optional(IsAt(0, 2, 5)));
     EXPECT_THAT(surfaceOf("rotsur " + kUpright + axis + "I I I I").getPointAt(1, kPi / 2), Optional(IsAt(-2, 2, 1)));
 
     const Parsed empty(splineRecord("rotsur null_curve" + axis + "I I I I"));
@@ -259,6 +263,20 @@ TEST(SplineSubtypes, RollingBallKeepsTouchingSupportsThatTurn)
     }
 }
 
+TEST(SplineSubtypes, RollingBallAlongTheAxisOfAConeTouchesItThere)
+{
+    const std::string cone =
+        onSurface(fmt::format("cone 0 0 0 0 0 1 3 0 0 1 I I {0} {0} 3 forward I I I I", std::sqrt(0.5)));
+    const std::string wall = onSurface("plane 2 0 0 1 0 0 0 1 0 forward_v I I I I");
+    const auto fillet = surfaceOf(rollingBall(cone + wall, "intcurve " + intcurve(segment("0", "4", "0 0 0 0 0 4"))));
+    ASSERT_FALSE(fillet.empty());
+    for (const double v : {0.0, 1.0, 4.0}) {
+        const aPoint first = fillet.getPointAt(fillet.uStart(), v).value();
+        const aPoint last = fillet.getPointAt(fillet.uEnd(), v).value();
+        EXPECT_THAT(first.x > last.x ? first : last, IsAt(2, 0, v));
+    }
+}
+
 TEST(SplineSubtypes, RollingBallTouchesASplineWhereItsLineOfContactSays)
 {
     const std::string wall = "spline forward { exactsur nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 0 4 0 0 "
@@ -312,10 +330,14 @@ TEST(SplineSubtypes, AShortTextCannotBuildSurfacesWithoutEnd)
     for (int i = 0; i < kSums; ++i)
         records += splineRecord("sumsur intcurve forward { ref 0 } I I intcurve forward { ref 0 } I I 0 0 0 I I I I");
     const Parsed model(records);
-    int built = 0;
-    for (int i = 1; i <= kSums; ++i)
-        built += model.at<acis_Spline>(i).hasNurbsSurface();
-    EXPECT_EQ(built, 2);
+    // Each is built as soon as it has been read, so the allowance goes to the first in the text, whichever is asked
+    // for first.
+    std::vector<int> built;
+    for (int i = kSums; i >= 1; --i) {
+        if (model.at<acis_Spline>(i).hasNurbsSurface())
+            built.push_back(i);
+    }
+    EXPECT_THAT(built, testing::ElementsAre(2, 1));
 }
 
 } // namespace

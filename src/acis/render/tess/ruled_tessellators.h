@@ -13,7 +13,6 @@ public:
 
 private:
     Steps computeSteps() const override { return {stepAlong(1), stepAlong(1)}; }
-    bool paramNormalAgrees() const override { return true; }
 };
 
 /// What cylinders and cones share. Their iso-lines are rulings, at the same angles on every face of a surface.
@@ -34,9 +33,6 @@ protected:
 
     /// What an elliptical surface sets the chord tolerance against, in place of a radius.
     double radiusRatio() const { return quadric().minorRadius() / quadric().majorRadius(); }
-
-private:
-    bool paramNormalAgrees() const override { return !quadric().isOuterNormal(); }
 };
 
 class wrCylinder final : public wrRuledQuadric {

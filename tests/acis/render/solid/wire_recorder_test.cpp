@@ -1,7 +1,5 @@
 #include "acis/render/solid/wire_recorder.h"
-#include "tests/acis/render/recorded_draw.h"
-
-#include <gtest/gtest.h>
+#include "tests/acis/render/drawn_body.h"
 
 namespace zkx::test {
 namespace {
@@ -30,6 +28,23 @@ TEST(WireRecording, KeepsWhatIsDrawnThroughItsGeometryAndNothingOfItsRawGeometry
     const OdGePoint3d expected[] = {{-1, 0, 0}, {0.5, -half, 0}, {0.5, half, 0}};
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(wires[1].points[i].isEqualTo(expected[i])) << i;
+}
+
+TEST(WireRecording, KeepsTheIsolinesOfEveryKindOfSurface)
+{
+    // Sampled rulings, circles and arcs, and straight rulings.
+    for (const SatBody& body : {pointedCone(), SatBody().face(SatBody::sphere(1)), cylinder()}) {
+        DrawnBody drawn(body.text());
+        RecordedWorldDraw real;
+        OdArray<Wire> wires;
+        OdWiresWorldDraw recording(real, wires);
+        EXPECT_TRUE(drawn.renderer.draw(recording, kDrawIsolines));
+        int primitives = 0;
+        for (const auto& [kind, count] : real.drawn.counts)
+            primitives += count;
+        EXPECT_GT(primitives, 0);
+        EXPECT_EQ(wires.size(), std::size_t(primitives)) << "each one drawn is kept";
+    }
 }
 
 } // namespace

@@ -74,7 +74,7 @@ void collectIsolineLoops(const OdBrFace& face, wrSurface& tessellator, EdgeSampl
 void cleanIsolineLoops(TrimLoopSet& set, mesh::TrimDomain& domain)
 {
     const wrSurface& tessellator = set.tessellator();
-    const bool reversed = tessellator.isMeshReversed();
+    const bool reversed = isMeshReversed(tessellator);
     mesh::normalizeLoopsOnClosedSurface(set, reversed, mesh::kClosedSurfaceTolerance);
     mesh::orientLoops(set, tessellator);
     mesh::settleSeamPoints(set, mesh::kSeamPointTolerance);

@@ -20,6 +20,8 @@ void OdAcisRendererImpl::disableCaching(bool freeCache)
 
 bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 {
+    if (flags == 0)
+        return true;
     if (!hasModel())
         return false;
     if (flags & kDrawIsolines)
@@ -30,7 +32,7 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
             drawEdges(body, draw);
     if (flags & kDrawShadedFaces)
         drawShadedFaces(draw.rawGeometry());
-    return flags == 0 || (flags & (kDrawIsolines | kDrawEdges | kDrawShadedFaces));
+    return (flags & (kDrawIsolines | kDrawEdges | kDrawShadedFaces)) != 0;
 }
 
 bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)

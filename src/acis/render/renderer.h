@@ -47,7 +47,8 @@ public:
     void disableCaching(bool freeCache) override;
     bool isCaching() const override { return caching_; }
 
-    /// False without a model or settings, and when the flags hold only unknown bits.
+    /// True for no flags, drawing nothing. Otherwise false without a model or settings, and when the flags hold only
+    /// unknown bits.
     bool draw(OdGiWorldDraw& draw, std::uint32_t flags) override;
 
     /// The silhouettes of the cached meshes, whatever settings they were built with. They are built when there is no

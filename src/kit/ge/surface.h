@@ -67,6 +67,8 @@ inline constexpr OdGeInterval kFullTurn{-kPi, kPi};
 class OdGeAxialSurface : public OdGeSurface {
 public:
     const OdGePoint3d& origin() const { return origin_; }
+    /// Of unit length.
+    const OdGeVector3d& axis() const { return axis_; }
     const OdGeVector3d& refAxis() const { return xAxis_; }
 
 protected:

@@ -261,6 +261,33 @@ TEST(GridStrokes, ASplinesStrokesLieOnItsKnotsAndEqualPartsOfItsSpans)
     EXPECT_EQ(vSet.lines.size(), 2u);
 }
 
+TEST(GridStrokes, EachStrokeEndOfASplineKnowsTheBoundaryEdgeItLiesOnBehindALoneVertex)
+{
+    auto nurbs = std::make_shared<OdGeNurbSurface>();
+    nurbs->set(1, 1, 0, 0, 2, 2, {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}}, {}, {0, 0, 1, 1}, {0, 0, 1, 1});
+    auto tessellator = std::make_unique<wrNurbSurface>(nurbs);
+    tessellator->configure({}, true);
+    LoopFixture fixture(std::move(tessellator));
+    // A loop of one vertex closes on itself, and so counts one segment before those of the square.
+    fixture.addLoop({{0, 0}});
+    fixture.addLoop({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, kCounterclockwise);
+    fixture.set.enterLoopEdges();
+    GridStrokeSet uSet(fixture.edges, fixture.vertices), vSet(fixture.edges, fixture.vertices);
+    GridStrokeEnds ends(fixture.edges, fixture.vertices);
+    buildGridStrokes(*fixture.tessellator, fixture.set, uSet, vSet, ends);
+
+    ASSERT_EQ(ends.strokeEnds.size(), 8u) << "two lines each way, at a third and two thirds";
+    for (std::size_t i = 0; i < ends.strokeEnds.size(); ++i) {
+        const LoopEdge* boundary = ends.boundaryEdges[i];
+        ASSERT_NE(boundary, nullptr) << i;
+        const OdGePoint2d end = ends.strokeEnds[i]->uv, a = boundary->start->uv, b = boundary->end->uv;
+        const OdGeVector2d along = b - a, off = end - a;
+        EXPECT_NEAR(along.x * off.y - along.y * off.x, 0, 1e-12) << i << ": on the line of its edge";
+        EXPECT_LE(off.x * along.x + off.y * along.y, along.x * along.x + along.y * along.y) << i;
+        EXPECT_GE(off.x * along.x + off.y * along.y, 0) << i;
+    }
+}
+
 TEST(GridStrokes, ShortAndRepeatedStrokesAreDropped)
 {
     std::vector<GridStroke> strokes{{{1, 0.5}, {1, 0.9}, 0, 1},

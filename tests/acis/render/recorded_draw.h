@@ -17,8 +17,15 @@ public:
         std::vector<OdGeVector3d> normals;
     };
 
+    struct Circle {
+        OdGePoint3d center;
+        double radius;
+        OdGeVector3d normal;
+    };
+
     std::vector<Shell> shells;
     std::vector<std::vector<OdGePoint3d>> polylines;
+    std::vector<Circle> circles; ///< Those given by centre, radius and normal.
 
     /// How often each was drawn: "circle", "arc", "nurbs", "shell", and "polyline N" by its number of points.
     std::map<std::string, int> counts;
@@ -36,7 +43,11 @@ public:
             polylines.back().push_back(currentTransform() * point);
     }
     void polygon(std::span<const OdGePoint3d>) override { ++counts["polygon"]; }
-    void circle(const OdGePoint3d&, double, const OdGeVector3d&) override { ++counts["circle"]; }
+    void circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal) override
+    {
+        ++counts["circle"];
+        circles.push_back({currentTransform() * center, radius, normal});
+    }
     void circularArc(const OdGePoint3d&, double, const OdGeVector3d&, const OdGeVector3d&, double, OdGiArcType) override
     {
         ++counts["arc"];

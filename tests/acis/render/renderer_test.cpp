@@ -125,6 +125,7 @@ TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
     EXPECT_TRUE(body.renderer.draw(draw, 0));
     EXPECT_FALSE(body.renderer.draw(draw, 8));
     body.renderer.setModel(nullptr);
+    EXPECT_TRUE(body.renderer.draw(draw, 0)) << "nothing asked, nothing missing";
     EXPECT_FALSE(body.renderer.draw(draw, kDrawEdges));
     EXPECT_FALSE(body.renderer.drawCached(view));
     EXPECT_TRUE(draw.drawn.counts.empty());

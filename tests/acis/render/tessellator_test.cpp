@@ -1,6 +1,7 @@
 #include "acis/render/tess/nurb_tessellator.h"
 #include "acis/render/tess/round_tessellators.h"
 #include "acis/render/tess/ruled_tessellators.h"
+#include "tests/acis/render/recorded_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,61 @@ TEST(Tessellator, WalksAlongTheCollapsedSideOfANurbsSurface)
         if (agrees)
             std::reverse(expected.begin(), expected.end());
         expectNear(walkedV(points, 1), expected);
+    }
+}
+
+TEST(Tessellator, DrawsAnIsolineOfARuledSurfaceStraightAlongTheAxisAndRoundItAsItsKindAllows)
+{
+    const OdGeCone cone(0.8, 0.6, {}, 5, kZAxis, kXAxis, {-5 * 0.8 / 0.6, 0});
+    const std::unique_ptr<wrSurface> wall = configured<wrCylinder>(OdGeCylinder(2, {}, kZAxis, kXAxis, {0, 4}));
+    const std::unique_ptr<wrSurface> pointed = configured<wrCone>(cone);
+    const std::unique_ptr<wrSurface> oval =
+        configured<wrEllipCylinder>(OdGeEllipCylinder(1, 2, {}, kZAxis, kXAxis, {0, 1}));
+    const std::unique_ptr<wrSurface> ovalCone =
+        configured<wrEllipCone>(OdGeEllipCone(0.8, 0.6, {}, 1, 2, kZAxis, kXAxis, {-2 * 0.8 / 0.6, 0}));
+    const struct {
+        const wrSurface& tessellator;
+        bool roundTheAxis;
+        double value, from, to;
+        Counts drawn;
+    } cases[] = {
+        {*wall, true, 1, -kPi, kPi, {{"circle", 1}}},
+        {*wall, true, 1, -kPi, kPi - 1e-9, {{"arc", 1}}},
+        {*wall, true, 1, 0, kHalfPi, {{"arc", 1}}},
+        {*wall, false, 0, 0, 2, {{"polyline 2", 1}}},
+        {*pointed, true, -1, -kPi, kPi, {{"circle", 1}}},
+        {*pointed, true, -1, -1, 1, {{"arc", 1}}},
+        {*pointed, false, 0, cone.uOfApex(), 0, {{"polyline 16", 1}}},
+        {*oval, true, 0.5, -kPi, kPi, {{"polyline 16", 1}}},
+        {*oval, false, 0, 0, 1, {{"polyline 2", 1}}},
+        {*ovalCone, true, -0.5, -kPi, kPi, {{"polyline 16", 1}}},
+        {*ovalCone, false, 1, -1, 0, {{"polyline 2", 1}}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [tessellator, roundTheAxis, value, from, to, drawn] = cases[i];
+        RecordedWorldDraw draw;
+        if (roundTheAxis)
+            tessellator.drawIsolineAlongV(value, from, to, draw);
+        else
+            tessellator.drawIsolineAlongU(value, from, to, draw);
+        EXPECT_EQ(draw.drawn.counts, drawn) << i;
+    }
+
+    // A whole circle lies round the axis, at the height of its u; at the apex it has no radius.
+    const struct {
+        const wrSurface& tessellator;
+        double u;
+        OdGePoint3d center;
+        double radius;
+    } circles[] = {
+        {*wall, 0.5, {0, 0, 1}, 2}, {*pointed, 0, {}, 5}, {*pointed, cone.uOfApex(), {0, 0, -5 * 0.8 / 0.6}, 0}};
+    for (const auto& [tessellator, u, center, radius] : circles) {
+        RecordedWorldDraw draw;
+        tessellator.drawIsolineAlongV(u, -kPi, kPi, draw);
+        ASSERT_EQ(draw.drawn.circles.size(), 1u);
+        EXPECT_TRUE(draw.drawn.circles[0].center.isEqualTo(center)) << u;
+        EXPECT_NEAR(draw.drawn.circles[0].radius, radius, 1e-12) << u;
+        EXPECT_EQ(draw.drawn.circles[0].normal, kZAxis);
     }
 }
 

@@ -81,10 +81,6 @@ void sampleCoedge(EdgeSamples& samples, const OdBrCoEdge& coedge, const OdBrEdge
 /// An edge without a curve is one point, which the face's tessellator lays along its collapsed side.
 void sampleCurvelessEdge(EdgeSampleStore& store, const OdBrEdge& edge);
 
-/// Where a collapsed edge at `point` runs along the collapsed side of the face's parameter rectangle: on from the
-/// corner at which the face's boundary arrives, with points a tenth of a step from both corners.
-void appendCollapsedSidePoints(const wrSurface& tessellator, const OdGePoint3d& point, OdArray<OdGePoint2d>& output);
-
 /// Inserts a sample at `position` into every list of the edge; the coedges on `surface` get `uv`, the others the
 /// parameter point of `point` on their own faces.
 void insertEdgeSample(EdgeSamples& samples, int poolIndex, const OdGeSurface& surface, std::size_t position, double t,

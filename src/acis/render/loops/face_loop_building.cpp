@@ -98,7 +98,7 @@ void orientPlanarLoops(TrimLoopSet& set)
 bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, bool turned)
 {
     const wrSurface& tessellator = set.tessellator();
-    const bool reversed = tessellator.isMeshReversed() != turned;
+    const bool reversed = isMeshReversed(tessellator) != turned;
     collectFaceLoops(set, face, store);
     normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
     orientLoops(set, tessellator);

@@ -42,12 +42,14 @@ private:
     std::vector<OdGeMatrix3d> placements_{OdGeMatrix3d()};
 };
 
-/// Stands in for a draw, and records what is drawn through it, by its raw geometry too.
+/// Stands in for a draw, and records what is drawn through its geometry. Its raw geometry is the draw's own, so what
+/// is drawn there is not recorded.
 template <class Draw> class RecordingDraw : public Draw {
 public:
     RecordingDraw(Draw& draw, OdArray<OdModelerWire>& wires) : draw_(draw), recorder_(draw, wires) {}
 
     OdGiGeometry& geometry() override { return recorder_; }
+    OdGiGeometry& rawGeometry() override { return draw_.rawGeometry(); }
 
     OdGiRegenType regenType() const override { return draw_.regenType(); }
     OdGiSubEntityTraits& subEntityTraits() override { return draw_.subEntityTraits(); }

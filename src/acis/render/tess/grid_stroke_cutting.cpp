@@ -9,28 +9,33 @@ namespace {
 constexpr double kSameLine = 1e-10;
 constexpr double kShortest = 1e-6;
 
+/// The segments of a loop of this many vertices: one from each vertex to the next, and one back to the first from the
+/// last. A spline's loop of one vertex has that last one, of no length; another surface's has none.
+std::size_t segmentCount(std::size_t vertices, bool onKnots)
+{
+    return vertices >= (onKnots ? 1 : 2) ? vertices : 0;
+}
+
 /// The loops' segments, numbered through all loops.
-std::vector<OdGeBoundarySegment> boundarySegments(const TrimLoopSet& loops)
+std::vector<OdGeBoundarySegment> boundarySegments(const TrimLoopSet& loops, bool onKnots)
 {
     std::vector<OdGeBoundarySegment> segments;
     for (const stLoop& loop : loops.loops) {
         const OdArray<LoopVertexHandle>& v = loop.vertices;
         for (std::size_t i = 0; i + 1 < v.size(); ++i)
             segments.push_back({v[i]->uv, v[i + 1]->uv});
-        if (v.size() >= 2)
+        if (segmentCount(v.size(), onKnots) != 0)
             segments.push_back({v.back()->uv, v.front()->uv});
     }
     return segments;
 }
 
 /// The loop of each of the loops' segments, in the order of `boundarySegments`.
-std::vector<std::size_t> loopsOfSegments(const TrimLoopSet& loops)
+std::vector<std::size_t> loopsOfSegments(const TrimLoopSet& loops, bool onKnots)
 {
     std::vector<std::size_t> loopOf;
-    for (std::size_t j = 0; j < loops.loops.size(); ++j) {
-        const std::size_t n = loops.loops[j].vertices.size();
-        loopOf.insert(loopOf.end(), n >= 2 ? n : 0, j);
-    }
+    for (std::size_t j = 0; j < loops.loops.size(); ++j)
+        loopOf.insert(loopOf.end(), segmentCount(loops.loops[j].vertices.size(), onKnots), j);
     return loopOf;
 }
 
@@ -248,11 +253,11 @@ void mergeStrokeEnds(GridStrokeEnds& ends)
 void buildGridStrokes(const wrSurface& tessellator, TrimLoopSet& loops, GridStrokeSet& uSet, GridStrokeSet& vSet,
                       GridStrokeEnds& ends)
 {
-    const ParamBox box = loops.parameterBox();
-    std::vector<OdGeBoundarySegment> segments = boundarySegments(loops);
-    const std::vector<std::size_t> loopOf = loopsOfSegments(loops);
     // A spline's lines lie on its knots and divide each span equally; every other surface has equal cells.
     const bool onKnots = dynamic_cast<const wrNurbSurface*>(&tessellator) != nullptr;
+    const ParamBox box = loops.parameterBox();
+    std::vector<OdGeBoundarySegment> segments = boundarySegments(loops, onKnots);
+    const std::vector<std::size_t> loopOf = loopsOfSegments(loops, onKnots);
     for (const Direction direction : {kU, kV}) {
         const OdGeInterval& range = box[direction];
         std::unique_ptr<OdGeHatchStrokes> family;

@@ -28,7 +28,6 @@ private:
     const OdGeBSplineBasis& basis(Direction d) const { return d == kU ? nurbs().uBasis() : nurbs().vBasis(); }
 
     Steps computeSteps() const override;
-    bool paramNormalAgrees() const override { return true; }
     bool collapses(Side side) const override;
     OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const override;
 };

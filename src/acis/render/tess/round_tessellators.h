@@ -26,7 +26,6 @@ private:
     const OdGeTorus& torus() const { return static_cast<const OdGeTorus&>(surface()); }
 
     Steps computeSteps() const override;
-    bool paramNormalAgrees() const override { return !torus().isOuterNormal(); }
     bool collapses(Side side) const override;
 };
 

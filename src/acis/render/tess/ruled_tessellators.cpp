@@ -2,12 +2,34 @@
 
 #include "acis/render/tess/isoline_curves.h"
 #include "acis/render/tess/side_walks.h"
+#include "kit/gi/world_draw.h"
 
 namespace zkx {
 
 void wrRuledQuadric::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
 {
-    IsolineCurve{*this, fixed, value, run}.drawAsPolyline(1, draw);
+    if (fixed == kV)
+        IsolineCurve{*this, fixed, value, run}.drawAsPolyline(1, draw);
+    else
+        wrSurface::drawIsoline(fixed, value, run, draw);
+}
+
+void wrRuledQuadric::drawCircularIsoline(double u, const OdGeInterval& run, OdGiCommonDraw& draw) const
+{
+    const IsolineCurve curve{*this, kU, u, run};
+    if (!curve.isFullTurn())
+        return curve.drawAsArc(draw);
+    // At a cone's apex the circle has no radius, and is drawn as it is.
+    const OdGePoint3d start = curve.pointAt(0), opposite = curve.pointAt(kPi);
+    draw.geometry().circle(start + (opposite - start) * 0.5, start.distanceTo(opposite) * 0.5, quadric().axis());
+}
+
+void wrCylinder::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
+{
+    if (fixed == kU)
+        drawCircularIsoline(value, run, draw);
+    else
+        wrRuledQuadric::drawIsoline(fixed, value, run, draw);
 }
 
 wrSurface::Steps wrCylinder::computeSteps() const
@@ -45,7 +67,10 @@ wrSurface::Steps wrCone::computeSteps() const
 
 void wrCone::drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const
 {
-    wrSurface::drawIsoline(fixed, value, run, draw);
+    if (fixed == kU)
+        drawCircularIsoline(value, run, draw);
+    else
+        wrSurface::drawIsoline(fixed, value, run, draw);
 }
 
 } // namespace zkx

@@ -13,10 +13,10 @@ public:
 
 private:
     Steps computeSteps() const override { return {stepAlong(1), stepAlong(1)}; }
-    bool paramNormalAgrees() const override { return true; }
 };
 
-/// What cylinders and cones share. Their iso-lines are rulings, at the same angles on every face of a surface.
+/// What cylinders and cones share. Their iso-lines are rulings, at the same angles on every face of a surface, drawn
+/// as straight segments; a line round the axis is sampled.
 class wrRuledQuadric : public wrSurface {
 public:
     int isolineCount(Direction fixed) const override { return fixed == kV ? wrSurface::isolineCount(fixed) : 0; }
@@ -35,13 +35,15 @@ protected:
     /// What an elliptical surface sets the chord tolerance against, in place of a radius.
     double radiusRatio() const { return quadric().minorRadius() / quadric().majorRadius(); }
 
-private:
-    bool paramNormalAgrees() const override { return !quadric().isOuterNormal(); }
+    /// The line of constant u over `run` as a circle round the axis where it goes once round, else as an arc.
+    void drawCircularIsoline(double u, const OdGeInterval& run, OdGiCommonDraw& draw) const;
 };
 
 class wrCylinder final : public wrRuledQuadric {
 public:
     explicit wrCylinder(const std::shared_ptr<const OdGeCylinder>& cylinder) : wrRuledQuadric(cylinder) {}
+
+    void drawIsoline(Direction fixed, double value, const OdGeInterval& run, OdGiCommonDraw& draw) const override;
 
 private:
     Steps computeSteps() const override;

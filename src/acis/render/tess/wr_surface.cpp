@@ -226,6 +226,11 @@ bool isMeshReversed(const wrSurface& tessellator)
     }
 }
 
+bool wrSurface::isMeshReversed() const
+{
+    return zkx::isMeshReversed(*this);
+}
+
 double stepTolerance(const wrSurface& tessellator)
 {
     constexpr double kShare = 0.001;

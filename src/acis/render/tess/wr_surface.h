@@ -67,8 +67,8 @@ public:
     const ParamBox& envelope() const { return envelope_; }
     bool isClosed(Direction direction) const { return closed_[direction]; }
 
-    /// Whether the face lies to the left of its coedges in (u, v), so that its outer loop runs counter-clockwise.
-    bool isMeshReversed() const { return faceAgrees_ == paramNormalAgrees(); }
+    /// As the free `isMeshReversed`.
+    bool isMeshReversed() const;
 
     const std::vector<Pole>& poles() const { return poles_; }
 
@@ -198,8 +198,6 @@ private:
 
     virtual Steps computeSteps() const = 0;
 
-    /// Whether du x dv points the way of the surface's normal.
-    virtual bool paramNormalAgrees() const = 0;
     virtual bool collapses(Side) const { return false; }
     virtual OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const;
 

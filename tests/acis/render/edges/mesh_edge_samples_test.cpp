@@ -136,6 +136,12 @@ TEST(EdgeSamples, AnEdgeWithoutACurveRunsAlongThePoleOfItsFace)
         const CoedgeSamples& record = samples.coedges.begin()->second;
         for (const OdGePoint2d& uv : record.uvPoints)
             EXPECT_EQ(uv.x, record.uvPoints.front().x) << "along the collapsed side";
+        // Once round the apex, and closed on itself.
+        const OdArray<OdGePoint2d>& uv = record.uvPoints;
+        ASSERT_GE(uv.size(), 4u);
+        EXPECT_EQ(uv.back(), uv.front());
+        EXPECT_EQ(std::abs(uv.front().y), kPi);
+        EXPECT_EQ(uv[uv.size() - 2].y, -uv.front().y);
     }
     EXPECT_TRUE(found);
 }

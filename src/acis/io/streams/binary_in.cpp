@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace zkx::ACIS {
 
 std::int32_t AUXStreamInBinaryOD::takeLong()
@@ -163,6 +165,14 @@ bool AUXStreamInBinaryOD::skipStrayByte()
     case Tag::Enum: return false;
     default: advance(1); return true;
     }
+}
+
+void AUXStreamInBinaryOD::readUnsupported()
+{
+    run_.reset();
+    const std::string_view rest = source_.rest();
+    advance(std::min(rest.find(static_cast<char>(Tag::SubtypeEnd)), rest.size()));
+    throwUnsupported("passing over a subtype");
 }
 
 double AUXStreamInBinaryOD::takeDouble()

@@ -32,6 +32,7 @@ public:
     void readMark(Mark mark) override;
     RawField readRawField() override;
     bool skipStrayByte() override;
+    [[noreturn]] void readUnsupported() override;
 
 private:
     std::int32_t takeLong();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acis/io/field_values.h"
+#include "acis/io/save_format.h"
 
 #include <optional>
 
@@ -55,6 +56,13 @@ public:
     /// the next type name is passed over. In text it is a "}" that closes no subtype, after which the fields go on to
     /// the "#". True where the record has ended so.
     virtual bool skipStrayByte() = 0;
+
+    /// Refuses to read the content of a subtype, with Code::Unsupported. Binary data is first passed over up to the
+    /// next subtype's end, which is left unread.
+    [[noreturn]] virtual void readUnsupported() = 0;
+
+    /// What a subtype calls whose content can't be read.
+    void skipSubtype() { readUnsupported(); }
 };
 
 /// Appends the values of save data to a string. What the form can't hold is Code::Unexpected.
@@ -84,6 +92,13 @@ public:
     virtual void writeRawText(std::string_view text) = 0;
     virtual void writeRawString(std::string_view text) = 0;
     virtual void writeRawEnum(std::int32_t value) = 0;
+
+    /// The marker that may follow the last record. Files are written without it.
+    void writeEndOfData()
+    {
+        writeTypeName(kEndOfData);
+        newLine();
+    }
 };
 
 } // namespace zkx::ACIS

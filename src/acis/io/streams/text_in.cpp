@@ -144,6 +144,11 @@ bool AUXStreamInTextOD::skipStrayByte()
     return false;
 }
 
+void AUXStreamInTextOD::readUnsupported()
+{
+    throwUnsupported("passing over a subtype");
+}
+
 RawField AUXStreamInTextOD::readRawField()
 {
     const std::string_view token = peekToken();

@@ -44,6 +44,7 @@ public:
     void readMark(Mark mark) override;
     RawField readRawField() override;
     bool skipStrayByte() override;
+    [[noreturn]] void readUnsupported() override;
 
     /// All that is left, without the white space around it.
     std::string_view readRest();

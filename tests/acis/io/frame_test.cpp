@@ -140,6 +140,25 @@ TEST(Text, IsNormalisedByAWrite)
                 testing::AllOf(StartsWith("eye_refinement $-1 4 grid 7 3 tri 3 "), HasSubstr("4 stol 2 ")));
 }
 
+TEST(Records, OfRefinementEndInTheirDefaultTextBelowVersion107)
+{
+    const std::string refinement = sat(700, "eye_refinement $-1 -1 @4 grid 2 @10 end_fields #");
+    EXPECT_THAT(rewrite(refinement, text(106)), EndsWith("refinement $-1 0 0 0 0 0 3.0555181503296 0 4  0 #\r\n"));
+    EXPECT_THAT(rewrite(refinement, binary(106)), EndsWith(Sab(106).integer(4).run(" 0").end().records()));
+
+    // Binary data may hold pointers within that text, and nothing else.
+    const auto positional = [] {
+        Sab data(106);
+        data.name("refinement").pointer(-1).integer(1).integer(2);
+        for (int real = 0; real < 5; ++real)
+            data.real(0.5);
+        return data.integer(4);
+    };
+    EXPECT_THAT(tokens(rewrite(positional().pointer(-1).run("more").end().bytes, text(106))),
+                EndsWith("0.5 4 $-1 more #"));
+    EXPECT_EQ(readAcisFile(positional().integer(0).end().bytes).file, nullptr);
+}
+
 TEST(Text, BreaksAndIndentsTheLinesOfASubtype)
 {
     EXPECT_THAT(

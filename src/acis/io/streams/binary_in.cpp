@@ -144,6 +144,22 @@ RawField AUXStreamInBinaryOD::readRawField()
     }
 }
 
+std::string AUXStreamInBinaryOD::readRawText()
+{
+    if (inRun())
+        return std::string(run_->readRest());
+    std::string text;
+    while (peekTag() != Tag::RecordEnd) {
+        if (skip(Tag::Pointer))
+            text += fmt::format("${} ", takeLong());
+        else if (skip(Tag::Text))
+            text += takeText(takeLong());
+        else
+            throwExpected("a pointer or text");
+    }
+    return text;
+}
+
 bool AUXStreamInBinaryOD::skipStrayByte()
 {
     if (inRun())

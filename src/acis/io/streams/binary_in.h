@@ -31,6 +31,7 @@ public:
     std::optional<Mark> peekMark() override;
     void readMark(Mark mark) override;
     RawField readRawField() override;
+    std::string readRawText() override;
     bool skipStrayByte() override;
     [[noreturn]] void readUnsupported() override;
 

@@ -51,6 +51,11 @@ public:
     /// The next value, whatever its kind. `peekMark` must have answered nothing.
     virtual RawField readRawField() = 0;
 
+    /// All up to the end of the record, which is left unread, without the blanks at its end. Binary data may hold
+    /// pointers and text there, of which the pointers are taken as text holds them; any other value is
+    /// Code::Unexpected, and so is text that ends before its record does.
+    virtual std::string readRawText() = 0;
+
     /// Passes over what can't stand among the surplus fields of a record. In binary data that is a byte that opens no
     /// value, no subtype and no end of record, a subtype's end among them: it ends the record, and what follows up to
     /// the next type name is passed over. In text it is a "}" that closes no subtype, after which the fields go on to

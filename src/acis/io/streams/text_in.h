@@ -43,6 +43,7 @@ public:
     std::optional<Mark> peekMark() override;
     void readMark(Mark mark) override;
     RawField readRawField() override;
+    std::string readRawText() override;
     bool skipStrayByte() override;
     [[noreturn]] void readUnsupported() override;
 
@@ -65,7 +66,7 @@ private:
     std::string_view peekToken();
     bool startsString(std::string_view token) const;
     std::optional<std::string_view> guessString(std::int32_t length);
-    std::string_view readRawText();
+    std::string_view readRawWords();
     [[noreturn]] void throwExpected(std::string_view what);
 
     std::optional<AUXStreamBufODInImpl> owned_;

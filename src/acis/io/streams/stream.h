@@ -63,7 +63,7 @@ public:
     virtual bool skipStrayByte() = 0;
 
     /// Refuses to read the content of a subtype, with Code::Unsupported. Binary data is first passed over up to the
-    /// next subtype's end, which is left unread.
+    /// next byte that tags a subtype's end, wherever it stands, which is left unread.
     [[noreturn]] virtual void readUnsupported() = 0;
 
     /// What a subtype calls whose content can't be read.

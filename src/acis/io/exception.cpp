@@ -9,6 +9,11 @@ void throwUnexpected(std::string_view cause)
     throw ABException(ABException::Code::Unexpected, std::string(cause));
 }
 
+void throwUnsupported(std::string_view operation)
+{
+    throw ABException(ABException::Code::Unsupported, std::string(operation) + " is not offered by this stream");
+}
+
 void throwNotImplemented(std::string_view operation)
 {
     throw ABException(ABException::Code::NotImplemented, std::string(operation) + " is not provided for this geometry");

@@ -11,6 +11,8 @@ public:
     enum class Code {
         /// A tag, character, word or count that the format does not allow there.
         Unexpected = 13,
+        /// A read that the stream does not offer.
+        Unsupported = 50,
         NotImplemented = 120,
         /// Geometry, a definition or a record that is needed is not to be had.
         Missing = 1359,
@@ -25,6 +27,7 @@ private:
 };
 
 [[noreturn]] void throwUnexpected(std::string_view cause);
+[[noreturn]] void throwUnsupported(std::string_view operation);
 [[noreturn]] void throwNotImplemented(std::string_view operation);
 [[noreturn]] void throwMissing(std::string_view cause);
 

@@ -87,6 +87,7 @@ private:
     virtual void field(AUXPointer& pointer) = 0;
     virtual void field(SUBTYPE_OBJECT*& subtype) = 0;
     virtual void field(RawFields& fields) = 0;
+    virtual void field(RawText& raw) = 0;
     virtual void logical(bool& value, const LogicalWords& words) = 0;
     virtual void enumeration(std::int32_t& value, const Vocabulary& vocabulary) = 0;
 

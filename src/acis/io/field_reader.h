@@ -32,6 +32,7 @@ private:
     void field(AUXPointer& pointer) override { pointer = stream_.readPointer(); }
     void field(SUBTYPE_OBJECT*& subtype) override { subtype = readAcisSubtype(); }
     void field(RawFields& fields) override;
+    void field(RawText& raw) override { raw.text = stream_.readRawText(); }
     void logical(bool& value, const LogicalWords& words) override { value = stream_.readLogical(words); }
     void enumeration(std::int32_t& value, const Vocabulary& words) override { value = stream_.readEnum(words); }
 

@@ -31,6 +31,7 @@ private:
     void field(AUXPointer& pointer) override;
     void field(SUBTYPE_OBJECT*& subtype) override;
     void field(RawFields& fields) override;
+    void field(RawText& raw) override { stream_.writeRawText(raw.text); }
     void logical(bool& value, const LogicalWords& words) override { stream_.writeLogical(value, words); }
     void enumeration(std::int32_t& value, const Vocabulary& words) override { stream_.writeEnum(value, words); }
 

@@ -15,9 +15,9 @@ public:
 
     /// The meshes of the former model go with it; caching stays as it was.
     void in(OdStreamBuf& stream, bool compactGeometry = true) override;
-    bool out(OdStreamBuf& stream, AcisSaveFormat format, bool compactGeometry = true) override
+    bool out(OdStreamBuf& stream, std::uint32_t typeVersion, bool compactGeometry = true) override
     {
-        return data_.out(stream, format, compactGeometry);
+        return data_.out(stream, typeVersion, compactGeometry);
     }
     bool hasModel() const override { return data_.model() != nullptr; }
     std::string failure() const override { return data_.failure(); }

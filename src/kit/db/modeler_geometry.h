@@ -11,8 +11,17 @@ enum class AcisForm : std::uint8_t { Text = 1, Binary = 2 };
 
 /// The form and the version in which ACIS save data is written.
 struct AcisSaveFormat {
+    static constexpr int kFormShift = 24;
+    static constexpr std::uint32_t kVersionBits = 0xFFFFFF;
+
     AcisForm form = AcisForm::Text;
     std::uint32_t version = 400; ///< 0 also means 400
+
+    /// The type-and-version word that the modeler takes: the form in the high byte, the version in the low 24 bits.
+    constexpr std::uint32_t typeVersion() const
+    {
+        return static_cast<std::uint32_t>(form) << kFormShift | (version & kVersionBits);
+    }
 
     bool operator==(const AcisSaveFormat&) const = default;
 };
@@ -27,8 +36,9 @@ public:
     /// leave no model and raise nothing; a bad header raises.
     virtual void in(OdStreamBuf& stream, bool compactGeometry = true) = 0;
 
-    /// False, with nothing written, without a model. May raise after writing a part.
-    virtual bool out(OdStreamBuf& stream, AcisSaveFormat format, bool compactGeometry = true) = 0;
+    /// False, with nothing written, without a model. May raise after writing a part. `typeVersion` is binary when its
+    /// high byte is AcisForm::Binary, else text; its low 24 bits give the version, 0 that of the last `in` (400).
+    virtual bool out(OdStreamBuf& stream, std::uint32_t typeVersion, bool compactGeometry = true) = 0;
 
     virtual bool hasModel() const = 0;
 

@@ -2,7 +2,10 @@
 #include "acis/io/attribs/shader.h"
 #include "acis/io/field_reader.h"
 #include "acis/io/records/topology.h"
+#include "acis/io/streams/binary_in.h"
+#include "acis/io/streams/binary_out.h"
 #include "acis/io/streams/text_in.h"
+#include "acis/io/streams/text_out.h"
 #include "kit/base/error.h"
 #include "tests/acis/io/save_data.h"
 
@@ -137,6 +140,25 @@ TEST(Text, IsNormalisedByAWrite)
                 testing::AllOf(StartsWith("eye_refinement $-1 4 grid 7 3 tri 3 "), HasSubstr("4 stol 2 ")));
 }
 
+TEST(Records, OfRefinementEndInTheirDefaultTextBelowVersion107)
+{
+    const std::string refinement = sat(700, "eye_refinement $-1 -1 @4 grid 2 @10 end_fields #");
+    EXPECT_THAT(rewrite(refinement, text(106)), EndsWith("refinement $-1 0 0 0 0 0 3.0555181503296 0 4  0 #\r\n"));
+    EXPECT_THAT(rewrite(refinement, binary(106)), EndsWith(Sab(106).integer(4).run(" 0").end().records()));
+
+    // Binary data may hold pointers within that text, and nothing else.
+    const auto positional = [] {
+        Sab data(106);
+        data.name("refinement").pointer(-1).integer(1).integer(2);
+        for (int real = 0; real < 5; ++real)
+            data.real(0.5);
+        return data.integer(4);
+    };
+    EXPECT_THAT(tokens(rewrite(positional().pointer(-1).run("more").end().bytes, text(106))),
+                EndsWith("0.5 4 $-1 more #"));
+    EXPECT_EQ(readAcisFile(positional().integer(0).end().bytes).file, nullptr);
+}
+
 TEST(Text, BreaksAndIndentsTheLinesOfASubtype)
 {
     EXPECT_THAT(
@@ -217,6 +239,35 @@ TEST(Binary, TakesTextInPlaceOfTagsSurplusFieldsStrayBytesAndAbnormalDoubles)
     for (auto [data, expected] : cases) {
         data.counted(14, "End").counted(14, "of").counted(14, "ACIS").name("data").tag(99);
         EXPECT_EQ(tokens(withoutHeader(rewrite(data.bytes, text(400)))), expected);
+    }
+}
+
+TEST(Streams, WriteTheEndMarkerInEitherForm)
+{
+    std::string written;
+    AUXStreamBufODOutImpl sink(written);
+    AUXStreamOutTextOD(sink, 700, 1e-7).writeEndOfData();
+    EXPECT_EQ(written, "End-of-ACIS-data \r\n");
+
+    written.clear();
+    AUXStreamOutBinaryOD(sink).writeEndOfData();
+    EXPECT_EQ(written, Sab(700).counted(14, "End").counted(14, "of").counted(14, "ACIS").name("data").records());
+}
+
+TEST(Streams, RefuseToPassOverTheContentOfASubtype)
+{
+    AUXStreamInTextOD text("1 2 } #");
+    EXPECT_THAT([&] { text.readUnsupported(); }, throwsCode(ABException::Code::Unsupported));
+    EXPECT_EQ(text.tell(), 0u);
+
+    // Binary data is passed over up to the end of the subtype, which is left for its reader.
+    for (const std::string& content : {Sab(700).integer(5).real(2).records(), std::string("\x0b")}) {
+        const std::string data = content + "\x10\x11";
+        AUXStreamBufODInImpl source(data);
+        AUXStreamInBinaryOD binary(source);
+        EXPECT_THAT([&] { binary.skipSubtype(); }, throwsCode(ABException::Code::Unsupported));
+        EXPECT_EQ(binary.tell(), content.size());
+        EXPECT_NO_THROW(binary.readMark(Mark::SubtypeEnd));
     }
 }
 

@@ -1,3 +1,6 @@
+#include "acis/io/records/geometry.h"
+#include "acis/io/subtypes/subtype_table.h"
+#include "acis/io/subtypes/swept_surfaces.h"
 #include "tests/acis/io/save_data.h"
 
 namespace zkx::ACIS {
@@ -227,16 +230,60 @@ TEST(Conversion, WritesACylinderAsASumBelowVersion20800)
                      400));
 }
 
-TEST(Conversion, BelowVersion500ACurveMayLackItsApproximationButASurfaceMayNot)
+TEST(Conversion, BelowVersion500ACurveMayLackItsApproximationButASurfaceOrALawCurveMayNot)
 {
     EXPECT_THAT(converted(700, expand("%CURVE surfintcur none I I open %TAIL %ENDC", 700), 400),
                 testing::HasSubstr("{ surfintcur nullbs 0 plane"));
+
+    // The range that version 400 stores for a law curve is worked out from the approximation.
+    const auto lawCurve = read(sat(700, expand("%CURVE lawintcur none I I open %TAIL ~1 X 0 0 %ENDC", 700)));
+    EXPECT_THAT([&] { writeAcisFile(*lawCurve, text(400)); }, throwsCode(ABException::Code::Missing));
+    EXPECT_THAT(writeAcisFile(*lawCurve, text(700)), testing::HasSubstr("{ lawintcur none"));
 
     const auto file = read(sat(700, expand("%SURFACE exactsur none I I I I OPEN OPEN NON_SINGULAR NON_SINGULAR "
                                            "%JUMPS %JUMPS I I I I %ENDS",
                                            700)));
     EXPECT_THAT([&] { writeAcisFile(*file, text(400)); }, throwsCode(ABException::Code::Missing));
     EXPECT_THAT(writeAcisFile(*file, text(700)), testing::HasSubstr("{ exactsur none"));
+}
+
+/// The data that version 700 writes of a record and its tree of subtypes: tokens, as `expand` gives them.
+std::string writtenAs700(File& file)
+{
+    return tokens(withoutHeader(writeAcisFile(file, text(700))));
+}
+
+TEST(Subtypes, ThatAreNewHoldNullSurfacesAndTheirOwnDefaults)
+{
+    const auto file = read(sat(700, expand("%CURVE surfintcur %CUR %ENDC", 700)));
+    auto& curve = const_cast<IntcurveDef&>(dynamic_cast<const IntcurveDef&>(file->find<Curve>({0})->definition()));
+    curve.subtype = &file->addSubtype(createSubtype("blndsprngcur"));
+    EXPECT_EQ(
+        writtenAs700(*file),
+        expand("%CURVE blndsprngcur full nullbs 0 null_surface null_surface nullbs nullbs I I 0 0 0 right %ENDC", 700));
+}
+
+TEST(Skins, KeepTheirSectionsAndCurvesThroughAResizeAndAddNullOnes)
+{
+    const std::string first = "1 2 3 4 5 %LINE 0 0 1 %PLANE 6 %LAW null_pcurve";
+    const std::string second = "1 2 3 4 5 null_curve 0 0 1 null_surface 6 ~8 null_law "
+                               "pcurve forward { exppc %BS2 0 %PLANE } 0 0";
+    const std::string fresh = "0 0 0 0 0 null_curve 0 0 0 null_surface 0 ~8 null_law null_pcurve";
+    const auto layout = [](const std::string& sections, const std::string& curves) {
+        return expand("%SURFACE skinsur TRUE ISO PERPENDICULAR " + sections + " " + curves + " %SUR %ENDS", 700);
+    };
+
+    const auto file = read(sat(700, layout("2 " + first + " " + second, "1 %LINE")));
+    auto& skin = dynamic_cast<Skin_spl_sur&>(*file->findSubtypeByIndex(0));
+    skin.resizeSections(3);
+    skin.resizeCurves(2);
+    EXPECT_EQ(writtenAs700(*file), layout("3 " + first + " " + second + " " + fresh, "2 %LINE null_curve"));
+
+    skin.resizeSections(1);
+    skin.resizeCurves(0);
+    skin.resizeSections(-1);
+    skin.resizeCurves(-1);
+    EXPECT_EQ(writtenAs700(*file), layout("1 " + first, "0"));
 }
 
 TEST(Blends, StoreTheRadiusCountOneLowerInBinary20800Only)

@@ -2,6 +2,8 @@
 
 #include "acis/render/brep/handles.h"
 
+#include "acis/io/file.h"
+#include "kit/base/error.h"
 #include "kit/base/memory_stream.h"
 #include "kit/base/registry.h"
 #include "tests/acis/io/save_data.h"
@@ -21,7 +23,8 @@ void load(OdModelerGeometry& modeler, std::string_view data)
 std::optional<std::string> save(OdModelerGeometry& modeler, AcisSaveFormat format = {})
 {
     OdMemoryStream stream;
-    return modeler.out(stream, format) ? std::optional(std::string(asText(stream.bytes()))) : std::nullopt;
+    return modeler.out(stream, format.typeVersion()) ? std::optional(std::string(asText(stream.bytes())))
+                                                     : std::nullopt;
 }
 
 const std::string kVertex = ACIS::sat(700, "vertex $-1 -1 $-1 $-1 $-1 #");
@@ -57,6 +60,47 @@ TEST(Modeler, WritesTheFormatAskedFor)
     EXPECT_THAT(*save(modeler, {AcisForm::Text, 106}), StartsWith("106 1 1 0"));
     EXPECT_THAT(*save(modeler, {AcisForm::Text, 0}), StartsWith("400 1 1 0"));
     EXPECT_THAT(*save(modeler, {AcisForm::Binary, 20800}), StartsWith("ACIS BinaryFile\x40\x51"));
+}
+
+TEST(AcisData, RemembersTheFormOfWhatItReadAndWritesTheWordsVersion)
+{
+    OdAcisDataImpl data;
+    EXPECT_EQ(data.typeVersion(), 0xFFFFFFFFu);
+    const auto read = [&](std::string_view bytes) {
+        OdMemoryStream stream(asBytes(bytes));
+        data.in(stream, true);
+        return data.typeVersion();
+    };
+    const auto written = [&](std::uint32_t typeVersion) {
+        OdMemoryStream stream;
+        EXPECT_TRUE(data.out(stream, typeVersion, true));
+        return std::string(asText(stream.bytes()));
+    };
+
+    EXPECT_EQ(read(ACIS::rewrite(kVertex, ACIS::binary(20800))), 0x2000190u);
+    EXPECT_EQ(read(kVertex), 0x1000190u);
+    EXPECT_THAT(written(0x1000000), StartsWith("400 1 1 0"));
+    EXPECT_THAT(written(0x10002BC), StartsWith("700 1 1 0"));
+    EXPECT_THAT(written(0x3000069), StartsWith("105 1 1 0"));
+    EXPECT_THAT(written(0x2005140), StartsWith("ACIS BinaryFile\x40\x51"));
+
+    // Data shorter than the binary signature is an empty model, which is written as the version of its header.
+    EXPECT_EQ(read("400 0 1 0"), 0u);
+    ASSERT_NE(data.model(), nullptr);
+    EXPECT_TRUE(data.model()->records().empty());
+    EXPECT_THAT(written(0x1000000), StartsWith("400 0 1 0"));
+}
+
+TEST(AcisData, TestsTheWholeStreamForTheLengthOfTheSignature)
+{
+    OdAcisDataImpl data;
+    const std::string bytes = "0123456789400 0 1 0";
+    OdMemoryStream stream(asBytes(bytes));
+    stream.seek(10, SeekOrigin::Start);
+    EXPECT_THAT([&] { data.in(stream, true); },
+                testing::Throws<OdError>(testing::Property(&OdError::code, OdResult::EndOfFile)));
+    EXPECT_EQ(data.model(), nullptr);
+    EXPECT_EQ(data.typeVersion(), 0u);
 }
 
 TEST(Modeler, LeavesTheStreamBehindTheLastCountedRecord)

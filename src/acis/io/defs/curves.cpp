@@ -8,10 +8,13 @@ namespace {
 
 using Row = TypeRow<CurveDef>;
 
+constexpr Row kNullRow = Row::of<Null_curveDef>("null_curve");
 constexpr Row curveDefTable[] = {
-    Row::of<EllipseDef>("ellipse"),       Row::of<IntcurveDef>("intcurve"),
-    Row::of<StraightDef>("straight"),     Row::of<Degenerate_curveDef>("degenerate_curve"),
-    Row::of<Null_curveDef>("null_curve"),
+    Row::of<EllipseDef>("ellipse"),
+    Row::of<IntcurveDef>("intcurve"),
+    Row::of<StraightDef>("straight"),
+    Row::of<Degenerate_curveDef>("degenerate_curve"),
+    kNullRow,
 };
 
 OdGeVector3d minorDirection(const EllipseDef& ellipse)
@@ -24,6 +27,11 @@ OdGeVector3d minorDirection(const EllipseDef& ellipse)
 CurveDefPtr createCurveDef(std::string_view name)
 {
     return requireRow(curveDefTable, name).create();
+}
+
+CurveDefPtr createNullCurveDef()
+{
+    return kNullRow.create();
 }
 
 void transferNamed(FieldIo& io, CurveDefPtr& curve)

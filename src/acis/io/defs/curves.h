@@ -37,6 +37,8 @@ using CurveDefPtr = std::unique_ptr<CurveDef>;
 
 /// A name that is no curve's is Code::Missing.
 CurveDefPtr createCurveDef(std::string_view name);
+/// What a field holds that no curve was read into.
+CurveDefPtr createNullCurveDef();
 void transferNamed(FieldIo& io, CurveDefPtr& curve);
 
 struct StraightDef final : CurveDef {

@@ -9,9 +9,10 @@ namespace {
 
 using Row = TypeRow<SurfaceDef>;
 
+constexpr Row kNullRow = Row::of<Null_surfaceDef>("null_surface");
 constexpr Row surfaceDefTable[] = {
     Row::of<ConeDef>("cone"),     Row::of<PlaneDef>("plane"), Row::of<SphereDef>("sphere"),
-    Row::of<SplineDef>("spline"), Row::of<TorusDef>("torus"), Row::of<Null_surfaceDef>("null_surface"),
+    Row::of<SplineDef>("spline"), Row::of<TorusDef>("torus"), kNullRow,
 };
 
 } // namespace
@@ -19,6 +20,11 @@ constexpr Row surfaceDefTable[] = {
 void transferNamed(FieldIo& io, SurfaceDefPtr& surface)
 {
     transferByTable(io, surface, surfaceDefTable);
+}
+
+SurfaceDefPtr createNullSurfaceDef()
+{
+    return kNullRow.create();
 }
 
 void SurfaceDef::transfer(FieldIo& io)

@@ -22,6 +22,8 @@ struct SurfaceDef : BASE_OBJECT {
 using SurfaceDefPtr = std::unique_ptr<SurfaceDef>;
 
 void transferNamed(FieldIo& io, SurfaceDefPtr& surface);
+/// What a field holds that no surface was read into.
+SurfaceDefPtr createNullSurfaceDef();
 
 struct PlaneDef final : SurfaceDef {
     OdGePoint3d root;

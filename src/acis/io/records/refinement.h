@@ -20,10 +20,10 @@ private:
     void readKeywords(FieldIo& io);
     void writeKeywords(FieldIo& io);
 
-    /// What only the versions without keywords store.
+    /// What only the versions without keywords store, the rest of the record as text.
     std::array<std::int32_t, 2> leadingIntegers_{};
     std::int32_t trailingInteger_ = 4;
-    RawFields rest_{{0}};
+    RawText rest_{" 0"};
 };
 
 } // namespace zkx::ACIS

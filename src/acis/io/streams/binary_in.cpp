@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace zkx::ACIS {
 
 std::int32_t AUXStreamInBinaryOD::takeLong()
@@ -142,6 +144,22 @@ RawField AUXStreamInBinaryOD::readRawField()
     }
 }
 
+std::string AUXStreamInBinaryOD::readRawText()
+{
+    if (inRun())
+        return std::string(run_->readRest());
+    std::string text;
+    while (peekTag() != Tag::RecordEnd) {
+        if (skip(Tag::Pointer))
+            text += fmt::format("${} ", takeLong());
+        else if (skip(Tag::Text))
+            text += takeText(takeLong());
+        else
+            throwExpected("a pointer or text");
+    }
+    return text;
+}
+
 bool AUXStreamInBinaryOD::skipStrayByte()
 {
     if (inRun())
@@ -163,6 +181,14 @@ bool AUXStreamInBinaryOD::skipStrayByte()
     case Tag::Enum: return false;
     default: advance(1); return true;
     }
+}
+
+void AUXStreamInBinaryOD::readUnsupported()
+{
+    run_.reset();
+    const std::string_view rest = source_.rest();
+    advance(std::min(rest.find(static_cast<char>(Tag::SubtypeEnd)), rest.size()));
+    throwUnsupported("passing over a subtype");
 }
 
 double AUXStreamInBinaryOD::takeDouble()

@@ -31,7 +31,9 @@ public:
     std::optional<Mark> peekMark() override;
     void readMark(Mark mark) override;
     RawField readRawField() override;
+    std::string readRawText() override;
     bool skipStrayByte() override;
+    [[noreturn]] void readUnsupported() override;
 
 private:
     std::int32_t takeLong();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acis/io/field_values.h"
+#include "acis/io/save_format.h"
 
 #include <optional>
 
@@ -50,11 +51,23 @@ public:
     /// The next value, whatever its kind. `peekMark` must have answered nothing.
     virtual RawField readRawField() = 0;
 
+    /// All up to the end of the record, which is left unread, without the blanks at its end. Binary data may hold
+    /// pointers and text there, of which the pointers are taken as text holds them; any other value is
+    /// Code::Unexpected, and so is text that ends before its record does.
+    virtual std::string readRawText() = 0;
+
     /// Passes over what can't stand among the surplus fields of a record. In binary data that is a byte that opens no
     /// value, no subtype and no end of record, a subtype's end among them: it ends the record, and what follows up to
     /// the next type name is passed over. In text it is a "}" that closes no subtype, after which the fields go on to
     /// the "#". True where the record has ended so.
     virtual bool skipStrayByte() = 0;
+
+    /// Refuses to read the content of a subtype, with Code::Unsupported. Binary data is first passed over up to the
+    /// next byte that tags a subtype's end, wherever it stands, which is left unread.
+    [[noreturn]] virtual void readUnsupported() = 0;
+
+    /// What a subtype calls whose content can't be read.
+    void skipSubtype() { readUnsupported(); }
 };
 
 /// Appends the values of save data to a string. What the form can't hold is Code::Unexpected.
@@ -84,6 +97,13 @@ public:
     virtual void writeRawText(std::string_view text) = 0;
     virtual void writeRawString(std::string_view text) = 0;
     virtual void writeRawEnum(std::int32_t value) = 0;
+
+    /// The marker that may follow the last record. Files are written without it.
+    void writeEndOfData()
+    {
+        writeTypeName(kEndOfData);
+        newLine();
+    }
 };
 
 } // namespace zkx::ACIS

@@ -144,6 +144,11 @@ bool AUXStreamInTextOD::skipStrayByte()
     return false;
 }
 
+void AUXStreamInTextOD::readUnsupported()
+{
+    throwUnsupported("passing over a subtype");
+}
+
 RawField AUXStreamInTextOD::readRawField()
 {
     const std::string_view token = peekToken();
@@ -161,7 +166,18 @@ RawField AUXStreamInTextOD::readRawField()
     // An integer of more than 32 bits stays text, because a real might not keep its digits.
     if (token.find_first_of(".EeDd") != std::string_view::npos && wholeDouble(token))
         return readDouble();
-    return RawText{std::string(readRawText())};
+    return RawText{std::string(readRawWords())};
+}
+
+std::string AUXStreamInTextOD::readRawText()
+{
+    std::string_view text = takeUntil(rest(), [](char c) { return c == '#'; });
+    if (text.size() == rest().size())
+        throwExpected("the end of the record");
+    advance(text.size());
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
 }
 
 std::string_view AUXStreamInTextOD::readRest()
@@ -221,7 +237,7 @@ std::optional<std::string_view> AUXStreamInTextOD::guessString(std::int32_t leng
 
 /// A word may be part of a string, whose length must not change: so all that follows it is kept letter for letter, up
 /// to the next thing that a write may have to change.
-std::string_view AUXStreamInTextOD::readRawText()
+std::string_view AUXStreamInTextOD::readRawWords()
 {
     const std::string_view from = rest();
     const std::size_t start = tell();

@@ -43,7 +43,9 @@ public:
     std::optional<Mark> peekMark() override;
     void readMark(Mark mark) override;
     RawField readRawField() override;
+    std::string readRawText() override;
     bool skipStrayByte() override;
+    [[noreturn]] void readUnsupported() override;
 
     /// All that is left, without the white space around it.
     std::string_view readRest();
@@ -64,7 +66,7 @@ private:
     std::string_view peekToken();
     bool startsString(std::string_view token) const;
     std::optional<std::string_view> guessString(std::int32_t length);
-    std::string_view readRawText();
+    std::string_view readRawWords();
     [[noreturn]] void throwExpected(std::string_view what);
 
     std::optional<AUXStreamBufODInImpl> owned_;

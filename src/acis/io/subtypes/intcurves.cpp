@@ -51,14 +51,21 @@ void Surf_int_cur::transfer(FieldIo& io)
         io(surfSide);
 }
 
+void Spring_int_cur::transfer(FieldIo& io)
+{
+    Int_cur::transfer(io);
+    io(side);
+}
+
 void Law_int_cur::transfer(FieldIo& io)
 {
     Int_cur::transfer(io);
-    if (io.before(500))
+    if (io.before(500)) {
+        if (!io.reading() && rangeEnd == rangeStart)
+            rangeEnd = rangeStart + paramLength();
         io(rangeStart, rangeEnd);
+    }
     io(law, laws);
-    if (io.reading() && rangeEnd == rangeStart && bsCurve.kind != SplineKind::Null)
-        rangeEnd = rangeStart + paramLength();
 }
 
 void Offset_int_cur::transfer(FieldIo& io)

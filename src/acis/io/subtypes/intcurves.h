@@ -6,8 +6,8 @@
 
 namespace zkx::ACIS {
 
-/// What every procedural curve starts with: its approximation, and the two surfaces that it lies on.
-/// Below version 500 the approximation is always written, as "nullbs" when it was not read.
+/// What every procedural curve starts with: its approximation, and the two surfaces that it lies on, the null surface
+/// until they are read. Below version 500 the approximation is always written, as "nullbs" when it was not read.
 struct Int_cur : SUBTYPE_OBJECT {
     AUXEnumSave_Approx_Level saveLevel = AUXEnumSave_Approx_Level::Full;
     BS3_Curve bsCurve;
@@ -15,7 +15,7 @@ struct Int_cur : SUBTYPE_OBJECT {
     double fitTolerance = 0;
     AUXInterval range;
     AUXEnumBs_Form closure = AUXEnumBs_Form::Open;
-    SurfaceDefPtr surface1, surface2;
+    SurfaceDefPtr surface1 = createNullSurfaceDef(), surface2 = createNullSurfaceDef();
     BS2_Curve pcurve1, pcurve2;
     AUXInterval secondRange;
     Discontinuity_info discontinuities;
@@ -51,8 +51,16 @@ struct Surf_int_cur final : Int_cur {
     void transfer(FieldIo& io) override;
 };
 
+/// A curve along the edge where a blend meets one of its supports.
+struct Spring_int_cur final : Int_cur {
+    AUXLogicalSide side{true};
+
+    void transfer(FieldIo& io) override;
+};
+
 struct Law_int_cur final : Int_cur {
-    /// Stored below version 500. Where they are missing or equal, the end follows from the approximation's length.
+    /// Stored below version 500. Where they are equal, as they are when read from later versions, writing them moves
+    /// the end on by the length of the approximation, and keeps it so; without an approximation that is Code::Missing.
     double rangeStart = 0, rangeEnd = 0;
     LawDef law;
     std::vector<LawDef> laws;

@@ -32,7 +32,6 @@ private:
 using Off_int_cur = Extended<Int_cur, double, double>;
 using Proj_int_cur = Extended<Int_cur, CurveDefPtr, AUXInterval, AUXLogicalSurf>;
 using Para_silh_int_cur = Extended<Int_cur, OdGeVector3d, double>;
-using Spring_int_cur = Extended<Int_cur, AUXLogicalSide>;
 
 using Row = TypeRow<SUBTYPE_OBJECT>;
 

@@ -2,7 +2,26 @@
 
 #include "acis/io/field_io.h"
 
+#include <algorithm>
+
 namespace zkx::ACIS {
+namespace {
+
+/// A count and a line break, then the entries of the list, which reading first resizes to that count.
+template <class Item, class Resize, class TransferItem>
+void transferList(FieldIo& io, std::vector<Item>& list, Resize resize, TransferItem transferItem)
+{
+    auto count = static_cast<std::int32_t>(list.size());
+    io.line(count);
+    if (io.reading()) {
+        io.expectValues(static_cast<std::uint64_t>(std::max(count, 0)));
+        resize(count);
+    }
+    for (Item& item : list)
+        transferItem(item);
+}
+
+} // namespace
 
 void Tube_spl_sur::transfer(FieldIo& io)
 {
@@ -51,13 +70,32 @@ void Skin_spl_sur::Section::transfer(FieldIo& io)
         io(sectionPCurve);
 }
 
+void Skin_spl_sur::resizeSections(std::int32_t count)
+{
+    if (count >= 0)
+        sections.resize(static_cast<std::size_t>(count));
+}
+
+void Skin_spl_sur::resizeCurves(std::int32_t count)
+{
+    if (count < 0)
+        return;
+    const auto size = static_cast<std::size_t>(count);
+    curves.resize(std::min(curves.size(), size));
+    while (curves.size() < size)
+        curves.push_back(createNullCurveDef());
+}
+
 void Skin_spl_sur::transfer(FieldIo& io)
 {
     if (io.since(202))
         io(skin2p1Surface, arcLengthParameter, perpendicularOption);
-    io.items(sections, io.countLine(sections.size()), [&](Section& section) { io(section); });
+    transferList(
+        io, sections, [this](std::int32_t count) { resizeSections(count); }, [&](Section& section) { io(section); });
     if (io.since(400))
-        io.items(curves, io.countLine(curves.size()), [&](CurveDefPtr& curve) { io.line(curve); });
+        transferList(
+            io, curves, [this](std::int32_t count) { resizeCurves(count); },
+            [&](CurveDefPtr& curve) { io.line(curve); });
     Spl_sur::transfer(io);
 }
 

@@ -41,11 +41,12 @@ struct Sweep_spl_sur final : Spl_sur {
 
 /// A surface through a series of curves.
 struct Skin_spl_sur final : Spl_sur {
+    /// A new one holds the null definitions, and a law of no expression.
     struct Section {
         std::array<double, 5> sectionValues{};
-        CurveDefPtr sectionCurve;
+        CurveDefPtr sectionCurve = createNullCurveDef();
         OdGeVector3d sectionVector;
-        SurfaceDefPtr sectionSurface;
+        SurfaceDefPtr sectionSurface = createNullSurfaceDef();
         double sectionDouble = 0;
         LawDef sectionLaw;
         PCurveDefPtr sectionPCurve = createNullPCurveDef();
@@ -58,6 +59,11 @@ struct Skin_spl_sur final : Spl_sur {
     AUXLogicalPerpendicularOption perpendicularOption;
     std::vector<Section> sections;
     std::vector<CurveDefPtr> curves;
+
+    /// Keeps the first `count` entries and adds new ones beyond them: sections as they are made, the null curve.
+    /// A negative count changes nothing.
+    void resizeSections(std::int32_t count);
+    void resizeCurves(std::int32_t count);
 
     void transfer(FieldIo& io) override;
 };

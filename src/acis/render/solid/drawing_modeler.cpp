@@ -19,7 +19,7 @@ bool brepFromModeler(OdDrawingModeler* modeler, OdBrBrep& brep)
 {
     try {
         OdMemoryStream stream;
-        if (!modeler || !modeler->out(stream, formatToDraw(modeler->modelVersion())))
+        if (!modeler || !modeler->out(stream, formatToDraw(modeler->modelVersion()).typeVersion()))
             return false;
         brep.setFromSat(std::string(asText(stream.bytes())));
         return true;

@@ -27,7 +27,7 @@ std::optional<OdBinaryData> rewrite(OdModelerGeometry& modeler, AcisSaveFormat f
 {
     try {
         OdMemoryStream stream;
-        if (!modeler.out(stream, format))
+        if (!modeler.out(stream, format.typeVersion()))
             return std::nullopt;
         stream.rewind();
         return stream.getRest();

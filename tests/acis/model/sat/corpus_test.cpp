@@ -168,13 +168,13 @@ private:
     std::vector<Use> uses_;
 };
 
-/// The text that this parser is given: the file itself when it is text of version 400, else the reader-writer's
-/// rewrite of it as such.
-std::string asText400(ACIS::File& file, const AcisCorpus::Facts& facts, const std::string& bytes)
+/// The text that this parser is given in a version: the file itself when it is text of that version, else the
+/// reader-writer's rewrite of it as such. Drawings hand it version 400, or 700 for models of version 500 and later.
+std::string asText(ACIS::File& file, const AcisCorpus::Facts& facts, const std::string& bytes, int version)
 {
-    if (facts.form == "SAT" && facts.version == 400)
+    if (facts.form == "SAT" && facts.version == version)
         return bytes;
-    return ACIS::writeAcisFile(file, {ACIS::SaveForm::Text, 400});
+    return ACIS::writeAcisFile(file, {ACIS::SaveForm::Text, version});
 }
 
 /// The tolerance that the data was fitted to: the largest that its tolerant records and the approximations of its
@@ -199,7 +199,7 @@ double fitTolerance(const ACIS::File& file, std::string_view text)
     return tolerance;
 }
 
-TEST(Corpus, EverySolidParsesToItsTopologyWithItsVerticesOnTheirGeometry)
+TEST(Corpus, EverySolidParsesToItsTopologyWithItsVerticesOnTheirGeometryAsTextOfEitherVersionThatDrawingsUse)
 {
     const AcisCorpus& corpus = AcisCorpus::get();
     if (!corpus.exists())
@@ -212,17 +212,20 @@ TEST(Corpus, EverySolidParsesToItsTopologyWithItsVerticesOnTheirGeometry)
         const std::string bytes = corpus.bytes(facts);
         const ACIS::ReadResult read = ACIS::readAcisFile(bytes);
         ASSERT_NE(read.file, nullptr) << read.failure;
-        const std::string text = asText400(*read.file, facts, bytes);
-        satParser parser(text);
-        testing::internal::CaptureStderr();
-        const ParseResult result = parser.parse();
-        const std::string diagnostics = testing::internal::GetCapturedStderr();
-        ASSERT_EQ(result, ParseResult::read) << diagnostics;
-        EXPECT_EQ(diagnostics, "");
+        for (const int version : {400, 700}) {
+            SCOPED_TRACE(version);
+            const std::string text = asText(*read.file, facts, bytes, version);
+            satParser parser(text);
+            testing::internal::CaptureStderr();
+            const ParseResult result = parser.parse();
+            const std::string diagnostics = testing::internal::GetCapturedStderr();
+            ASSERT_EQ(result, ParseResult::read) << diagnostics;
+            EXPECT_EQ(diagnostics, "");
 
-        const Walk walk(parser, flaggedIllegal(text));
-        EXPECT_EQ(walk.counts, (Counts{facts.bodies, facts.faces, facts.edges, facts.vertices}));
-        EXPECT_LE(walk.misfit.distance, fitTolerance(*read.file, text)) << walk.misfit.where;
+            const Walk walk(parser, flaggedIllegal(text));
+            EXPECT_EQ(walk.counts, (Counts{facts.bodies, facts.faces, facts.edges, facts.vertices}));
+            EXPECT_LE(walk.misfit.distance, fitTolerance(*read.file, text)) << walk.misfit.where;
+        }
     }
 }
 

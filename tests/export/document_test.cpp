@@ -58,12 +58,30 @@ TEST(Export, AnEntityThatCannotBeConvertedLeavesNothingAndIsReported)
         ellipse.majorRadius = 0;
         ellipse.fill.kind = DocFill::kSolid;
     });
-    const Exported drawing({flat, DocLine(), flat, DocPolyline(), DocArc()});
+    const Exported drawing({flat, DocLine(), flat, DocArc()});
 
     EXPECT_THAT(drawing.kinds(), ElementsAre(OdDbKind::Line, OdDbKind::Arc));
     EXPECT_TRUE(drawing->isHandleFree(OdDbHandle(0x1F)));
-    EXPECT_EQ(drawing.dropped.describe(), "3 entities were left out: an ellipse needs finite values and a major axis "
-                                          "(handle 1F and 1 more); a polyline has no vertices (handle 0)");
+    EXPECT_EQ(drawing.dropped.describe(), "2 entities were left out: an ellipse needs finite values and a major axis "
+                                          "(handle 1F and 1 more)");
+}
+
+TEST(Export, WhatNoEntityStandsForIsLeftOutWithoutANotice)
+{
+    const auto dimensionOfKind = [](std::uint32_t kind) {
+        return with<DocDimension>([&](auto& dimension) { dimension.kindWord = kind; });
+    };
+    const DocEntities nothing = {DocPolyline(), dimensionOfKind(2), dimensionOfKind(6), dimensionOfKind(0x86),
+                                 DocViewport()};
+    DocEntities model = nothing;
+    model.emplace_back(DocLine());
+    DocumentBuilder document(model);
+    document.addBlock("B", nothing);
+    const Exported drawing(document);
+
+    EXPECT_THAT(drawing.kinds(), ElementsAre(OdDbKind::Line));
+    EXPECT_TRUE(drawing->blocks().getAt("B")->entityIds().empty());
+    EXPECT_EQ(drawing.dropped.count(), 0U);
 }
 
 TEST(Export, EveryCutOfTheStreamFails)
@@ -300,7 +318,7 @@ TEST(ExportLayouts, AViewportLivesOnASheetWithTheLayersAndTheClipThatExist)
     document.addSheet("B", {window});
     const Exported drawing(document);
 
-    EXPECT_EQ(drawing.dropped.count(), 2U);
+    EXPECT_EQ(drawing.dropped.count(), 0U);
     const auto windowOn = [&](const char* sheet) {
         return drawing.at<OdDbViewport>(1, drawing->findLayoutNamed(sheet)->blockTableRecordId()).fields();
     };

@@ -125,15 +125,17 @@ TEST(Export, ACountBelowZeroIsAnEmptyList)
     EXPECT_TRUE(database->modelSpace().entityIds()[0].openObjectChecked<OdDbBlockReference>().attributes().empty());
 }
 
+struct MeteredServices : OdDbHostAppServices, OdDbHostAppProgressMeter {
+    OdDbHostAppProgressMeter& progressMeter() override { return *this; }
+    void setLimit(std::int32_t steps) override { calls += std::to_string(steps); }
+    void meterProgress() override { calls += '.'; }
+    void stop() override { calls += '!'; }
+    std::string calls;
+};
+
 TEST(Export, TheMeterIsSteppedForEachObjectButNotForBlockNames)
 {
-    struct Services : OdDbHostAppServices, OdDbHostAppProgressMeter {
-        OdDbHostAppProgressMeter& progressMeter() override { return *this; }
-        void setLimit(std::int32_t steps) override { calls += std::to_string(steps); }
-        void meterProgress() override { calls += '.'; }
-        void stop() override { calls += '!'; }
-        std::string calls;
-    } services;
+    MeteredServices services;
     DocumentBuilder document({DocLine()});
     document.header.objectCount = 7;
     document.addLayer("A");
@@ -141,6 +143,22 @@ TEST(Export, TheMeterIsSteppedForEachObjectButNotForBlockNames)
 
     documentToDatabase(*services.createDatabase(false), document.stream().bytes());
     EXPECT_EQ(services.calls, "7....!");
+}
+
+TEST(Export, TheMeterIsStoppedOnlyWhenTheWholeDocumentIsRead)
+{
+    for (const bool isWhole : {true, false}) {
+        MeteredServices services;
+        ByteBuffer document = sampleDocument();
+        if (!isWhole) // the type code of the last sheet's viewport
+            document.bytes()[document.size() - 9 - stored(DocViewport()).size()] = 6;
+        ExchangeArchive archive(document.bytes());
+        DocHeader header;
+        ExportNotes notes;
+
+        EXPECT_EQ(documentToDatabase(*services.createDatabase(false), archive, header, notes), isWhole);
+        EXPECT_EQ(services.calls.find('!'), isWhole ? services.calls.size() - 1 : std::string::npos) << services.calls;
+    }
 }
 
 TEST(ExportHeader, CurrentThingsAreFoundByNameOrFallBack)

@@ -155,6 +155,32 @@ TEST(KnotPlacement, AStraightOpenCurveIsNotTakenForClosed)
                1e-6);
 }
 
+TEST(KnotPlacement, CurvesOfEachClassConvertWithinTheTolerance)
+{
+    const NurbsCurve spline = parabola();
+    const ArcCurve halfCircle({0, 0, 0}, {3, 0, 0}, {0, 3, 0}, 0, kPi);
+    const test::Wave wave(1, 3);
+    const OffsetCurve offset(spline, 0.1, kZAxis);
+    const auto byLength = spline.makeArcLengthCurve(0, 1);
+    ASSERT_TRUE(byLength);
+    const std::pair<const char*, const FitCurve*> curves[] = {
+        {"half circle", &halfCircle}, {"wave", &wave}, {"offset", &offset}, {"by length", byLength->get()}};
+    for (const auto& [name, source] : curves) {
+        constexpr double kTolerance = 1e-4;
+        const auto converted = source->toNurbs(kTolerance);
+        ASSERT_TRUE(converted) << name << ": " << static_cast<int>(converted.status());
+        const FitCurve& cubic = **converted;
+        expectNear(*cubic.startPoint(), *source->startPoint(), 1e-9);
+        expectNear(*cubic.endPoint(), *source->endPoint(), 1e-9);
+        double worst = 0;
+        for (int i = 0; i <= 200; ++i) {
+            const double t = cubic.startParam() + (cubic.endParam() - cubic.startParam()) * i / 200;
+            worst = std::max(worst, distance(*cubic.pointAt(t), *source->pointAt(t)));
+        }
+        EXPECT_LE(worst, kTolerance) << name;
+    }
+}
+
 /// The tridiagonal system of 1, 4, 1 rows with the solution 1, 2, ..., n.
 template <class Matrix> void fillTridiagonal(Matrix& matrix, DoubleArray& side, int n)
 {

@@ -462,10 +462,16 @@ TEST(CurveIntersection, AGeneralCurveFindsWhereItCrossesItself)
         test::clampedKnots(3, 6, 3), {{-2, -1, 0}, {0, 0, 0}, {2, 1, 0}, {2, -1, 0}, {0, 0, 0}, {-2, 1, 0}});
     ASSERT_TRUE(figureEight);
     const test::PointsOnly general(*figureEight);
-    DoubleArray crossings;
-    ASSERT_EQ(general.selfIntersections(crossings, 1e-9), Status::Ok);
-    ASSERT_EQ(crossings.count(), 2);
-    expectNear(*general.pointAt(crossings[0]), *general.pointAt(crossings[1]), 1e-7);
+    // Judged by its speed midway, the curve moves less than 3 between the two parameters of its crossing.
+    for (const double tolerance : {1e-9, 3.0}) {
+        DoubleArray crossings;
+        ASSERT_EQ(general.selfIntersections(crossings, tolerance), Status::Ok);
+        ASSERT_EQ(crossings.count(), 2) << tolerance;
+        expectNear(*general.pointAt(crossings[0]), *general.pointAt(crossings[1]), 1e-7);
+    }
+    DoubleArray bySpans; // the spline's own search passes over a crossing so short a chord apart
+    ASSERT_EQ(figureEight->selfIntersections(bySpans, 3), Status::Ok);
+    EXPECT_TRUE(bySpans.empty());
 
     DoubleArray none;
     ASSERT_EQ(test::PointsOnly(parabola()).selfIntersections(none, 1e-9), Status::Ok);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <optional>
 
@@ -164,11 +165,21 @@ Result<Samples> sampleCurve(std::int32_t kind, bool closed, std::span<const Vect
     return sampleInterpolation(vertices, closed);
 }
 
+/// What the library's containers fail to allocate is the library's status too.
+Result<Samples> sampleCurveInMemory(std::int32_t kind, bool closed, std::span<const Vector3> vertices)
+{
+    try {
+        return sampleCurve(kind, closed, vertices);
+    } catch (const std::bad_alloc&) {
+        return Status::OutOfMemory;
+    }
+}
+
 } // namespace
 
 FittedOutline fitPolylineCurve(std::int32_t kind, bool closed, std::span<const Vector3> vertices)
 {
-    auto samples = sampleCurve(kind, closed, vertices);
+    auto samples = sampleCurveInMemory(kind, closed, vertices);
     if (!std::ranges::all_of(*samples, isFinite))
         samples = Status::BadArgument;
     FittedOutline outline{.points = std::move(*samples), .errorCode = fitErrorCode(samples.status())};

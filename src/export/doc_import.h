@@ -20,8 +20,8 @@ public:
 
     /// Called with the archive just after the object's type code. Restores the object's defaults, reads the object,
     /// makes its entities with the common properties, gives the first the object's handle and appends them to the
-    /// list's block. Answers the first entity; null when the object could not be converted, which the list's dropped
-    /// entities then tell. A stream cut short raises ArchiveError.
+    /// list's block. Answers the first entity; null when the object stands for none, or could not be converted, which
+    /// the list's dropped entities then tell. A stream cut short raises ArchiveError.
     virtual OdDbEntityPtr readAndAppend(EntityList& list, ExchangeArchive& archive) = 0;
 
 protected:

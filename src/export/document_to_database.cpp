@@ -6,6 +6,10 @@
 #include "export/table_records.h"
 #include "model/doc_light.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace zkx {
 namespace {
 
@@ -40,8 +44,11 @@ void readCurrentLayout(OdDbDatabase& database, ExchangeArchive& archive)
 bool documentToDatabase(OdDbDatabase& database, ExchangeArchive& archive, DocHeader& header, ExportNotes& notes)
 {
     header.Serialize(archive);
-    OdDbProgressScope progress(database.appServices().progressMeter(), header.objectCount, "Prepare Drawing...");
-    archive.setProgressStep([&] { progress.step(); });
+    OdDbHostAppProgressMeter& progress = database.appServices().progressMeter();
+    progress.setLimit(static_cast<std::int32_t>(
+        std::min<std::uint32_t>(header.objectCount, std::numeric_limits<std::int32_t>::max())));
+    progress.start("Prepare Drawing...");
+    archive.setProgressStep([&progress] { progress.meterProgress(); });
     initializeAbove(database, header.handleSeed);
 
     ExportContext context(database, header, notes);
@@ -59,6 +66,7 @@ bool documentToDatabase(OdDbDatabase& database, ExchangeArchive& archive, DocHea
         return false;
     readCurrentLayout(database, archive);
     applyHeaderVariables(context);
+    progress.stop();
     return true;
 }
 

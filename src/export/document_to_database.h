@@ -14,8 +14,8 @@ namespace zkx {
 
 /// Rebuilds a drawing from the host's document, in a database that has no objects yet, reading the stream section by
 /// section into `header` and the database. Objects keep the host's handles where those are free; what the drawing
-/// adds lies above the host's seed. Steps the progress meter of the database's services, and enters the patterns of
-/// fills in their pattern manager.
+/// adds lies above the host's seed. Runs the progress meter of the database's services, which is stopped only when
+/// the whole stream was read, and enters the patterns of fills in their pattern manager.
 ///
 /// False when a section can't be read to its end (an entity list that holds what no entity class is), with the reason
 /// in `notes`; the database is then of no use. An entity that can't be converted costs only itself, and is told among

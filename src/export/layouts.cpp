@@ -126,9 +126,11 @@ bool readModelLayout(ExportContext& context, ExchangeArchive& archive)
     source.Serialize(archive);
 
     database.setPSTYLEMODE(source.findIntProperty(printer_property::kColorDependentStyles, 1) == 1);
-    writeXProperties(source, layout, database);
     writePlotSettings(database, layout, block, source, /*isModel*/ true);
-    return readEntityList(context, block, archive);
+    if (!readEntityList(context, block, archive))
+        return false;
+    writeXProperties(source, layout, database);
+    return true;
 }
 
 bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive)
@@ -149,12 +151,12 @@ bool readPaperLayouts(ExportContext& context, ExchangeArchive& archive)
         OdDbLayout& layout = findOrCreatePaperLayout(database, source.name, lastFreeNumber);
         database.setCurrentLayout(layout.layoutName());
         layout.setTabOrder(static_cast<std::int32_t>(names.size() + 1));
-        writeXProperties(source, layout, database);
         auto& block = layout.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
         writePlotSettings(database, layout, block, source, /*isModel*/ false);
 
         if (!readEntityList(context, block, archive))
             return false;
+        writeXProperties(source, layout, database);
         names.emplace_back(layout.layoutName());
     }
 

@@ -10,7 +10,8 @@
 /// The document's layouts as those of the drawing, with their plot settings, views and entities.
 namespace zkx {
 
-/// The model layout, which has no type code in front of it, and the model's entity list. False when the list fails.
+/// The model layout, which has no type code in front of it, and the model's entity list. A layout's extended
+/// properties are written once its entities are. False when the list fails, and then they are not.
 bool readModelLayout(ExportContext& context, ExchangeArchive& archive);
 
 /// The list of sheets, each with its entity list; each in turn is made current. When the document has more than two,

@@ -169,9 +169,9 @@ bool writeBlockRecord(const DocBlock& block, ExportContext& context, ExchangeArc
     if (block.isExternalReference != 0)
         record.setPathName(block.externalPath);
     record.setOrigin(toKit(block.basePoint));
-    writeXProperties(block, record, context.database());
     if (block.isExternalReference == 0 && !readEntityList(context, record, archive))
         return false;
+    writeXProperties(block, record, context.database());
     return true;
 }
 

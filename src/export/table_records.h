@@ -25,8 +25,8 @@ void writeDimStyleRecord(const DocDimStyle& style, const ExportContext& context)
 /// Adds an empty block, so that references find it before its definition is read.
 void announceBlock(const DocBlockName& block, const ExportContext& context);
 
-/// Fills the block of the definition's name, and reads its entity list unless it is an external reference. False when
-/// the list fails.
+/// Fills the block of the definition's name, reads its entity list unless it is an external reference, and then writes
+/// its extended properties. False when the list fails, and then they are not written.
 bool writeBlockRecord(const DocBlock& block, ExportContext& context, ExchangeArchive& archive);
 
 /// `height`, unless that is 0: then the fixed height of the style, or else 1.

@@ -3,8 +3,8 @@
 #include "export/doc_values.h"
 #include "model/xdata_applications.h"
 
-#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace zkx {
 namespace {
@@ -94,7 +94,6 @@ void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbData
         return;
 
     OdXData& groups = target.attachments().edit().xData;
-    std::erase_if(groups, [](const OdXDataGroup& group) { return !isReservedForWriting(group.application); });
     std::unordered_map<std::string_view, std::size_t, HashIgnoreCase, EqualIgnoreCase> places;
     for (const DocXProperty& property : source.properties) {
         if (isReservedForWriting(property.name))

@@ -10,8 +10,9 @@
 /// Texts are cut to what an item holds, between two characters of the drawing's code page.
 namespace zkx {
 
-/// One group for each name among the properties, in the order of first use, in place of the groups that an earlier
-/// call wrote. Properties under a reserved name or of an unknown kind are left out.
+/// One group for each name among the properties, in the order of first use, spelt as first used. A group that
+/// `target` has already stays, under the same name too. Properties under a reserved name or of an unknown kind are
+/// left out.
 void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbDatabase& database);
 
 /// The hyperlink. What the description's own item can't hold follows the closing brace.

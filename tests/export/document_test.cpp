@@ -58,12 +58,30 @@ TEST(Export, AnEntityThatCannotBeConvertedLeavesNothingAndIsReported)
         ellipse.majorRadius = 0;
         ellipse.fill.kind = DocFill::kSolid;
     });
-    const Exported drawing({flat, DocLine(), flat, DocPolyline(), DocArc()});
+    const Exported drawing({flat, DocLine(), flat, DocArc()});
 
     EXPECT_THAT(drawing.kinds(), ElementsAre(OdDbKind::Line, OdDbKind::Arc));
     EXPECT_TRUE(drawing->isHandleFree(OdDbHandle(0x1F)));
-    EXPECT_EQ(drawing.dropped.describe(), "3 entities were left out: an ellipse needs finite values and a major axis "
-                                          "(handle 1F and 1 more); a polyline has no vertices (handle 0)");
+    EXPECT_EQ(drawing.dropped.describe(), "2 entities were left out: an ellipse needs finite values and a major axis "
+                                          "(handle 1F and 1 more)");
+}
+
+TEST(Export, WhatNoEntityStandsForIsLeftOutWithoutANotice)
+{
+    const auto dimensionOfKind = [](std::uint32_t kind) {
+        return with<DocDimension>([&](auto& dimension) { dimension.kindWord = kind; });
+    };
+    const DocEntities nothing = {DocPolyline(), dimensionOfKind(2), dimensionOfKind(6), dimensionOfKind(0x86),
+                                 DocViewport()};
+    DocEntities model = nothing;
+    model.emplace_back(DocLine());
+    DocumentBuilder document(model);
+    document.addBlock("B", nothing);
+    const Exported drawing(document);
+
+    EXPECT_THAT(drawing.kinds(), ElementsAre(OdDbKind::Line));
+    EXPECT_TRUE(drawing->blocks().getAt("B")->entityIds().empty());
+    EXPECT_EQ(drawing.dropped.count(), 0U);
 }
 
 TEST(Export, EveryCutOfTheStreamFails)
@@ -107,15 +125,17 @@ TEST(Export, ACountBelowZeroIsAnEmptyList)
     EXPECT_TRUE(database->modelSpace().entityIds()[0].openObjectChecked<OdDbBlockReference>().attributes().empty());
 }
 
+struct MeteredServices : OdDbHostAppServices, OdDbHostAppProgressMeter {
+    OdDbHostAppProgressMeter& progressMeter() override { return *this; }
+    void setLimit(std::int32_t steps) override { calls += std::to_string(steps); }
+    void meterProgress() override { calls += '.'; }
+    void stop() override { calls += '!'; }
+    std::string calls;
+};
+
 TEST(Export, TheMeterIsSteppedForEachObjectButNotForBlockNames)
 {
-    struct Services : OdDbHostAppServices, OdDbHostAppProgressMeter {
-        OdDbHostAppProgressMeter& progressMeter() override { return *this; }
-        void setLimit(std::int32_t steps) override { calls += std::to_string(steps); }
-        void meterProgress() override { calls += '.'; }
-        void stop() override { calls += '!'; }
-        std::string calls;
-    } services;
+    MeteredServices services;
     DocumentBuilder document({DocLine()});
     document.header.objectCount = 7;
     document.addLayer("A");
@@ -123,6 +143,22 @@ TEST(Export, TheMeterIsSteppedForEachObjectButNotForBlockNames)
 
     documentToDatabase(*services.createDatabase(false), document.stream().bytes());
     EXPECT_EQ(services.calls, "7....!");
+}
+
+TEST(Export, TheMeterIsStoppedOnlyWhenTheWholeDocumentIsRead)
+{
+    for (const bool isWhole : {true, false}) {
+        MeteredServices services;
+        ByteBuffer document = sampleDocument();
+        if (!isWhole) // the type code of the last sheet's viewport
+            document.bytes()[document.size() - 9 - stored(DocViewport()).size()] = 6;
+        ExchangeArchive archive(document.bytes());
+        DocHeader header;
+        ExportNotes notes;
+
+        EXPECT_EQ(documentToDatabase(*services.createDatabase(false), archive, header, notes), isWhole);
+        EXPECT_EQ(services.calls.find('!'), isWhole ? services.calls.size() - 1 : std::string::npos) << services.calls;
+    }
 }
 
 TEST(ExportHeader, CurrentThingsAreFoundByNameOrFallBack)
@@ -300,7 +336,7 @@ TEST(ExportLayouts, AViewportLivesOnASheetWithTheLayersAndTheClipThatExist)
     document.addSheet("B", {window});
     const Exported drawing(document);
 
-    EXPECT_EQ(drawing.dropped.count(), 2U);
+    EXPECT_EQ(drawing.dropped.count(), 0U);
     const auto windowOn = [&](const char* sheet) {
         return drawing.at<OdDbViewport>(1, drawing->findLayoutNamed(sheet)->blockTableRecordId()).fields();
     };

@@ -1,5 +1,7 @@
 #include "tests/export/exported.h"
 
+#include <cstring>
+
 namespace zkx {
 namespace {
 
@@ -136,6 +138,24 @@ TEST(ExportFills, APatternThatIsCutShortLeavesTheHatchSolid)
     DocRect rect = patterned("NET");
     rect.fill.patternLines.count = 2;
     EXPECT_EQ(Exported({rect}).at<OdDbHatch>(1).patternName(), "SOLID");
+}
+
+TEST(ExportFills, ADashCountOfZeroOrLessIsALineWithoutDashes)
+{
+    constexpr std::size_t kDashCountAt = 40;
+    for (const std::int16_t count : {0, -1, -32768}) {
+        DocRect rect = patterned("NET");
+        rect.fill.patternLines = {};
+        rect.fill.patternLines.append({.angle = kHalfPi, .dashes = {}});
+        std::memcpy(rect.fill.patternLines.bytes.data() + kDashCountAt, &count, sizeof count);
+        rect.fill.patternLines.append({.angle = kHalfPi, .dashes = {2}});
+        const Exported drawing({rect});
+
+        EXPECT_EQ(drawing.at<OdDbHatch>(1).patternName(), "NET1") << count;
+        EXPECT_THAT(*drawing->appServices().patternManager().loadPattern("NET1"),
+                    ElementsAre(FieldsAre(0, _, _, SizeIs(0)), FieldsAre(0, _, _, ElementsAre(1))))
+            << count;
+    }
 }
 
 TEST(ExportFills, AHatchKeepsOneOfEqualPointsWithTheBulgeThatLeavesThem)

@@ -57,6 +57,42 @@ TEST(ExportXData, GroupsStandInAFixedOrder)
     EXPECT_THAT(Exported({DocLine()}).at(0).xData(), IsEmpty());
 }
 
+TEST(ExportXData, AnOwnersPropertiesAreWrittenAfterItsEntities)
+{
+    const auto lineOf = [](const char* application) {
+        return with<DocLine>([&](auto& line) { line.addProperty(application, {PropertyKind::Long, 1}); });
+    };
+    DocumentBuilder document({lineOf("MODEL_LINE")});
+    document.addBlock("B", {lineOf("BLOCK_LINE")}).addProperty("BLOCK", {PropertyKind::Long, 1});
+    document.model.owner.addProperty("MODEL", {PropertyKind::Long, 1});
+    document.addSheet("S", {lineOf("SHEET_LINE")}).addProperty("SHEET", {PropertyKind::Long, 1});
+    const Exported drawing(document);
+
+    std::vector<std::string> added;
+    OdDbHandle last;
+    for (const OdDbRegAppTableRecord& application : drawing->regApps().records()) {
+        EXPECT_LT(last, application.handle()) << application.getName();
+        last = application.handle();
+        if (const std::string& name = application.getName(); !name.starts_with("ZK") && name != "PE_URL")
+            added.push_back(name);
+    }
+    EXPECT_THAT(added, ElementsAre("ACAD", "BLOCK_LINE", "BLOCK", "MODEL_LINE", "MODEL", "SHEET_LINE", "SHEET"));
+    EXPECT_TRUE(drawing->blocks().getAt("B")->xData("BLOCK"));
+    EXPECT_TRUE(drawing->findLayoutNamed("Model")->xData("MODEL"));
+    EXPECT_TRUE(drawing->findLayoutNamed("S")->xData("SHEET"));
+}
+
+TEST(ExportXData, ARecordWrittenTwiceKeepsTheGroupsOfBoth)
+{
+    DocumentBuilder document;
+    document.addLayer("0").addProperty("A", {PropertyKind::Long, 1});
+    document.addLayer("0").addProperty("B", {PropertyKind::Long, 2});
+
+    EXPECT_THAT(
+        Exported(document)->layers().getAt("0")->xData(),
+        ElementsAre(FieldsAre("A", ElementsAre(integer(1071, 1))), FieldsAre("B", ElementsAre(integer(1071, 2)))));
+}
+
 TEST(ExportXData, ValuesAreBroughtWithinWhatItemsHold)
 {
     DocLine line;

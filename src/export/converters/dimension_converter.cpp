@@ -54,16 +54,17 @@ OdDbDimension& makeAngular(const DocDimension& source, EntityList& list)
     return dimension;
 }
 
-OdDbDimension& makeDimension(const DocDimension& source, EntityList& list)
+/// Null for a kind that the drawing has no dimension of.
+OdDbDimension* makeDimension(const DocDimension& source, EntityList& list)
 {
     switch (source.kind()) {
-    case DocDimension::Kind::Rotated: return makeRotated(source, list);
-    case DocDimension::Kind::Aligned: return makeLinear<OdDbAlignedDimension>(source, list);
-    case DocDimension::Kind::Diametric: return makeDiametric(source, list);
-    case DocDimension::Kind::Radial: return makeRadial(source, list);
-    case DocDimension::Kind::Angular: return makeAngular(source, list);
+    case DocDimension::Kind::Rotated: return &makeRotated(source, list);
+    case DocDimension::Kind::Aligned: return &makeLinear<OdDbAlignedDimension>(source, list);
+    case DocDimension::Kind::Diametric: return &makeDiametric(source, list);
+    case DocDimension::Kind::Radial: return &makeRadial(source, list);
+    case DocDimension::Kind::Angular: return &makeAngular(source, list);
     }
-    throw OdError(OdResult::NotRepresentable, "a dimension is of an unknown kind");
+    return nullptr;
 }
 
 /// The host puts the text of a circle's dimension halfway along its line, which is not a drawing's default.
@@ -80,7 +81,10 @@ void placeText(const DocDimension& source, OdDbDimension& dimension)
 
 void convertEntity(const DocDimension& source, EntityList& list)
 {
-    OdDbDimension& dimension = makeDimension(source, list);
+    OdDbDimension* const made = makeDimension(source, list);
+    if (!made)
+        return;
+    OdDbDimension& dimension = *made;
     dimension.setNormal(toKitVector(source.extrusion));
     placeText(source, dimension);
     dimension.setDimensionText(source.text);

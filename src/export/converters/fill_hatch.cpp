@@ -4,6 +4,10 @@
 #include "export/xdata_writers.h"
 #include "model/matrix.h"
 #include "model/xdata_applications.h"
+#include "platform/exchange_archive.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zkx {
 namespace {
@@ -45,11 +49,30 @@ OdHatchPatternLine definitionOf(DocPatternLine&& line, double scale, double angl
             .dashes = std::move(line.dashes)};
 }
 
+/// All the lines that the count announces, each with as many dashes as its signed 16-bit count says, none for a count
+/// of 0 or less. Nothing when the bytes end before the last line does.
+std::vector<DocPatternLine> patternLinesOf(const PackedPatternLines& packed)
+{
+    const auto count = static_cast<std::uint16_t>(packed.count);
+    std::vector<DocPatternLine> lines;
+    ExchangeArchive bytes(packed.bytes);
+    try {
+        while (lines.size() < count) {
+            DocPatternLine& line = lines.emplace_back();
+            bytes.transfer(line.angle, line.origin, line.offset);
+            bytes.transferArray(line.dashes, bytes.transferCount<std::int16_t>(0));
+        }
+    } catch (const ArchiveError&) {
+        return {};
+    }
+    return lines;
+}
+
 /// Each fill has lines of its own, so each gets a name of its own. Without all its lines the hatch stays solid.
 void setNamedPattern(OdDbHatch& hatch, const DocFill& fill, ExportContext& context)
 {
-    std::vector<DocPatternLine> lines = fill.patternLines.unpack();
-    if (lines.empty() || std::ssize(lines) != fill.patternLines.count)
+    std::vector<DocPatternLine> lines = patternLinesOf(fill.patternLines);
+    if (lines.empty())
         return;
 
     const double scale = fill.patternScale == 0 ? 1 : fill.patternScale;

@@ -141,7 +141,7 @@ void convertEntity(const DocPolyline& source, EntityList& list)
     constexpr std::size_t kLeastCurveVertices = 3;
 
     if (source.vertices.empty())
-        throw OdError(OdResult::InvalidInput, "a polyline has no vertices");
+        return;
 
     const bool isCurve =
         static_cast<std::int32_t>(source.curveKind) > 0 && source.vertices.size() >= kLeastCurveVertices;

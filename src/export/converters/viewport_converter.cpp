@@ -22,7 +22,7 @@ void convertEntity(const DocViewport& source, EntityList& list)
 {
     const OdDbDatabase& database = list.context().database();
     if (!list.block().isLayout() || list.block().objectId() == database.getModelSpaceId())
-        throw OdError(OdResult::NotRepresentable, "a viewport is on no sheet");
+        return;
 
     auto& viewport = list.make<OdDbViewport>(source);
     viewport.setCenterPoint(toKit(source.center));

@@ -182,7 +182,7 @@ bool shortChordTest(const FitCurve& curve, double t0, double t1, double toleranc
 }
 
 Status addSelfCrossings(const FitCurve& curve, const DoubleArray& seedsA, const DoubleArray& seedsB, double tolerance,
-                        DoubleArray& params)
+                        DoubleArray& params, ShortChords shortChords)
 {
     tolerance = std::max(kZero, tolerance);
     for (const double a : seedsA) {
@@ -191,7 +191,7 @@ Status addSelfCrossings(const FitCurve& curve, const DoubleArray& seedsA, const 
             if (!found && found.status() != Status::NoResult)
                 return found.status();
             if (found && std::abs(found->a - found->b) > kZero &&
-                !shortChordTest(curve, found->a, found->b, tolerance)) {
+                (shortChords == ShortChords::Kept || !shortChordTest(curve, found->a, found->b, tolerance))) {
                 params.insertUnique(found->a, kResolution);
                 params.insertUnique(found->b, kResolution);
             }
@@ -203,7 +203,7 @@ Status addSelfCrossings(const FitCurve& curve, const DoubleArray& seedsA, const 
 Status FitCurve::selfIntersections(DoubleArray& params, double tolerance) const
 {
     const auto seeds = sampleParams();
-    return seeds ? addSelfCrossings(*this, *seeds, *seeds, tolerance, params) : seeds.status();
+    return seeds ? addSelfCrossings(*this, *seeds, *seeds, tolerance, params, ShortChords::Kept) : seeds.status();
 }
 
 } // namespace zkx::fit

@@ -74,8 +74,13 @@ Result<ParamPair> localIntersection(const FitCurve& curveA, const FitCurve& curv
 /// Whether the curve moves by no more than the tolerance between two parameters, judged by its speed midway.
 bool shortChordTest(const FitCurve& curve, double t0, double t1, double tolerance);
 
-/// Adds to an ascending list both parameters of the self-crossings to which the pairs of seeds lead.
+/// Whether a self-crossing whose two parameters lie a short chord apart counts.
+enum class ShortChords { Kept, Skipped };
+
+/// Adds to an ascending list both parameters of the self-crossings to which the pairs of seeds lead. With
+/// `ShortChords::Skipped` a crossing is passed over where the curve moves by no more than the tolerance between its
+/// two parameters (`shortChordTest`).
 Status addSelfCrossings(const FitCurve& curve, const DoubleArray& seedsA, const DoubleArray& seedsB, double tolerance,
-                        DoubleArray& params);
+                        DoubleArray& params, ShortChords shortChords);
 
 } // namespace zkx::fit

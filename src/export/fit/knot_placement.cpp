@@ -41,7 +41,8 @@ bool closesSmoothly(const FitCurve& curve)
            nearlyEqual3(start->second, end->second);
 }
 
-/// Walks along a curve in spans whose error lies just below the tolerance.
+/// Walks along a curve in spans whose error lies just below the tolerance. A span may reach past the curve's end,
+/// where the curve is evaluated as it continues; the knot then stands at the end.
 class KnotWalk {
 public:
     KnotWalk(const FitCurve& curve, double tolerance)
@@ -56,9 +57,10 @@ public:
         KnotVector knots;
         knots.insertCopies(t_, 0, startMultiplicity);
         while (knots.count() < kMaxKnots) {
-            if (const Status status = advanceKnot(); failed(status))
+            bool done = false;
+            if (const Status status = advanceKnot(done); failed(status))
                 return status;
-            if (t_ >= end_) {
+            if (done) {
                 finish(knots);
                 return knots;
             }
@@ -68,48 +70,52 @@ public:
     }
 
 private:
-    /// Also keeps a sliver from being left before the end.
-    double withinCurve(double t) const { return t > end_ - minStep_ / 2 ? end_ : t; }
-
-    Status advanceKnot()
+    /// Moves on to the end of the longest span found within the tolerance, or to the end of the curve when that span
+    /// reaches it. Where no span is found within it, moves on by the last trial's step.
+    Status advanceKnot(bool& done)
     {
         double good = t_;
         double bad = kInfinite;
-        double trial = withinCurve(t_ + step_);
+        double trial = t_ + step_;
         for (int round = 0; round < kMaxTrials; ++round) {
-            const auto error = curve_.spanError(t_, trial - t_, tolerance_);
+            const auto error = curve_.spanError(t_, step_, tolerance_);
             if (!error && error.status() != Status::NoResult)
                 return error.status();
-            (error ? good : bad) = trial;
-            if ((error && *error > kLongEnough * tolerance_) || good >= end_ || bad - good < minStep_)
+            (error ? good : bad) = t_ + step_;
+            if ((error && *error > kLongEnough * tolerance_) || end_ <= good || bad - good < minStep_)
                 break;
 
-            trial = *error < kZero ? end_ : t_ + (trial - t_) * std::sqrt(std::sqrt(kAim * tolerance_ / *error));
-            if (trial > bad - minStep_ || trial < good + minStep_)
-                trial = (std::min(bad, end_) + good) / 2;
-            trial = withinCurve(trial);
-            step_ = trial - t_;
+            if (*error < kZero) {
+                trial = end_;
+                step_ = end_ - t_;
+            } else {
+                step_ *= std::sqrt(std::sqrt(kAim * tolerance_ / *error));
+                trial = t_ + step_;
+            }
+            if (trial > bad - minStep_ || trial < good + minStep_) {
+                trial = (bad + good) / 2;
+                step_ = trial - t_;
+            }
         }
-        t_ = good - t_ < kZero ? trial : good;
+        if (good - t_ < kZero) {
+            t_ = trial;
+        } else {
+            done = end_ <= good;
+            t_ = done ? end_ : good;
+        }
         return Status::Ok;
     }
 
+    /// The last span is whatever was left over, so it shares with the one before.
     void finish(KnotVector& knots) const
     {
-        if (knots.count() > kClampedMultiplicity)
-            evenOutLastSpans(knots);
-        else if (knots.count() == kSeamMultiplicity) // a periodic cubic needs three control points
+        if (knots.count() > kClampedMultiplicity) {
+            const double before = knots.fitKnotAt(knots.count() - 2);
+            knots.setKnot(knots.count() - 1, std::max((end_ + before) / 2, end_ - step_));
+        } else if (knots.count() == kSeamMultiplicity) { // a periodic cubic needs three control points
             knots.append((knots.fitKnotAt(0) + end_) / 2);
+        }
         knots.setKnot(knots.count(), end_);
-    }
-
-    /// The last span is whatever was left over, so it shares with the one before, if both then stay in tolerance.
-    void evenOutLastSpans(KnotVector& knots) const
-    {
-        const double before = knots.fitKnotAt(knots.count() - 2);
-        const double last = std::max((end_ + before) / 2, end_ - step_);
-        if (curve_.spanError(before, last - before, tolerance_) && curve_.spanError(last, end_ - last, tolerance_))
-            knots.setKnot(knots.count() - 1, last);
     }
 
     const FitCurve& curve_;

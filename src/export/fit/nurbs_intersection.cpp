@@ -115,7 +115,8 @@ Status NurbsCurve::selfIntersections(DoubleArray& params, double tolerance) cons
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i; j < boxes.size(); ++j)
             if (boxes[i].overlaps(boxes[j]))
-                if (const Status status = addSelfCrossings(*this, seeds[i], seeds[j], tolerance, params);
+                if (const Status status =
+                        addSelfCrossings(*this, seeds[i], seeds[j], tolerance, params, ShortChords::Skipped);
                     failed(status))
                     return status;
     return Status::Ok;

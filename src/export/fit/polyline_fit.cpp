@@ -3,6 +3,10 @@
 #include "export/fit/spline_sampling.h"
 
 #include <algorithm>
+#include <cmath>
+#include <new>
+#include <numbers>
+#include <optional>
 
 namespace zkx::fit {
 
@@ -78,26 +82,73 @@ double samplingDensity(std::span<const Vector3> vertices)
     return share < kZero ? share : std::sqrt(1 / share);
 }
 
-/// The unit tangent, at the first vertex of a loop, of the circle through it and its neighbours; zero when the three
-/// lie in a line. A vertex that repeats the first is no neighbour.
+// The host's own values of a quarter and a half turn.
+constexpr double kQuarterTurn = 1.5707963267949;
+constexpr double kHalfTurn = 3.1415926535898;
+
+/// Below this the bisectors of two chords count as parallel: an absolute tolerance on the determinant of their unit
+/// directions.
+constexpr double kParallelDeterminant = 1e-6;
+
+/// The direction from one point to another in the XY plane, in [0, 2 pi).
+double angleInPlane(const Vector3& from, const Vector3& to)
+{
+    const double angle = std::atan2(to.y - from.y, to.x - from.x);
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+}
+
+Vector3 polarStep(const Vector3& base, double angle, double distance)
+{
+    return {base.x + distance * std::cos(angle), base.y + distance * std::sin(angle), base.z};
+}
+
+/// Where the lines p1-p2 and p3-p4 cross in the XY plane.
+std::optional<Vector3> crossingOf(const Vector3& p1, const Vector3& p2, const Vector3& p3, const Vector3& p4)
+{
+    const double determinant = (p1.x - p2.x) * (p4.y - p3.y) - (p2.y - p1.y) * (p3.x - p4.x);
+    if (std::abs(determinant) < kParallelDeterminant)
+        return std::nullopt;
+    const double c1 = p1.y * p2.x - p2.y * p1.x;
+    const double c2 = p3.y * p4.x - p4.y * p3.x;
+    return Vector3{(c1 * (p3.x - p4.x) - (p1.x - p2.x) * c2) / determinant,
+                   ((p2.y - p1.y) * c2 - c1 * (p4.y - p3.y)) / determinant, p1.z};
+}
+
+/// The centre, in the XY plane, of the circle through three points: where the bisectors of their two chords cross.
+/// Nothing when the points lie in a line.
+std::optional<Vector3> circleCentre(const Vector3& a, const Vector3& b, const Vector3& c)
+{
+    const Vector3 first = averageOf(a, b);
+    const Vector3 second = averageOf(b, c);
+    return crossingOf(first, polarStep(first, angleInPlane(a, b) + kQuarterTurn, 1), second,
+                      polarStep(second, angleInPlane(b, c) + kQuarterTurn, 1));
+}
+
+/// The unit tangent at the first vertex of a loop of the circle through the last vertex, the first and the second,
+/// pointing the way the vertices run; zero when the three lie in a line. A last vertex that repeats the first, as in a
+/// loop closed by its own points, is passed over for the one before it: a circle through the first vertex twice would
+/// turn the seam.
 Vector3 seamTangent(std::span<const Vector3> loop)
 {
     const auto differs = [&](const Vector3& vertex) { return length(inPlane(vertex - loop.front())) > kZero; };
-    const auto after = std::find_if(loop.begin(), loop.end(), differs);
-    if (after == loop.end())
+    const auto before = std::find_if(loop.rbegin(), loop.rend() - 1, differs);
+    const Vector3& last = *before;
+    const Vector3& first = loop[0];
+    const Vector3& second = loop[1];
+    const auto centre = circleCentre(last, first, second);
+    if (!centre)
         return {};
-    const Vector3 arriving = inPlane(loop.front() - *std::find_if(loop.rbegin(), loop.rend(), differs));
-    const Vector3 leaving = inPlane(*after - loop.front());
-    if (std::abs(crossZ(arriving, leaving)) < kResolution * length(arriving) * length(leaving))
-        return {};
-    const double ratio = length(leaving) / length(arriving);
-    const Vector3 tangent = arriving * ratio + leaving / ratio;
-    return tangent / length(tangent);
+    const double area = ((first.x * last.y + second.x * first.y + last.x * second.y) -
+                         (last.x * first.y + first.x * second.y + second.x * last.y)) *
+                        0.5;
+    const double sense = area <= 0 ? -1 : 1;
+    return polarStep({}, angleInPlane(*centre, first) + kQuarterTurn - kHalfTurn, sense);
 }
 
 Result<Samples> sampleInterpolation(std::span<const Vector3> vertices, bool closed)
 {
-    const Vector3 tangent = closed ? seamTangent(vertices) : Vector3{};
+    constexpr std::size_t kLeastSeamPoints = 3; // but for the closing one
+    const Vector3 tangent = closed && vertices.size() >= kLeastSeamPoints ? seamTangent(vertices) : Vector3{};
     auto cubic =
         fitCubicSpline(closedIf(closed, vertices), 0, {tangent, tangent}, Closure::Open, samplingDensity(vertices));
     return {cubic.status(), std::move(cubic->samples)};
@@ -114,11 +165,21 @@ Result<Samples> sampleCurve(std::int32_t kind, bool closed, std::span<const Vect
     return sampleInterpolation(vertices, closed);
 }
 
+/// What the library's containers fail to allocate is the library's status too.
+Result<Samples> sampleCurveInMemory(std::int32_t kind, bool closed, std::span<const Vector3> vertices)
+{
+    try {
+        return sampleCurve(kind, closed, vertices);
+    } catch (const std::bad_alloc&) {
+        return Status::OutOfMemory;
+    }
+}
+
 } // namespace
 
 FittedOutline fitPolylineCurve(std::int32_t kind, bool closed, std::span<const Vector3> vertices)
 {
-    auto samples = sampleCurve(kind, closed, vertices);
+    auto samples = sampleCurveInMemory(kind, closed, vertices);
     if (!std::ranges::all_of(*samples, isFinite))
         samples = Status::BadArgument;
     FittedOutline outline{.points = std::move(*samples), .errorCode = fitErrorCode(samples.status())};

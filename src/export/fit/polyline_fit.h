@@ -21,7 +21,7 @@ struct FittedOutline {
 /// - else the cubic spline through the vertices, to within a 3000th of their diagonal.
 ///
 /// A closed curve ends with its first point. There are no points when the vertices are too few, coincide, are not
-/// finite, or need more than 1640 knots.
+/// finite, or need more than 1640 knots, nor when memory runs out: it costs the curve, and throws nothing.
 FittedOutline fitPolylineCurve(std::int32_t kind, bool closed, std::span<const Vector3> vertices);
 
 /// The module's code for a status: 0, -1 for a bad argument, -2 for lack of memory, 933 for too large an offset, and -3

@@ -6,7 +6,7 @@
 namespace zkx::fit {
 
 /// What an operation of the fitting library answers. The library never throws for bad input; only the standard
-/// containers' `std::bad_alloc` can leave it.
+/// containers' `std::bad_alloc` can leave it, and `fitPolylineCurve` answers that as `OutOfMemory`.
 enum class Status {
     Unsupported = -1, ///< also a singular matrix, or a parameter more than eight periods away
     Ok = 0,

@@ -155,6 +155,32 @@ TEST(KnotPlacement, AStraightOpenCurveIsNotTakenForClosed)
                1e-6);
 }
 
+TEST(KnotPlacement, CurvesOfEachClassConvertWithinTheTolerance)
+{
+    const NurbsCurve spline = parabola();
+    const ArcCurve halfCircle({0, 0, 0}, {3, 0, 0}, {0, 3, 0}, 0, kPi);
+    const test::Wave wave(1, 3);
+    const OffsetCurve offset(spline, 0.1, kZAxis);
+    const auto byLength = spline.makeArcLengthCurve(0, 1);
+    ASSERT_TRUE(byLength);
+    const std::pair<const char*, const FitCurve*> curves[] = {
+        {"half circle", &halfCircle}, {"wave", &wave}, {"offset", &offset}, {"by length", byLength->get()}};
+    for (const auto& [name, source] : curves) {
+        constexpr double kTolerance = 1e-4;
+        const auto converted = source->toNurbs(kTolerance);
+        ASSERT_TRUE(converted) << name << ": " << static_cast<int>(converted.status());
+        const FitCurve& cubic = **converted;
+        expectNear(*cubic.startPoint(), *source->startPoint(), 1e-9);
+        expectNear(*cubic.endPoint(), *source->endPoint(), 1e-9);
+        double worst = 0;
+        for (int i = 0; i <= 200; ++i) {
+            const double t = cubic.startParam() + (cubic.endParam() - cubic.startParam()) * i / 200;
+            worst = std::max(worst, distance(*cubic.pointAt(t), *source->pointAt(t)));
+        }
+        EXPECT_LE(worst, kTolerance) << name;
+    }
+}
+
 /// The tridiagonal system of 1, 4, 1 rows with the solution 1, 2, ..., n.
 template <class Matrix> void fillTridiagonal(Matrix& matrix, DoubleArray& side, int n)
 {
@@ -436,10 +462,16 @@ TEST(CurveIntersection, AGeneralCurveFindsWhereItCrossesItself)
         test::clampedKnots(3, 6, 3), {{-2, -1, 0}, {0, 0, 0}, {2, 1, 0}, {2, -1, 0}, {0, 0, 0}, {-2, 1, 0}});
     ASSERT_TRUE(figureEight);
     const test::PointsOnly general(*figureEight);
-    DoubleArray crossings;
-    ASSERT_EQ(general.selfIntersections(crossings, 1e-9), Status::Ok);
-    ASSERT_EQ(crossings.count(), 2);
-    expectNear(*general.pointAt(crossings[0]), *general.pointAt(crossings[1]), 1e-7);
+    // Judged by its speed midway, the curve moves less than 3 between the two parameters of its crossing.
+    for (const double tolerance : {1e-9, 3.0}) {
+        DoubleArray crossings;
+        ASSERT_EQ(general.selfIntersections(crossings, tolerance), Status::Ok);
+        ASSERT_EQ(crossings.count(), 2) << tolerance;
+        expectNear(*general.pointAt(crossings[0]), *general.pointAt(crossings[1]), 1e-7);
+    }
+    DoubleArray bySpans; // the spline's own search passes over a crossing so short a chord apart
+    ASSERT_EQ(figureEight->selfIntersections(bySpans, 3), Status::Ok);
+    EXPECT_TRUE(bySpans.empty());
 
     DoubleArray none;
     ASSERT_EQ(test::PointsOnly(parabola()).selfIntersections(none, 1e-9), Status::Ok);

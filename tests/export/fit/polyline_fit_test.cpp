@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -81,6 +83,45 @@ TEST(PolylineFit, AClosedInterpolationOfACircleStaysOnIt)
         doubleArea += crossZ(p, outline.points[i + 1]);
     }
     EXPECT_NEAR(doubleArea / 2, 313.64, 0.03);
+}
+
+/// How far the outline turns at each of its points, in radians, anticlockwise; at the first, from the last chord to
+/// the first.
+std::vector<double> turnsOf(const std::vector<Vector3>& loop)
+{
+    std::vector<double> turns;
+    const std::size_t count = loop.size() - 1; // the last point repeats the first
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 arriving = loop[i] - loop[(i + count - 1) % count];
+        const Vector3 leaving = loop[i + 1] - loop[i];
+        turns.push_back(std::atan2(crossZ(arriving, leaving), dot(arriving, leaving)));
+    }
+    return turns;
+}
+
+TEST(PolylineFit, AClosedInterpolationTurnsAtItsSeamAsTheCircleThroughItsNeighboursDoes)
+{
+    const std::vector<Vector3> anticlockwise{{0, 0, 0}, {5, -1, 0}, {8, 3, 0}, {4, 7, 0}, {-2, 4, 0}};
+    const std::vector<Vector3> clockwise{{0, 0, 0}, {-2, 4, 0}, {4, 7, 0}, {8, 3, 0}, {5, -1, 0}};
+    std::vector<Vector3> closedByItsPoints = anticlockwise;
+    closedByItsPoints.push_back(anticlockwise.front());
+    for (const auto& [loop, sense] : {std::pair(anticlockwise, 1.0), {clockwise, -1.0}, {closedByItsPoints, 1.0}}) {
+        const FittedOutline outline = fitPolylineCurve(kInterpolation, true, loop);
+        ASSERT_EQ(outline.errorCode, 0);
+        const std::vector<double> turns = turnsOf(outline.points);
+        double largest = 0, total = 0;
+        for (const double turn : turns) {
+            EXPECT_GT(turn * sense, 0) << loop.size(); // a simple convex loop, without a cusp or a kink back
+            largest = std::max(largest, std::abs(turn));
+            total += turn;
+        }
+        EXPECT_NEAR(total, sense * 2 * std::numbers::pi, 1e-9) << loop.size();
+        EXPECT_LE(std::abs(turns.front()), 0.5 * largest) << loop.size(); // as smooth as anywhere
+    }
+    const auto points = [](const std::vector<Vector3>& loop) {
+        return fitPolylineCurve(kInterpolation, true, loop).points;
+    };
+    EXPECT_EQ(points(closedByItsPoints), points(anticlockwise));
 }
 
 TEST(PolylineFit, FramesThatMakeNoCurveGiveNoPointsAndTheirCode)

@@ -38,7 +38,16 @@ OdSmartPtr<OdDbEntity_Dumper> converterOf(const OdDbEntity& entity);
 /// as it ends, by an error too.
 template <class Holder> class ConverterScope {
 public:
-    explicit ConverterScope(Holder& holder) : holder_(holder) { holder_.createConverters(); }
+    /// A creation cut short detaches what it had attached.
+    explicit ConverterScope(Holder& holder) : holder_(holder)
+    {
+        try {
+            holder_.createConverters();
+        } catch (...) {
+            holder_.releaseConverters();
+            throw;
+        }
+    }
     ConverterScope(const ConverterScope&) = delete;
     ConverterScope& operator=(const ConverterScope&) = delete;
     ~ConverterScope() { holder_.releaseConverters(); }

@@ -16,6 +16,10 @@ ModuleApp& initModuleApp()
     return app;
 }
 
+/// The application object is made as the library is loaded, before any call: so the two messages have the same ids
+/// in every process, whatever a host registers first.
+[[maybe_unused]] const ModuleApp& loadedApp = initModuleApp();
+
 } // namespace
 
 std::uint32_t registerProgressMessage()

@@ -49,7 +49,7 @@ private:
 std::uint32_t registerProgressMessage();
 std::uint32_t registerPasswordMessage();
 
-/// The one application object. The first call makes it (`initModuleApp`), and it ends when the library is unloaded.
+/// The one application object. It is made as the library is loaded (`initModuleApp`), and ends as it is unloaded.
 ModuleApp& theApp();
 
 /// The converters of one call of the module, released as the call ends, by an error too.

@@ -1,5 +1,6 @@
 // How the import's time grows with the number of each kind of thing that a drawing has many of.
 
+#include "import/converters/converter_context.h"
 #include "import/database_reader.h"
 #include "kit/db/database.h"
 #include "kit/db/visit.h"
@@ -79,6 +80,8 @@ void shuffledHatchEdges(OdDbDatabase& database, int count)
 template <void (*fill)(OdDbDatabase&, int)> void open(benchmark::State& state)
 {
     installEntityShapes();
+    ConverterContext converters;
+    const ConverterScope attached(converters);
     OdDbDatabasePtr database;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,5 +1,6 @@
 // Opens a DWG or DXF file as zkfopen does, recovery included. Whatever is imported must decode to its last byte.
 
+#include "import/converters/converter_context.h"
 #include "import/database_reader.h"
 #include "kit/base/memory_stream.h"
 #include "kit/db/audit_info.h"
@@ -12,6 +13,8 @@ using namespace zkx;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     installEntityShapes();
+    static ConverterContext converters;
+    const ConverterScope attached(converters);
     OdDbHostAppServices services;
     ExchangeArchive archive;
     try {

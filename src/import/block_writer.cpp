@@ -19,11 +19,11 @@ DocBlock convertBlock(const OdDbBlockTableRecord& record, ImportContext& context
     return block;
 }
 
-void writeEntity(const OdDbEntity& entity, ImportContext& context, const Selection& selection)
+void writeEntity(const OdDbEntity& entity, ImportContext& context)
 {
-    context.stepProgress();
+    const OdSmartPtr<OdDbEntity_Dumper> converter = converterOf(entity);
     try {
-        selection.converterOf(entity).convertEntity(entity, context);
+        converter->convertEntity(entity, context);
     } catch (const OdError& error) {
         context.omissions().add(entity, error.what());
     }
@@ -65,7 +65,7 @@ void writeEntities(const OdDbBlockTableRecord& block, ImportContext& context, co
     context.storeList([&] {
         for (const OdDbEntity& entity : block.entities()) {
             if (entity.objectId() != leftOut && selection.shouldWriteEntity(entity))
-                writeEntity(entity, context, selection);
+                writeEntity(entity, context);
         }
     });
 }

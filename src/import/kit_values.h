@@ -15,6 +15,12 @@ constexpr Point3d toDoc(const OdGePoint3d& point)
     return {point.x, point.y, point.z};
 }
 
+/// The three coordinates of `source` into `destination`.
+constexpr void copyPoint3d(Point3d& destination, const OdGePoint3d& source)
+{
+    destination = toDoc(source);
+}
+
 constexpr Point3d toDoc(const OdGeVector3d& vector)
 {
     return {vector.x, vector.y, vector.z};

@@ -10,13 +10,12 @@ namespace zkx {
 /// Decides which layers, blocks and entities of a database go into the document.
 ///
 /// An entity that the preparation replaces is not erased, but moved onto a temporary layer which this adds to the
-/// database, and which nothing of the document mentions.
+/// database, and which nothing of the document mentions. The converters must be attached (ConverterContext).
 class Selection {
 public:
     explicit Selection(OdDbDatabase& database);
 
-    const OdDbEntity_Dumper& converterOf(const OdDbEntity& entity) const { return converters_.converterOf(entity); }
-    bool isConvertibleEntity(const OdDbEntity& entity) const { return converterOf(entity).accepts(entity); }
+    bool isConvertibleEntity(const OdDbEntity& entity) const { return converterOf(entity)->accepts(entity); }
 
     /// Convertible, not replaced, and not one of those that saving adds.
     bool shouldWriteEntity(const OdDbEntity& entity) const;
@@ -38,7 +37,6 @@ public:
     }
 
 private:
-    ConverterContext converters_;
     OdDbObjectId temporaryLayer_;
     std::unordered_set<OdDbObjectId> dimensionBlocks_;
 };

@@ -1,6 +1,7 @@
 #include "kit/base/memory_stream.h"
 #include "kit/files/drawing_file.h"
 #include "module/entry_guard.h"
+#include "module/module_app.h"
 #include "module/recovery.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -17,6 +18,7 @@ constexpr std::size_t kDxfBytesPerObject = 256;
 ZkxGlobal DwgFileToDXFHandle(const char* fileName)
 {
     return runEntryPoint(fileName, [&] {
+        theApp().hostAppServices().setPolylineLoadMode(OdDbPolylineLoadMode::Keep);
         const OdDbDatabasePtr database = readDrawing(requireFileName(fileName));
         OdMemoryStream dxf;
         dxf.reserve(database->approxNumObjects() * kDxfBytesPerObject);

@@ -24,7 +24,7 @@ template <class Body> auto guarded(const char* fileName, Body body) noexcept -> 
     }
 }
 
-/// Clears the last error, starts the module if this is its first call, and takes up the user's ANSI code page.
+/// Clears the last error, makes sure that the module has started, and takes up the user's ANSI code page.
 void beginEntryPoint();
 
 /// Runs the body of an entry point. `fileName` is the file that the call is about, or null.

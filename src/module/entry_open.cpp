@@ -30,6 +30,8 @@ ZkxGlobal zkfopen(const char* fileName, uint32_t options, uint16_t flags, ZkxPro
     if (fileVersion)
         *fileVersion = ZKX_VERSION_2000;
     return runEntryPoint(fileName, [&] {
+        const CallConverters converters(theApp());
+        theApp().hostAppServices().setPolylineLoadMode(OdDbPolylineLoadMode::Keep);
         theApp().host().progressCallback = progress;
         theApp().host().passwordCallback = password;
         const OdDbDatabasePtr database =

@@ -77,6 +77,8 @@ int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallba
                      uint32_t kind, int32_t /*reserved1*/, int32_t /*reserved2*/, const ZkxRect* area)
 {
     return runEntryPoint(fileName, [&]() -> int32_t {
+        const CallConverters converters(theApp());
+        theApp().hostAppServices().setPolylineLoadMode(OdDbPolylineLoadMode::Keep);
         const std::string path = requireFileName(fileName);
         if (!area)
             throw OdError(OdResult::InvalidInput, "no output area");

@@ -1,5 +1,6 @@
 #include "kit/files/drawing_file.h"
 #include "module/entry_guard.h"
+#include "module/module_app.h"
 #include "module/services/file_streams.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -8,6 +9,7 @@ using namespace zkx;
 ZkxGlobal ExtractBmpFromFileToBuffer(const char* fileName)
 {
     return runEntryPoint(fileName, [&] {
+        const CallConverters converters(theApp());
         FileReadStream stream(requireFileName(fileName));
         const OdThumbnailImage preview = odDbGetPreviewBitmap(stream);
         if (preview.bitmap.empty())

@@ -39,6 +39,8 @@ int32_t SaveFromHandle(const char* fileName, int16_t saveType, int16_t version, 
                        char* const* custom, const int32_t* customLength)
 {
     return runEntryPoint(fileName, [&] {
+        const CallConverters converters(theApp());
+        theApp().hostAppServices().setPolylineLoadMode(OdDbPolylineLoadMode::Keep);
         const auto bytes = requireDocument(document);
         theApp().host().progressCallback = progress;
         const OdDbWriteOptions options = writeOptions(saveType, version, withPreview != 0);

@@ -4,12 +4,44 @@
 #include "kit/base/registry.h"
 #include "kit/shapes/entity_shapes.h"
 #include "module/services/crypt_service.h"
+#include "platform/window.h"
 
 namespace zkx {
+namespace {
+
+/// Makes the application object, whose end the C runtime runs as the library is unloaded.
+ModuleApp& initModuleApp()
+{
+    static ModuleApp app;
+    return app;
+}
+
+/// The application object is made as the library is loaded, before any call: so the two messages have the same ids
+/// in every process, whatever a host registers first.
+[[maybe_unused]] const ModuleApp& loadedApp = initModuleApp();
+
+} // namespace
+
+std::uint32_t registerProgressMessage()
+{
+    return registerWindowMessage(ZKX_PROGRESS_MESSAGE);
+}
+
+std::uint32_t registerPasswordMessage()
+{
+    return registerWindowMessage(ZKX_PASSWORD_MESSAGE);
+}
+
+ModuleApp::ModuleApp()
+{
+    host_.progressMessage = registerProgressMessage();
+    host_.passwordMessage = registerPasswordMessage();
+    InitInstance();
+}
 
 void ModuleApp::InitInstance()
 {
-    odDbInitialize(&systemServices_);
+    odDbInitialize(&services_);
     installEntityShapes();
     registerAcisModeler();
     registerCryptService();
@@ -25,8 +57,7 @@ void ModuleApp::ExitInstance()
 
 ModuleApp& theApp()
 {
-    static ModuleApp app;
-    return app;
+    return initModuleApp();
 }
 
 } // namespace zkx

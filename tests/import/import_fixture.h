@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/converters/converter_context.h"
 #include "import/database_reader.h"
 #include "kit/db/database.h"
 #include "kit/db/visit.h"
@@ -11,7 +12,7 @@
 
 namespace zkx {
 
-/// A new drawing to fill, and its import.
+/// A new drawing to fill, and its import, with the converters attached.
 class ImportTest : public testing::Test {
 protected:
     explicit ImportTest(OdDbHostAppServices* services = nullptr) : database(services)
@@ -34,6 +35,8 @@ protected:
         return test::DecodedDocument(archive.storedBytes());
     }
 
+    ConverterContext converters;
+    ConverterScope<ConverterContext> attached{converters};
     OdDbDatabase database;
     ExchangeArchive archive;
 };

@@ -1,6 +1,8 @@
+#include "kit/db/entities/curves.h"
 #include "module/module_app.h"
 #include "module/recovery.h"
 #include "platform/user_values.h"
+#include "tests/kit/base/errors.h"
 #include "tests/support/host_block.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/small_dxf.h"
@@ -63,6 +65,34 @@ TEST_F(EntryPoints, BadArgumentsAreErrorsAndTouchNoFile)
     EXPECT_EQ(folder.read("sound.dxf"), test::kSmallDxf);
     EXPECT_THAT(folder.names(), testing::ElementsAre("cut.dxf", "sound.dxf"));
     globalFree(empty);
+    globalFree(junk);
+}
+
+TEST_F(EntryPoints, EveryCallLeavesTheKitsClassesWithoutConvertersWhetherItSucceedsOrNot)
+{
+    const ZkxGlobal junk = globalAlloc(8);
+    const ZkxRect area{0, 0, 800, 600};
+    const std::string plot = folder.path("plot.svg");
+    const auto open = [](const std::string& path) {
+        const ZkxGlobal document = zkfopen(path.c_str(), 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        globalFree(document);
+        return document != nullptr;
+    };
+    const std::pair<std::function<bool()>, bool> calls[] = {
+        {[&] { return open(sound); }, true},
+        {[&] { return open(folder.path("none.dxf")); }, false},
+        {[&] { return SaveFromHandle(sound.c_str(), 1, 23, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr); },
+         false},
+        {[&] { return ExportToFile(plot.c_str(), junk, nullptr, 1, 0, 0, 0, &area); }, false},
+        {[&] { return ExtractBmpFromFileToBuffer(sound.c_str()); }, false},
+    };
+    const auto line = OdDbLine::createObject();
+    for (const auto& [call, succeeds] : calls) {
+        const bool succeeded = call();
+        EXPECT_EQ(succeeded, succeeds) << &call - &calls[0].first;
+        EXPECT_EQ(OdDbEntity_Dumper::desc(), nullptr) << &call - &calls[0].first;
+        EXPECT_EQ(test::errorOf([&] { converterOf(*line); }), OdResult::NotThatKindOfClass);
+    }
     globalFree(junk);
 }
 

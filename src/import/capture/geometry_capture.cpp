@@ -5,8 +5,9 @@
 
 namespace zkx {
 
-GeometryCapture::GeometryCapture(CaptureContext& context) : context_(context)
+void GeometryCapture::setContext(CaptureContext& context)
 {
+    context_ = &context;
     if (context.archive())
         output_ = std::make_unique<RecordOutput>(*context.archive());
     else

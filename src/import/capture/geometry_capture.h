@@ -16,16 +16,20 @@ namespace zkx {
 /// Splines, ellipses, infinite lines, images and nested drawables are ignored.
 class GeometryCapture final : public OdGiWorldDraw {
 public:
-    /// The context must outlive it, and have an archive or an owner block.
-    explicit GeometryCapture(CaptureContext& context);
+    /// Made attached to `context` (see `setContext`).
+    explicit GeometryCapture(CaptureContext& context) { setContext(context); }
+
+    /// From now on what is drawn goes where `context` says. The context must outlive the capture, and have an
+    /// archive or an owner block.
+    void setContext(CaptureContext& context);
 
     OdGiRegenType regenType() const override { return OdGiRegenType::ForExplode; }
     OdGiSubEntityTraits& subEntityTraits() override { return traits_; }
     OdGiGeometry& geometry() override { return *output_; }
-    OdGiContext& context() override { return context_; }
+    OdGiContext& context() override { return *context_; }
 
 private:
-    CaptureContext& context_;
+    CaptureContext* context_ = nullptr;
     OdGiSubEntityTraits traits_;
     std::unique_ptr<OdGiWorldGeometry> output_;
 };

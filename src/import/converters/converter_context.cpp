@@ -5,56 +5,60 @@
 namespace zkx {
 namespace {
 
-/// For each kind, whether its class is `Base` or derives from it.
-template <class Base, class... Classes> constexpr std::array<bool, kKindCount> kindsOf(OdDbClassList<Classes...>)
+/// A converter, and the kit class that it is attached to.
+struct Attachment {
+    OdRxClass* (*kitClass)();
+    OdSmartPtr<OdDbEntity_Dumper> (*create)();
+};
+
+template <class Dumper> constexpr Attachment attachmentOf()
 {
-    std::array<bool, kKindCount> kinds{};
-    ((kinds[static_cast<std::size_t>(Classes::kKind)] = std::is_base_of_v<Base, Classes>), ...);
-    return kinds;
+    return {&Dumper::Entity::desc, []() -> OdSmartPtr<OdDbEntity_Dumper> { return Dumper::createObject(); }};
 }
+
+/// In the order in which they are made, and then attached.
+constexpr std::array kAttachments{
+    attachmentOf<OdDbEntity_Dumper>(),       attachmentOf<OdDbLine_Dumper>(),
+    attachmentOf<OdDbLeader_Dumper>(),       attachmentOf<OdDbViewport_Dumper>(),
+    attachmentOf<OdDbMText_Dumper>(),        attachmentOf<OdDbPoint_Dumper>(),
+    attachmentOf<OdDbDimension_Dumper>(),    attachmentOf<OdDbCircle_Dumper>(),
+    attachmentOf<OdDbText_Dumper>(),         attachmentOf<OdDbArc_Dumper>(),
+    attachmentOf<OdDbFace_Dumper>(),         attachmentOf<OdDbAttributeDefinition_Dumper>(),
+    attachmentOf<OdDbPolyline_Dumper>(),     attachmentOf<OdDbRasterImage_Dumper>(),
+    attachmentOf<OdDbHatch_Dumper>(),        attachmentOf<OdDb2dPolyline_Dumper>(),
+    attachmentOf<OdDb3dPolyline_Dumper>(),   attachmentOf<OdDbPolyFaceMesh_Dumper>(),
+    attachmentOf<OdDbPolygonMesh_Dumper>(),  attachmentOf<OdDbBlockReference_Dumper>(),
+    attachmentOf<OdDbMInsertBlock_Dumper>(), attachmentOf<OdDbSpline_Dumper>(),
+    attachmentOf<OdDbEllipse_Dumper>(),      attachmentOf<OdDbSolid_Dumper>(),
+    attachmentOf<OdDbTrace_Dumper>(),        attachmentOf<OdDb3dSolid_Dumper>(),
+    attachmentOf<OdDbProxyEntity_Dumper>(),
+};
+static_assert(kAttachments.size() == ConverterContext::kConverterCount);
 
 } // namespace
 
-template <class Dumper> void ConverterContext::attach()
-{
-    static const Dumper converter;
-    constexpr auto kServed = kindsOf<typename Dumper::Entity>(OdDbEntityClasses());
-    for (std::size_t kind = 0; kind < kKindCount; ++kind) {
-        if (kServed[kind])
-            converters_[kind] = &converter;
-    }
-}
-
 void ConverterContext::createConverters()
 {
-    // A base class comes before those derived from it.
-    attach<OdDbEntity_Dumper>();
-    attach<OdDbLine_Dumper>();
-    attach<OdDbLeader_Dumper>();
-    attach<OdDbViewport_Dumper>();
-    attach<OdDbMText_Dumper>();
-    attach<OdDbPoint_Dumper>();
-    attach<OdDbDimension_Dumper>();
-    attach<OdDbCircle_Dumper>();
-    attach<OdDbText_Dumper>();
-    attach<OdDbArc_Dumper>();
-    attach<OdDbFace_Dumper>();
-    attach<OdDbAttributeDefinition_Dumper>();
-    attach<OdDbPolyline_Dumper>();
-    attach<OdDbRasterImage_Dumper>();
-    attach<OdDbHatch_Dumper>();
-    attach<OdDb2dPolyline_Dumper>();
-    attach<OdDb3dPolyline_Dumper>();
-    attach<OdDbPolyFaceMesh_Dumper>();
-    attach<OdDbPolygonMesh_Dumper>();
-    attach<OdDbBlockReference_Dumper>();
-    attach<OdDbMInsertBlock_Dumper>();
-    attach<OdDbSpline_Dumper>();
-    attach<OdDbEllipse_Dumper>();
-    attach<OdDbSolid_Dumper>();
-    attach<OdDbTrace_Dumper>();
-    attach<OdDb3dSolid_Dumper>();
-    attach<OdDbProxyEntity_Dumper>();
+    OdDbEntity_Dumper::rxInit();
+    for (std::size_t i = 0; i < kAttachments.size(); ++i)
+        converters_[i] = kAttachments[i].create();
+    for (std::size_t i = 0; i < kAttachments.size(); ++i)
+        kAttachments[i].kitClass()->addX(OdDbEntity_Dumper::desc(), converters_[i]);
+}
+
+void ConverterContext::releaseConverters()
+{
+    for (const Attachment& attachment : kAttachments)
+        attachment.kitClass()->delX(OdDbEntity_Dumper::desc());
+    OdDbEntity_Dumper::rxUninit();
+}
+
+OdSmartPtr<OdDbEntity_Dumper> converterOf(const OdDbEntity& entity)
+{
+    auto* const converter = static_cast<OdDbEntity_Dumper*>(entity.queryX(OdDbEntity_Dumper::desc()));
+    if (!converter)
+        throwOdError(OdResult::NotThatKindOfClass, "no converter is attached to the entity's class");
+    return converter;
 }
 
 } // namespace zkx

@@ -9,9 +9,12 @@
 namespace zkx {
 namespace {
 
+/// A vertex at `point` that starts a straight segment.
 DocVertex makeVertex(const OdGePoint3d& point)
 {
-    return {toDoc(point)};
+    DocVertex vertex;
+    copyPoint3d(vertex.point, point);
+    return vertex;
 }
 
 /// Adds vertices that lie in a plane and have widths. The host has one width for a whole polyline, and shows a taper

@@ -1,6 +1,8 @@
 #include "kit/base/rx_object.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace zkx {
 
@@ -40,6 +42,33 @@ OdRxObject* OdRxClass::getX(const OdRxClass* protocol) const
         if (served == protocol)
             return extension.get();
     return nullptr;
+}
+
+namespace {
+
+std::map<std::string, std::unique_ptr<OdRxClass>, std::less<>>& classesMadeAtRunTime()
+{
+    static std::map<std::string, std::unique_ptr<OdRxClass>, std::less<>> classes;
+    return classes;
+}
+
+} // namespace
+
+OdRxClass* odNewRxClass(std::string_view name, const OdRxClass* parent, OdRxClass::Constructor pseudoConstructor)
+{
+    auto& classes = classesMadeAtRunTime();
+    if (classes.contains(name))
+        throwOdError(OdResult::DuplicateKey, name);
+    auto made = std::make_unique<OdRxClass>(name, parent, pseudoConstructor);
+    OdRxClass* const rxClass = made.get();
+    classes.emplace(std::string(name), std::move(made));
+    return rxClass;
+}
+
+void odDeleteRxClass(OdRxClass* rxClass)
+{
+    if (rxClass)
+        std::erase_if(classesMadeAtRunTime(), [&](const auto& entry) { return entry.second.get() == rxClass; });
 }
 
 } // namespace zkx

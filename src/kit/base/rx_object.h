@@ -4,6 +4,7 @@
 #include "kit/base/smart_ptr.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -13,6 +14,8 @@ namespace zkx {
 
 class OdRxClass;
 
+enum class OdRxOrdering { LessThan = -1, Equal = 0, GreaterThan = 1, NotOrderable = 2 };
+
 /// The base of everything that is reference-counted and knows its class. Derive through OdRxDerived.
 /// An object starts with one reference, its creator's; one on the stack keeps it, and so is never deleted.
 class OdRxObject {
@@ -20,6 +23,7 @@ public:
     virtual ~OdRxObject() = default;
 
     static OdRxClass* desc();
+    /// Null for an object whose class has not been made yet, or no longer exists: such an object is of no kind.
     virtual OdRxClass* isA() const { return desc(); }
     bool isKindOf(const OdRxClass* rxClass) const;
 
@@ -35,6 +39,13 @@ public:
             destroy();
     }
     std::uint32_t numRefs() const { return references_; }
+
+    /// By default an object equals only itself, and is ordered against none.
+    virtual bool isEqualTo(const OdRxObject* other) const { return other == this; }
+    virtual OdRxOrdering comparedTo(const OdRxObject* other) const
+    {
+        return other == this ? OdRxOrdering::Equal : OdRxOrdering::NotOrderable;
+    }
 
 protected:
     OdRxObject() = default;
@@ -81,7 +92,7 @@ public:
     OdRxObjectPtr delX(const OdRxClass* protocol) { return addX(protocol, nullptr); }
 
 private:
-    std::string_view name_;
+    std::string name_;
     const OdRxClass* parent_;
     Constructor constructor_;
     std::vector<std::pair<const OdRxClass*, OdRxObjectPtr>> extensions_;
@@ -89,8 +100,17 @@ private:
 
 inline bool OdRxObject::isKindOf(const OdRxClass* rxClass) const
 {
-    return isA()->isDerivedFrom(rxClass);
+    const OdRxClass* own = isA();
+    return own && own->isDerivedFrom(rxClass);
 }
+
+/// Makes a class at run time, for a layer that comes and goes: the kit keeps it until `odDeleteRxClass`. The parent
+/// must outlive it. A name that a class made so already has raises OdResult::DuplicateKey.
+OdRxClass* odNewRxClass(std::string_view name, const OdRxClass* parent, OdRxClass::Constructor pseudoConstructor);
+
+/// Ends a class that `odNewRxClass` made; nothing for null. Whatever was installed under it as a protocol must have
+/// been taken out first, since another class may later have its address.
+void odDeleteRxClass(OdRxClass* rxClass);
 
 /// Gives `Self` its class descriptor, named by `Self::kClassName`, and the operations that go with it:
 ///

@@ -45,6 +45,10 @@ struct OdTtfDescriptor {
     bool isItalic = false;
 };
 
+/// How the readers load the 2D polylines of a file. The kit's readers keep every one as the file has it, vertex
+/// records and all; a host that relies on that asks for `Keep`.
+enum class OdDbPolylineLoadMode : std::uint8_t { Default = 0, Keep = 1 };
+
 /// What the kit asks of the application. This base serves a database that has none: no meter, fonts or passwords.
 class OdDbHostAppServices {
 public:
@@ -68,12 +72,16 @@ public:
         return std::nullopt;
     }
 
+    OdDbPolylineLoadMode polylineLoadMode() const { return polylineLoadMode_; }
+    void setPolylineLoadMode(OdDbPolylineLoadMode mode) { polylineLoadMode_ = mode; }
+
     /// A database that uses these services, which must outlive it; with its default objects, or with no objects at all.
     OdSmartPtr<OdDbDatabase> createDatabase(bool createDefaults = true);
 
 private:
     OdDbHostAppProgressMeter silentMeter_;
     OdHatchPatternManager patterns_;
+    OdDbPolylineLoadMode polylineLoadMode_ = OdDbPolylineLoadMode::Default;
 };
 
 } // namespace zkx

@@ -104,7 +104,7 @@ OdSmartPtr<MemoryRasterImage> readBmp(OdStreamBuf& stream)
         fields.resolution = {static_cast<double>(header->xPixelsPerMetre), static_cast<double>(header->yPixelsPerMetre),
                              ResolutionUnits::Metre};
     }
-    return MemoryRasterImage::createObject(std::move(fields));
+    return createMemoryRasterImage(std::move(fields));
 }
 
 } // namespace zkx

@@ -57,4 +57,11 @@ private:
     Fields fields_;
 };
 
+/// A new image, of which the answer holds the only reference. Without fields it is empty: no size, depth, pixels or
+/// resolution.
+inline OdSmartPtr<MemoryRasterImage> createMemoryRasterImage(MemoryRasterImage::Fields fields = {})
+{
+    return MemoryRasterImage::createObject(std::move(fields));
+}
+
 } // namespace zkx

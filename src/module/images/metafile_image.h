@@ -22,4 +22,10 @@ private:
     OdBinaryData bytes_;
 };
 
+/// A new metafile that holds nothing, of which the answer holds the only reference.
+inline OdSmartPtr<MetafileImage> createMetafileImage()
+{
+    return MetafileImage::createObject();
+}
+
 } // namespace zkx

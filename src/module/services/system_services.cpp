@@ -76,7 +76,7 @@ OdSmartPtr<OdGiRasterImage> SystemServices::loadRasterImage(const std::string& n
 
 OdSmartPtr<OdGiMetafile> SystemServices::createMetafile(OdStreamBuf& stream)
 {
-    auto metafile = MetafileImage::createObject();
+    auto metafile = createMetafileImage();
     return metafile->loadFromStream(stream) ? metafile : nullptr;
 }
 

@@ -47,6 +47,32 @@ TEST(RuntimeClass, TheNearestProtocolExtensionServes)
     EXPECT_EQ(general->numRefs(), 1u);
 }
 
+TEST(RuntimeClass, AClassMadeAtRunTimeServesAsAProtocolUntilItEnds)
+{
+    OdRxClass* const howling = odNewRxClass("Howling", OdRxObject::desc(), nullptr);
+    EXPECT_EQ(errorOf([] { odNewRxClass("Howling", Voice::desc(), nullptr); }), OdResult::DuplicateKey);
+    const auto howl = Voice::createObject();
+    const Dog dog;
+    Animal::desc()->addX(howling, howl);
+    EXPECT_EQ(dog.queryX(howling), howl.get());
+    EXPECT_EQ(Animal::desc()->delX(howling), howl);
+    odDeleteRxClass(howling);
+
+    OdRxClass* const again = odNewRxClass("Howling", OdRxObject::desc(), nullptr); // the name is free again
+    EXPECT_EQ(again->name(), "Howling");
+    odDeleteRxClass(again);
+}
+
+TEST(RuntimeClass, AnObjectWhoseClassIsGoneIsOfNoKind)
+{
+    struct Orphan : OdRxObject {
+        OdRxClass* isA() const override { return nullptr; }
+    };
+    const Orphan orphan;
+    EXPECT_FALSE(orphan.isKindOf(OdRxObject::desc()));
+    EXPECT_EQ(orphan.queryX(Voice::desc()), nullptr);
+}
+
 TEST(ServiceDictionary, CreatesTheRegisteredProvider)
 {
     OdRxServiceDictionary services;

@@ -73,13 +73,7 @@ void meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, O
 {
     const wrSurface& tessellator = *entry.tessellator;
     TrimLoopSet set(tessellator, pool, &edges, vertices);
-    // On a closed surface, loops that lead out of it where the face's sense says can only be meant the other way.
-    if (!buildFaceLoops(set, entry.face, store)) {
-        set = TrimLoopSet(tessellator, pool, &edges, vertices);
-        if (!buildFaceLoops(set, entry.face, store, true))
-            return;
-    }
-    if (set.loops.empty())
+    if (!buildFaceLoops(set, entry.face, store) || set.loops.empty())
         return;
     set.refineLoopsAtGrid(tessellator, true);
     if (tessellator.surface().type() == OdGeEntityType::Plane && !tessellator.needsGrid()) {

@@ -95,10 +95,10 @@ void orientPlanarLoops(TrimLoopSet& set)
         set.flipLoopOrientations();
 }
 
-bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, bool turned)
+bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store)
 {
     const wrSurface& tessellator = set.tessellator();
-    const bool reversed = tessellator.isMeshReversed() != turned;
+    const bool reversed = tessellator.isMeshReversed();
     collectFaceLoops(set, face, store);
     normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
     orientLoops(set, tessellator);

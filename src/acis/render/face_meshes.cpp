@@ -68,18 +68,12 @@ FaceMeshRecord emitFaceMesh(PolygonList& polygons, const wrSurface& tessellator,
 }
 
 /// Leaves the face's polygons in `polygons`, which must be empty; none when the face can't be meshed.
-void meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, OdArray<OdGePoint3d>& pool,
-              LoopEdgePool& edges, LoopVertexPool& vertices, PolygonList& polygons)
+void meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, const SharedSamples& shared,
+              OdArray<OdGePoint3d>& pool, LoopEdgePool& edges, LoopVertexPool& vertices, PolygonList& polygons)
 {
     const wrSurface& tessellator = *entry.tessellator;
     TrimLoopSet set(tessellator, pool, &edges, vertices);
-    // On a closed surface, loops that lead out of it where the face's sense says can only be meant the other way.
-    if (!buildFaceLoops(set, entry.face, store)) {
-        set = TrimLoopSet(tessellator, pool, &edges, vertices);
-        if (!buildFaceLoops(set, entry.face, store, true))
-            return;
-    }
-    if (set.loops.empty())
+    if (!buildFaceLoops(set, entry.face, store, &shared) || set.loops.empty())
         return;
     set.refineLoopsAtGrid(tessellator, true);
     if (tessellator.surface().type() == OdGeEntityType::Plane && !tessellator.needsGrid()) {
@@ -107,6 +101,7 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
     OdArray<OdGePoint3d> pool;
     EdgeSampleStore store(pool);
     sampleBrepEdges(store, brep, faces, settings);
+    const SharedSamples shared(store);
     PolygonList polygons;
     std::vector<LoopEdge*> sides;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
@@ -115,7 +110,7 @@ void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
             continue;
         LoopEdgePool edges;
         LoopVertexPool vertices;
-        meshFace(entry->second, store, pool, edges, vertices, polygons);
+        meshFace(entry->second, store, shared, pool, edges, vertices, polygons);
         FaceMeshRecord record = emitFaceMesh(polygons, *entry->second.tessellator, pool, sides);
         if (!record.vertices.empty())
             take(std::move(record));

@@ -53,12 +53,28 @@ struct WeldedMesh {
             shellAreas.push_back(0);
             for (const auto& [a, b, c] : shell.triangles) {
                 shellAreas.back() += (b - a).crossProduct(c - a).length() / 2;
-                add({numberOf(a), numberOf(b), numberOf(c)});
+                add({numberOf(a), numberOf(b), numberOf(c)}, shellAreas.size() - 1);
             }
             area += shellAreas.back();
         }
     }
     explicit WeldedMesh(const SatBody& body) : WeldedMesh(DrawnBody(body.text()).draw(kDrawShadedFaces)) {}
+
+    /// For each shell, the sides of its triangles that an odd number of triangles share.
+    std::vector<int> openSidesOfShells() const
+    {
+        std::vector<int> open(shellAreas.size());
+        for (const auto& [side, users] : users_) {
+            if (users.size() % 2 == 0)
+                continue;
+            std::set<int> shells;
+            for (const int triangle : users)
+                shells.insert(shellOf_[static_cast<std::size_t>(triangle)]);
+            for (const int shell : shells)
+                ++open[static_cast<std::size_t>(shell)];
+        }
+        return open;
+    }
 
     bool isClosed() const
     {
@@ -87,16 +103,18 @@ struct WeldedMesh {
     }
 
 private:
-    void add(const std::array<int, 3>& triangle)
+    void add(const std::array<int, 3>& triangle, std::size_t shell)
     {
         if (std::set(triangle.begin(), triangle.end()).size() < 3)
             return;
         for (int i = 0; i < 3; ++i)
             users_[std::minmax(triangle[i], triangle[(i + 1) % 3])].push_back(int(triangles.size()));
         triangles.push_back(triangle);
+        shellOf_.push_back(int(shell));
     }
 
     std::map<std::pair<int, int>, std::vector<int>> users_;
+    std::vector<int> shellOf_;
 };
 
 /// `text` with the first `from` replaced.

@@ -168,13 +168,20 @@ TEST(FaceMesh, AHoleWithinOneCellStaysOpen)
 
 TEST(FaceMesh, AClosedSplineIsMeshedInEitherSense)
 {
-    for (const SatBody& body : {capped(splineTube(true, "forward")), capped(splineTube(false, "reversed")),
-                                capped(splineTube(false, "forward"), true), capped(splineTube(false, "forward")),
-                                capped(splineTube(true, "forward"), false, true)}) {
+    for (const SatBody& body :
+         {capped(splineTube(true, "forward")), capped(splineTube(false, "reversed")),
+          capped(splineTube(false, "forward"), true), capped(splineTube(true, "forward"), false, true)}) {
         const WeldedMesh mesh(body);
         ASSERT_TRUE(mesh.isClosed());
         EXPECT_NEAR(mesh.volume() / kTwoPi, 0.97, 0.02);
     }
+}
+
+TEST(FaceMesh, AWallWhoseSenseContradictsItsLoopsIsLeftOutAndTheRestDrawn)
+{
+    // Its surface turns inward while the face says outward: its loops lead out of the sides of its domain.
+    const RecordedGeometry drawn = DrawnBody(capped(splineTube(false, "forward")).text()).draw(kDrawShadedFaces);
+    EXPECT_EQ(drawn.counts.at("shell"), 2);
 }
 
 TEST(FaceMesh, ASplineClosesAtItsPoleWithOrWithoutASlit)

@@ -1,5 +1,7 @@
 #include "acis/render/loops/domain_sides.h"
 
+#include "kit/base/error.h"
+
 #include <algorithm>
 #include <compare>
 
@@ -19,7 +21,11 @@ bool crossingPrecedes(const SideCrossing& a, const SideCrossing& b)
 
 int DomainSideList::addCrossing(double t, int dir, int loop, int point)
 {
-    const int id = static_cast<int>(idBase_ + counter_++);
+    constexpr std::uint32_t kNarrowCount = kSideIdStride, kWideCount = kWideSideIdStride;
+    if (counter_ == kWideCount)
+        throwOdError(OdResult::OutOfMemory);
+    const std::uint32_t base = counter_ < kNarrowCount ? idBase_ : idBase_ / kSideIdStride * kWideSideIdStride;
+    const int id = static_cast<int>(base + counter_++);
     crossings_.push_back({t, dir, loop, point, id});
     return id;
 }

@@ -13,17 +13,26 @@
 namespace zkx::mesh {
 
 /// Always numbered so. A crossing's identifier is its side's base, 1000 (s + 1), plus a running number, so that the
-/// side of an identifier is the identifier / 1000 - 1.
+/// side of an identifier is the identifier / 1000 - 1. A side that passes 999 crossings numbers its further ones
+/// from its wide base, 10^8 (s + 1), where the side is the identifier / 10^8 - 1.
 enum class DomainSide : int { Top = 0, Right = 1, Bottom = 2, Left = 3 };
 
 inline constexpr int kSideIdStride = 1000;
+inline constexpr int kWideSideIdStride = 100'000'000;
 
 constexpr int sideOfCrossingId(int id)
 {
-    return id / kSideIdStride - 1;
+    return id >= kWideSideIdStride ? id / kWideSideIdStride - 1 : id / kSideIdStride - 1;
 }
 
 struct SideCrossing {
+    SideCrossing() = default;
+    SideCrossing(double t, int dir, int loop, int point, int id) : t(t), dir(dir), loop(loop), point(point), id(id) {}
+    /// A copy, as the list makes when it grows, starts unvisited; an assignment, as it makes when a crossing before
+    /// is erased, keeps the flag.
+    SideCrossing(const SideCrossing& other) : SideCrossing(other.t, other.dir, other.loop, other.point, other.id) {}
+    SideCrossing& operator=(const SideCrossing&) = default;
+
     double t = 0;   ///< Along the side: a u on the top and the bottom, a v on the right and the left.
     int dir = 0;    ///< +1 or -1.
     int loop = -1;  ///< The trimming loop, or -1 for a corner of the rectangle.
@@ -52,7 +61,7 @@ public:
     OdArray<SideCrossing>& crossings() { return crossings_; }
     const OdArray<SideCrossing>& crossings() const { return crossings_; }
 
-    /// Answers the new crossing's identifier.
+    /// Answers the new crossing's identifier. Past 10^8 - 1 crossings on one side raises OdResult::OutOfMemory.
     int addCrossing(double t, int dir, int loop, int point);
     bool eraseCrossing(int id);
 

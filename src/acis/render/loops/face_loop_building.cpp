@@ -8,8 +8,6 @@
 namespace zkx::mesh {
 namespace {
 
-constexpr double kRepeatShareOfBox = 1e-5;
-
 bool meshOnOpenSurface(TrimLoopSet& set, bool reversed)
 {
     if (set.removeTinyLoops(kTinyLoopArea))
@@ -95,20 +93,15 @@ void orientPlanarLoops(TrimLoopSet& set)
         set.flipLoopOrientations();
 }
 
-bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, bool turned)
+bool buildFaceLoops(TrimLoopSet& set, const OdBrFace& face, const EdgeSampleStore& store, const SharedSamples* shared)
 {
     const wrSurface& tessellator = set.tessellator();
-    const bool reversed = isMeshReversed(tessellator) != turned;
+    const bool reversed = isMeshReversed(tessellator);
     collectFaceLoops(set, face, store);
     normalizeLoopsOnClosedSurface(set, reversed, kClosedSurfaceTolerance);
     orientLoops(set, tessellator);
     settleSeamPoints(set, kSeamPointTolerance);
-    double tolerance = stepTolerance(tessellator);
-    if (tolerance == -std::numeric_limits<double>::infinity()) {
-        const ParamBox box = set.parameterBox();
-        tolerance = kRepeatShareOfBox * std::min(box[kU].length(), box[kV].length());
-    }
-    removeRepeatedPoints(set, tolerance);
+    removeRepeatedPoints(set, faceRepeatTolerance(tessellator, [&] { return set.parameterBox(); }), shared);
     routeCornerCrossings(set);
     set.closeAllLoops();
     const OdGeSurface& surface = tessellator.surface();

@@ -151,8 +151,7 @@ void TrimLoopSet::closeLoop()
             v.back() = v.front();
         if (firstEdgeYields_ && !lastEdgeYields_)
             v.front() = v.back();
-        // A loop that comes back to its start across a seam keeps its last point: the jump is cut at the seam.
-        if (!v.front()->uv.isEqualTo(v.back()->uv) && !isSamePointInSpace(v.front(), v.back()))
+        if (!v.front()->uv.isEqualTo(v.back()->uv))
             v.back() = v.front();
     }
     edgeStart_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zkx::mesh {
 namespace {
 
@@ -13,13 +15,40 @@ std::vector<int> directions(const DomainSideList& list)
     return dirs;
 }
 
-TEST(DomainSides, IdentifiersTellTheirSide)
+TEST(DomainSides, IdentifiersTellTheirSidePastAThousandCrossings)
 {
     DomainSides sides;
-    for (int s = 0; s < 4; ++s)
-        for (int i = 0; i < 999; ++i)
-            EXPECT_EQ(sideOfCrossingId(sides.side(s).addCrossing(i, 1, 0, i)), s);
+    for (int s = 0; s < 4; ++s) {
+        std::set<int> ids;
+        for (int i = 0; i < 1001; ++i) {
+            const int id = sides.side(s).addCrossing(i, i % 2 ? 1 : -1, 0, i);
+            EXPECT_EQ(sideOfCrossingId(id), s) << id;
+            ids.insert(id);
+        }
+        EXPECT_EQ(ids.size(), 1001u);
+    }
     EXPECT_EQ(sides[DomainSide::Right].crossings().front().id, 2000);
+    const SideCrossing& last = sides[DomainSide::Top].crossings().back();
+    ASSERT_NE(sides.sideOf(last.id).partnerOf(last.id), nullptr);
+    EXPECT_EQ(sides.sideOf(last.id).partnerOf(last.id)->t, 999);
+}
+
+TEST(DomainSides, ACopiedCrossingStartsUnvisitedAndAShiftedOneStaysVisited)
+{
+    DomainSideList list(1000);
+    const int first = list.addCrossing(0.1, 1, 0, 1);
+    list.addCrossing(0.4, -1, 0, -2);
+    list.partnerOf(list.crossings()[1].id);
+    ASSERT_TRUE(list.crossings()[1].visited);
+    const SideCrossing copy = list.crossings()[1];
+    EXPECT_FALSE(copy.visited);
+    EXPECT_EQ(copy.id, list.crossings()[1].id);
+
+    list.eraseCrossing(first);
+    EXPECT_TRUE(list.crossings()[0].visited) << "erasing shifts the later crossings as they are";
+    list.crossings().shrink_to_fit();
+    list.addCrossing(0.9, 1, 1, 3);
+    EXPECT_FALSE(list.crossings()[0].visited) << "growing copies them";
 }
 
 TEST(DomainSides, AnOpeningComesFirstAtOnePlace)

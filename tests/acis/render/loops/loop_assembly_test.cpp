@@ -53,6 +53,18 @@ TEST(LoopAssembly, ClosingNeverLengthensALoop)
     EXPECT_EQ(fixture.set.loops[1].vertices.size(), 1u);
 }
 
+TEST(LoopAssembly, ALoopThatComesBackAcrossTheSeamClosesOnItsFirstVertex)
+{
+    // v = -pi and v = pi are one line in space; the seam cutting finds the jump before the last point.
+    LoopFixture fixture(cylinderTessellator());
+    fixture.set.beginLoop();
+    appendEdge(fixture, {{0, -kPi}, {1, 0}, {1, 3}, {0, kPi}});
+    fixture.set.closeLoop();
+    const OdArray<LoopVertexHandle>& v = fixture.set.loops[0].vertices;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v.back(), v.front());
+}
+
 TEST(LoopAssembly, AJunctionAtAPoleIsMergedAndLaidAlongIt)
 {
     // The latitude pi / 2 is the north pole, whatever the longitude.

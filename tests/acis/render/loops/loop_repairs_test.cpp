@@ -1,4 +1,5 @@
 #include "acis/render/loops/loop_repairs.h"
+#include "acis/render/loops/shared_samples.h"
 #include "tests/acis/render/loops/test_surfaces.h"
 
 namespace zkx::mesh::test {
@@ -34,6 +35,65 @@ TEST(RemoveRepeatedPoints, DropsRepeatsAndShortLoops)
     removeRepeatedPoints(fixture.set, 1e-12);
     ASSERT_EQ(fixture.set.loops.size(), 1u);
     EXPECT_EQ(fixture.set.loops[0].vertices.size(), 4u);
+}
+
+/// One edge of six samples held by a face on the cylinder and by one on a plane, whose parameter points are given.
+struct SharedEdge {
+    SharedEdge(const std::vector<OdGePoint2d>& onCylinder, const std::vector<OdGePoint2d>& onPlane) : store(pool)
+    {
+        faces[1].tessellator = cylinderTessellator();
+        faces[2].tessellator = planeTessellator();
+        EdgeSamples& edge = store.edges[7];
+        for (std::size_t i = 0; i < onCylinder.size(); ++i) {
+            edge.pointIndices.push_back(appendPoolPoint(pool, {}));
+            edge.params.push_back(double(i));
+        }
+        for (const auto& [coedge, face, uvs] : {std::tuple(8, 1, &onCylinder), std::tuple(9, 2, &onPlane)}) {
+            CoedgeSamples& samples = edge.coedges[coedge];
+            samples.face = &faces[face];
+            samples.uvPoints.assign(uvs->begin(), uvs->end());
+        }
+        store.faceTable = &faces;
+    }
+
+    OdArray<OdGePoint3d> pool;
+    FaceTessellatorMap faces;
+    EdgeSampleStore store;
+};
+
+TEST(RemoveRepeatedPoints, FacesThatShareAnEdgeKeepTheSameOfItsSamples)
+{
+    // The cylinder's tolerance is a thousandth of its step round the axis; the plane's 1e-5 of its loops' extent.
+    const double t = stepTolerance(*cylinderTessellator());
+    const std::vector<OdGePoint2d> onCylinder{{0, 0},  {0, 0.4 * t}, {0, 0.3}, {0, 0.3 + 0.4 * t}, {0, 0.6 - 0.4 * t},
+                                              {0, 0.6}};
+    const SharedEdge edge(onCylinder, {{0, 0}, {0.5, 0.5}, {1, 1}, {1 + 1e-6, 1}, {2 - 1e-6, 2}, {2, 2}});
+    const SharedSamples shared(edge.store);
+    using Fate = SharedSamples::Fate;
+    std::vector<Fate> fates;
+    for (int i = 0; i < 6; ++i)
+        fates.push_back(shared.fateOf(i));
+    EXPECT_EQ(fates, (std::vector{Fate::Kept, Fate::Kept, Fate::Kept, Fate::Dropped, Fate::Dropped, Fate::Kept}))
+        << "a sample goes only where it repeats in both faces, and the ends stay";
+    EXPECT_EQ(shared.fateOf(6), Fate::LeftToTheFace);
+
+    const auto clean = [&](const std::vector<int>& order, const SharedSamples* decided, int movedSample = -1) {
+        LoopFixture fixture(cylinderTessellator());
+        stLoop& loop = fixture.set.loops.emplace_back();
+        for (const int i : order)
+            loop.vertices.push_back(fixture.vertices.newVertex(
+                i == movedSample ? OdGePoint2d{1, 0.6} : onCylinder[static_cast<std::size_t>(i)], i));
+        removeRepeatedPoints(fixture.set, t, decided);
+        std::vector<int> kept;
+        for (const LoopVertexHandle& vertex : fixture.set.loops[0].vertices)
+            kept.push_back(vertex->pointIndex);
+        return kept;
+    };
+    EXPECT_EQ(clean({0, 1, 2, 3, 4, 5}, nullptr), (std::vector{0, 2, 4})) << "alone, the cylinder drops more";
+    EXPECT_EQ(clean({0, 1, 2, 3, 4, 5}, &shared), (std::vector{0, 1, 2, 5}));
+    EXPECT_EQ(clean({5, 4, 3, 2, 1, 0}, &shared), (std::vector{5, 2, 1, 0})) << "whichever way the loop runs";
+    EXPECT_EQ(clean({0, 1, 2, 3, 4, 5}, &shared, 4), (std::vector{0, 1, 2, 4, 5}))
+        << "a sample that the loop holds apart, as across a seam, stays";
 }
 
 TEST(RouteCornerCrossings, LeadsAStepAcrossBothSeamsAlongTheSides)

@@ -104,6 +104,22 @@ TEST(PieceJoining, TwoRingsRoundATubeBecomeOneBand)
     }
 }
 
+TEST(PieceJoining, RingsThatCrossASeamSideMoreThanAThousandTimesJoin)
+{
+    LoopFixture fixture(cylinderTessellator());
+    constexpr int kBands = 501;
+    for (int k = 0; k < 2 * kBands; ++k)
+        ring(fixture, k * 0.01, k % 2 == 0);
+    TrimDomain domain(*fixture.tessellator, fixture.pointPool, nullptr, fixture.vertices);
+    domain.cutLoopsAtSeams(fixture.set);
+    ASSERT_EQ(domain.sides()[DomainSide::Top].crossings().size(), 2u * kBands);
+    domain.sortAllSides();
+    ASSERT_TRUE(domain.closeDomainSides(fixture.set));
+    domain.sortAllSides();
+    ASSERT_TRUE(domain.joinPiecesAlongSides(fixture.set, false));
+    EXPECT_EQ(fixture.set.loops.size(), std::size_t{kBands});
+}
+
 TEST(PieceJoining, ACrossingWithoutAPartnerFails)
 {
     LoopFixture fixture(cylinderTessellator());

@@ -1,0 +1,64 @@
+#include "acis/io/read_file.h"
+#include "acis/io/write_file.h"
+#include "acis/render/brep/traversers.h"
+#include "tests/acis/io/corpus.h"
+#include "tests/acis/render/drawn_body.h"
+
+namespace zkx::test {
+namespace {
+
+using ACIS::AcisCorpus;
+
+/// The solid of a file of the corpus as the modeler hands it to the parser, as text of version 700, with the splines
+/// that approximate its blends; nothing when the corpus is not beside the repository.
+std::optional<std::string> corpusSolid(const std::string& name)
+{
+    const AcisCorpus& corpus = AcisCorpus::get();
+    const auto file = std::ranges::find(corpus.files(), name, &AcisCorpus::Facts::name);
+    if (file == corpus.files().end())
+        return std::nullopt;
+    const ACIS::ReadResult read = ACIS::readAcisFile(corpus.bytes(*file));
+    EXPECT_NE(read.file, nullptr) << read.failure;
+    if (!read.file)
+        return std::nullopt;
+    return ACIS::writeAcisFile(*read.file, {ACIS::SaveForm::Text, 700});
+}
+
+bool touchesEdge(const OdBrFace& face, int edgeRecord)
+{
+    for (const OdBrLoop& loop : OdBrFaceLoopTraverser(face))
+        for (const OdBrCoEdge& coedge : OdBrLoopCoEdgeTraverser(loop))
+            if (coedge.getEdge().recordIndex() == edgeRecord)
+                return true;
+    return false;
+}
+
+TEST(CorpusMesh, TheFacesOfABlendedEdgeMeetOnTheSamePointsWhateverTheirTolerances)
+{
+    // Along edge 2650 a spline, whose samples lie a tiny step apart in its own parameters, meets a cylinder, on which
+    // most of them repeat one another within its much coarser tolerance. Face 1735 has no surface and is not drawn.
+    const std::optional<std::string> sat = corpusSolid("v700-blended-finger.sat");
+    if (!sat)
+        GTEST_SKIP() << "no ACIS corpus beside the repository";
+    DrawnBody body(*sat);
+    const RecordedGeometry drawn = body.draw(kDrawShadedFaces);
+    const WeldedMesh mesh(drawn);
+    const std::vector<int> open = mesh.openSidesOfShells();
+
+    std::size_t shell = 0, blendFaces = 0;
+    for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep)) {
+        if (face.recordIndex() == 1735)
+            continue;
+        ASSERT_LT(shell, open.size()) << "every face but the one without a surface is drawn";
+        if (touchesEdge(face, 2650)) {
+            ++blendFaces;
+            EXPECT_EQ(open[shell], 0) << "face " << face.recordIndex();
+        }
+        ++shell;
+    }
+    EXPECT_EQ(shell, open.size());
+    EXPECT_EQ(blendFaces, 2u);
+}
+
+} // namespace
+} // namespace zkx::test

@@ -3,6 +3,7 @@
 #include "export/doc_values.h"
 #include "export/entity_list.h"
 #include "export/xdata_writers.h"
+#include "model/doc_named_object.h"
 
 namespace zkx {
 namespace {
@@ -133,6 +134,7 @@ void writeLayerRecord(const DocLayer& layer, ExportContext& context)
 void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context)
 {
     auto& record = context.findOrAddRecord<OdDbTextStyleTableRecord>(style.name, style.handleText);
+    record.fields().isShapeFile = style.name == recoveredName(style.handleText);
     record.setFileName(style.font);
     record.setBigFontFileName(style.bigFont);
     record.setTextSize(style.fixedHeight);

@@ -52,6 +52,27 @@ TEST_F(ImportTables, TheDrawingsLinetypesJoinTheBuiltInOnes)
     EXPECT_EQ(document.header.linetypes.entries()[24].slots[29].text.view(), std::string(63, 't'));
 }
 
+TEST_F(ImportTables, ADashNamesAShapeFilesStyleAsTheDocumentWillKnowIt)
+{
+    auto& shapes = addNamed(database.textStyles(), "");
+    shapes.fields().isShapeFile = true;
+    shapes.setFileName("ltypeshp.shx");
+    const auto& lettering = addNamed(database.textStyles(), "Lettering");
+    auto& tracks = addNamed(database.linetypes(), "TRACKS");
+    tracks.setGiLinetype({0.45, OdArray<OdGiLinetypeDash>(3, {.length = 0.15})});
+    tracks.fields().pattern.dashes[1] = {
+        .flags = OdGiLinetypeDash::kShape, .shapeNumber = 130, .style = shapes.objectId()};
+    tracks.fields().pattern.dashes[2] = {.flags = OdGiLinetypeDash::kText, .text = "T", .style = lettering.objectId()};
+
+    const auto document = open({.flags = 0x0200});
+    const DocLinetype& entry = document.header.linetypes.entries().back();
+    ASSERT_EQ(entry.name.view(), "TRACKS");
+    EXPECT_EQ(entry.slots[0].textStyleName.view(), "");
+    EXPECT_EQ(entry.slots[1].textStyleName.view(), "ZK_RECOVER_" + shapes.handle().toString());
+    EXPECT_EQ(entry.slots[2].textStyleName.view(), "Lettering");
+    EXPECT_EQ(document.textStyles.at(1).name, entry.slots[1].textStyleName.view()) << "as the style is read back";
+}
+
 TEST_F(ImportTables, LayersKeepTheirStateAndLeaveOutThoseOfReferences)
 {
     auto& walls = addNamed(database.layers(), "W\\U+00C4nde");

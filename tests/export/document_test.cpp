@@ -222,6 +222,31 @@ TEST(ExportTables, AStyleThatCameWithoutANameIsAShapeFileAndItsShapesFindIt)
         EXPECT_FALSE(drawing->textStyles().getAt(named)->fields().isShapeFile) << named;
 }
 
+TEST(ExportTables, AFontFileIsTheDocumentsFontButATrueTypeFileLosesTheShapeExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {{"txt.shx", "txt.shx"},
+                                                         {"ROMANS.SHX", "ROMANS.SHX"},
+                                                         {"arial.ttf.shx", "arial.ttf"},
+                                                         {"Sans.OTF.SHX", "Sans.OTF"},
+                                                         {"isocp.shp.shx", "isocp.shp.shx"},
+                                                         {"Arial", "Arial"},
+                                                         {".ttf.shx", ".ttf"},
+                                                         {"", ""}};
+    DocumentBuilder document;
+    for (const auto& [font, file] : cases) {
+        DocTextStyle& style = document.textStyles.emplace_back();
+        style.name = std::string("S") + font;
+        style.font = style.bigFont = font;
+    }
+    const Exported drawing(document);
+    for (const auto& [font, file] : cases) {
+        const OdDbTextStyleTableRecord& record = *drawing->textStyles().getAt(std::string("S") + font);
+        EXPECT_EQ(record.fileName(), file) << font;
+        EXPECT_EQ(record.bigFontFileName(), file) << font;
+        EXPECT_EQ(record.font().typeface, file) << font;
+    }
+}
+
 TEST(ExportTables, AFontTakesTheCharacterSetOfTheCodePageAndSurvivesProperties)
 {
     for (const auto& [codePage, characterSet] : {std::pair(11, 1), {29, 204}, {30, 0}, {44, 163}}) {

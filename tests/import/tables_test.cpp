@@ -93,15 +93,21 @@ TEST_F(ImportTables, LayersKeepTheirStateAndLeaveOutThoseOfReferences)
 
 TEST_F(ImportTables, AFontIsATypefaceOrAShapeFile)
 {
-    for (const char* file : {"txt", "ROMANS.SHX", "isocp.shp", "", "OpenSans-Regular.TTF"})
+    for (const char* file : {"txt", "ROMANS.SHX", "isocp.shp", "", "OpenSans-Regular.TTF", "shx"})
         addNamed(database.textStyles(), std::string("S") + file).setFileName(file);
-    addNamed(database.textStyles(), "T").setFont({.typeface = "Arial", .isBold = true, .isItalic = true});
+    auto& faced = addNamed(database.textStyles(), "T");
+    faced.setFont({.typeface = "Arial", .isBold = true, .isItalic = true});
+    faced.setFileName("arial.ttf");
+    faced.setBigFontFileName("bigfont");
+    addNamed(database.textStyles(), "B").setBigFontFileName("bigfont");
 
     const auto styles = open().textStyles;
     const auto font = [](const char* name) { return Field(&DocTextStyle::font, name); };
     EXPECT_THAT(styles, ElementsAre(testing::_, font("txt.shx"), font("ROMANS.SHX"), font("isocp.shp.shx"), font(""),
-                                    font("OpenSans-Regular.TTF"), font("Arial")));
-    EXPECT_EQ(styles.back().fontStyle, 6U);
+                                    font("OpenSans-Regular.TTF.shx"), font("shx.shx"), font("Arial"), font("txt.shx")));
+    EXPECT_EQ(styles.at(7).fontStyle, 6U);
+    EXPECT_EQ(styles.at(7).bigFont, "bigfont") << "a typeface leaves the big font as it is";
+    EXPECT_EQ(styles.at(8).bigFont, "bigfont.shx");
 }
 
 TEST_F(ImportTables, ADimensionStyleIsFoldedIntoTheHostsSettings)

@@ -280,10 +280,11 @@ TEST_F(Preparing, AProxyBecomesABlockOfWhatItDraws)
     proxy.setColorIndex(3);
     addProxy();
     addProxy(0xC2FF8000).setColorIndex(3);
+    addProxy(0xC3000005).setColorIndex(3);
 
     const auto document = open();
     const auto inserts = document.all<DocInsert>();
-    ASSERT_THAT(inserts, SizeIs(3));
+    ASSERT_THAT(inserts, SizeIs(4));
     EXPECT_THAT(inserts[0].blockName, testing::MatchesRegex("Proxy_[0-9A-F]+_[0-9A-F]+"));
     EXPECT_NE(inserts[0].blockName, inserts[1].blockName);
     EXPECT_EQ(inserts[0].layerName, "WALLS");
@@ -294,6 +295,8 @@ TEST_F(Preparing, AProxyBecomesABlockOfWhatItDraws)
     EXPECT_EQ(circle.color, makeIndexColor(3));
     EXPECT_EQ(document.all<DocCircle>(inserts[2].blockName).at(0).color, makeIndexColor(3))
         << "a true colour set while drawing is not taken";
+    EXPECT_EQ(document.all<DocCircle>(inserts[3].blockName).at(0).color, makeIndexColor(5))
+        << "an index set through the command of true colours is";
 }
 
 TEST_F(Preparing, WhatDrawsNothingLeavesNothing)

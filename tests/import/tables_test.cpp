@@ -132,12 +132,15 @@ TEST_F(ImportTables, EmptyAndSharedNamesAreRecoveredAndReferencesFollow)
 {
     addNamed(database.layers(), "Wall");
     const auto& twin = addNamed(database.layers(), "WALL");
+    auto& shapes = addNamed(database.textStyles(), "");
+    shapes.fields().isShapeFile = true;
     const auto& nameless = addNamed(database.textStyles(), "");
     add<OdDbLine>().setLayer(twin.objectId());
 
     const auto document = open();
     EXPECT_EQ(document.all<DocLine>().at(0).layerName, "zk_recov_1_" + twin.handle().toString() + "_WALL");
-    EXPECT_EQ(document.textStyles.back().name, "zk_recov_2_" + nameless.handle().toString() + "_");
+    EXPECT_EQ(document.textStyles.at(1).name, "ZK_RECOVER_" + shapes.handle().toString()) << "a shape file has no name";
+    EXPECT_EQ(document.textStyles.at(2).name, "zk_recov_2_" + nameless.handle().toString() + "_");
 }
 
 TEST_F(ImportTables, AnotherFlagAloneLeavesNamesAsTheyAre)

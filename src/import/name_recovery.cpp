@@ -15,7 +15,7 @@ constexpr std::size_t kMaxRecordsForDuplicateRepair = 50;
 using Records = std::span<OdDbSymbolTableRecord* const>;
 
 /// The style of a shape file has no name in any drawing, and a name would make it a text style when saved.
-bool isNamelessByKind(const OdDbSymbolTableRecord& record)
+bool isShapeFileStyle(const OdDbSymbolTableRecord& record)
 {
     const auto* style = OdDbTextStyleTableRecord::cast(&record);
     return style && style->fields().isShapeFile;
@@ -42,7 +42,7 @@ private:
     void repairEmptyNames(Records records, const OdDbSymbolTable& table)
     {
         for (OdDbSymbolTableRecord* record : records) {
-            if (record->getName().empty() && !isNamelessByKind(*record))
+            if (record->getName().empty() && !isShapeFileStyle(*record))
                 rename(*record, table);
         }
     }

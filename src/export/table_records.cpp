@@ -3,6 +3,9 @@
 #include "export/doc_values.h"
 #include "export/entity_list.h"
 #include "export/xdata_writers.h"
+#include "kit/shapes/text/font_names.h"
+#include "model/doc_named_object.h"
+#include "platform/ascii.h"
 
 namespace zkx {
 namespace {
@@ -25,6 +28,19 @@ OdGiLinetype patternOf(const DocLinetype& linetype)
                               .text = OdString(dash.text.view())});
     }
     return pattern;
+}
+
+/// The document names a font without a typeface as a shape file, with ".shx" added to any other extension: a TrueType
+/// file gets its own name back.
+OdString fontFileOf(std::string_view font)
+{
+    constexpr std::string_view kShapeExtension = ".shx";
+    if (endsWithIgnoreCase(font, kShapeExtension)) {
+        const std::string_view completed = font.substr(0, font.size() - kShapeExtension.size());
+        if (isTrueTypeFile(completed))
+            return OdString(completed);
+    }
+    return OdString(font);
 }
 
 void applyDimensionLines(const DocDimStyle& style, DimensionVariables& variables, const ExportContext& context)
@@ -133,13 +149,14 @@ void writeLayerRecord(const DocLayer& layer, ExportContext& context)
 void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context)
 {
     auto& record = context.findOrAddRecord<OdDbTextStyleTableRecord>(style.name, style.handleText);
-    record.setFileName(style.font);
-    record.setBigFontFileName(style.bigFont);
+    record.fields().isShapeFile = style.name == recoveredName(style.handleText);
+    record.setFileName(fontFileOf(style.font));
+    record.setBigFontFileName(fontFileOf(style.bigFont));
     record.setTextSize(style.fixedHeight);
     record.setXScale(style.widthFactor);
     record.setIsBackwards(style.generationFlags & kDocTextBackward);
     record.setIsUpsideDown(style.generationFlags & kDocTextUpsideDown);
-    record.setFont({.typeface = style.font,
+    record.setFont({.typeface = record.fileName(),
                     .isBold = (style.fontStyle & DocTextStyle::kBold) != 0,
                     .isItalic = (style.fontStyle & DocTextStyle::kItalic) != 0,
                     .characterSet = windowsCharacterSetOf(context.database().getDWGCODEPAGE())});

@@ -1,14 +1,25 @@
 #include "import/header_writer.h"
 
 #include "import/kit_values.h"
+#include "model/doc_named_object.h"
 
 namespace zkx {
 namespace {
 
+/// The name by which the document knows the style of a dash. A style without one, as that of a shape file is, comes
+/// to be known by the name that its handle gives it when the document is read.
+std::string dashStyleName(OdDbObjectId id, ImportContext& context)
+{
+    const auto* style = id.openObject<OdDbTextStyleTableRecord>();
+    if (!style)
+        return {};
+    const std::string& name = context.nameOf(*style);
+    return name.empty() ? recoveredName(style->handle().toString()) : name;
+}
+
 DocLinetypeDash convertDash(const OdGiLinetypeDash& dash, ImportContext& context)
 {
-    std::string styleName;
-    context.takeName<OdDbTextStyleTableRecord>(styleName, dash.style);
+    const std::string styleName = dashStyleName(dash.style, context);
     return {.length = dash.length,
             .flags = static_cast<std::int8_t>(dash.flags),
             .shapeNumber = dash.shapeNumber,

@@ -14,6 +14,13 @@ constexpr std::size_t kMaxRecordsForDuplicateRepair = 50;
 
 using Records = std::span<OdDbSymbolTableRecord* const>;
 
+/// The style of a shape file has no name in any drawing, and a name would make it a text style when saved.
+bool isShapeFileStyle(const OdDbSymbolTableRecord& record)
+{
+    const auto* style = OdDbTextStyleTableRecord::cast(&record);
+    return style && style->fields().isShapeFile;
+}
+
 class NameRecovery {
 public:
     explicit NameRecovery(const Selection& selection) : selection_(selection) {}
@@ -35,7 +42,7 @@ private:
     void repairEmptyNames(Records records, const OdDbSymbolTable& table)
     {
         for (OdDbSymbolTableRecord* record : records) {
-            if (record->getName().empty())
+            if (record->getName().empty() && !isShapeFileStyle(*record))
                 rename(*record, table);
         }
     }

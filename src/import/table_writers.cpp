@@ -2,7 +2,6 @@
 
 #include "import/kit_values.h"
 #include "import/xdata_readers.h"
-#include "kit/shapes/text/font_names.h"
 #include "model/doc_dimension.h"
 #include "model/doc_layer.h"
 #include "model/doc_text.h"
@@ -23,12 +22,11 @@ DocLayer convertRecord(const OdDbLayerTableRecord& record, ImportContext& contex
     return layer;
 }
 
-/// The host knows a shape font by this extension, which is added to any other but that of a TrueType file.
+/// The host knows a font without a typeface as a shape file by this extension, which is added to any other.
 std::string asShapeFontName(const std::string& fileName)
 {
     constexpr std::string_view kExtension = ".shx";
-    const bool isComplete = endsWithIgnoreCase(fileName, kExtension) || isTrueTypeFile(fileName);
-    return fileName.empty() || isComplete ? fileName : fileName + std::string(kExtension);
+    return fileName.empty() || endsWithIgnoreCase(fileName, kExtension) ? fileName : fileName + std::string(kExtension);
 }
 
 DocTextStyle convertRecord(const OdDbTextStyleTableRecord& record, ImportContext& context)

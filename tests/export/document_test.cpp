@@ -236,6 +236,53 @@ TEST(ExportTables, TextDashesGetTheirStylesWhateverTheirRotation)
     EXPECT_EQ(record.shapeStyleAt(3), drawing->getTextStyleStandardId());
 }
 
+TEST(ExportTables, AStyleThatCameWithoutANameIsAShapeFileAndItsShapesFindIt)
+{
+    DocumentBuilder document;
+    DocTextStyle& shapes = document.textStyles.emplace_back();
+    shapes.name.clear();
+    shapes.handleText = "2A";
+    shapes.font = "ltypeshp.shx";
+    document.textStyles.emplace_back().name = "Lettering";
+    DocLinetype tracks{.dashCount = 2, .name{"TRACKS"}, .patternLength = 0.3};
+    tracks.slots[0] = {.length = 0.15};
+    tracks.slots[1] = {.length = 0.15, .flags = 4, .shapeNumber = 130, .textStyleName{"ZK_RECOVER_2A"}};
+    document.header.linetypes.put(tracks);
+    const Exported drawing(document);
+
+    const OdDbTextStyleTableRecord& shapeFile = *drawing->textStyles().getAt("ZK_RECOVER_2A");
+    EXPECT_TRUE(shapeFile.fields().isShapeFile);
+    EXPECT_EQ(shapeFile.handle(), OdDbHandle(0x2A));
+    EXPECT_EQ(drawing->linetypes().getAt("TRACKS")->shapeStyleAt(1), shapeFile.objectId());
+    for (const char* named : {"Standard", "Lettering"})
+        EXPECT_FALSE(drawing->textStyles().getAt(named)->fields().isShapeFile) << named;
+}
+
+TEST(ExportTables, AFontFileIsTheDocumentsFontButATrueTypeFileLosesTheShapeExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {{"txt.shx", "txt.shx"},
+                                                         {"ROMANS.SHX", "ROMANS.SHX"},
+                                                         {"arial.ttf.shx", "arial.ttf"},
+                                                         {"Sans.OTF.SHX", "Sans.OTF"},
+                                                         {"isocp.shp.shx", "isocp.shp.shx"},
+                                                         {"Arial", "Arial"},
+                                                         {".ttf.shx", ".ttf"},
+                                                         {"", ""}};
+    DocumentBuilder document;
+    for (const auto& [font, file] : cases) {
+        DocTextStyle& style = document.textStyles.emplace_back();
+        style.name = std::string("S") + font;
+        style.font = style.bigFont = font;
+    }
+    const Exported drawing(document);
+    for (const auto& [font, file] : cases) {
+        const OdDbTextStyleTableRecord& record = *drawing->textStyles().getAt(std::string("S") + font);
+        EXPECT_EQ(record.fileName(), file) << font;
+        EXPECT_EQ(record.bigFontFileName(), file) << font;
+        EXPECT_EQ(record.font().typeface, file) << font;
+    }
+}
+
 TEST(ExportTables, AFontTakesTheCharacterSetOfTheCodePageAndSurvivesProperties)
 {
     for (const auto& [codePage, characterSet] : {std::pair(11, 1), {29, 204}, {30, 0}, {44, 163}}) {

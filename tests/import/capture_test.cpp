@@ -55,6 +55,18 @@ struct EntityOutputs : ImportTest {
     OdGiGeometry& geometry = capture.geometry();
 };
 
+TEST_F(EntityOutputs, ATrueColourIsAcceptedAndChangesNothing)
+{
+    OdGiSubEntityTraits& traits = capture.subEntityTraits();
+    EXPECT_EQ(traits.color(), 0);
+    traits.setColor(3);
+    traits.setTrueColor(OdCmColor::fromRgb({255, 128, 0}));
+    EXPECT_EQ(traits.trueColor().word(), 0xC2000000U);
+    EXPECT_EQ(traits.color(), 3);
+    geometry.circle({}, 1, kZAxis);
+    EXPECT_EQ(open().all<DocCircle>().at(0).color, makeIndexColor(3));
+}
+
 TEST_F(EntityOutputs, TransformsNestAndPopsNeverGoBelowTheBottom)
 {
     const auto drawCircle = [&] { geometry.circle({1, 0, 0}, 1, kZAxis); };

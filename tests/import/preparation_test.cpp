@@ -23,11 +23,15 @@ struct MeterLog : OdDbHostAppServices, OdDbHostAppProgressMeter {
 struct Preparing : MeterLog, ImportTest {
     Preparing() : ImportTest(this) {}
 
-    /// A proxy whose graphics are one circle.
-    OdDbProxyEntity& addProxy()
+    /// A proxy whose graphics are one circle, drawn in a true colour when one is given.
+    OdDbProxyEntity& addProxy(std::optional<std::uint32_t> trueColor = {})
     {
         ExchangeArchive graphics;
-        graphics.write(std::array<std::uint32_t, 4>{72, 1, 64, 2});
+        if (trueColor)
+            graphics.write(std::array<std::uint32_t, 5>{84, 2, 12, 22, *trueColor});
+        else
+            graphics.write(std::array<std::uint32_t, 2>{72, 1});
+        graphics.write(std::array<std::uint32_t, 2>{64, 2});
         graphics.write(std::array<double, 7>{1, 2, 0, 5, 0, 0, 1});
         auto& proxy = add<OdDbProxyEntity>();
         proxy.fields().graphics.assign(graphics.storedBytes().begin(), graphics.storedBytes().end());
@@ -275,10 +279,12 @@ TEST_F(Preparing, AProxyBecomesABlockOfWhatItDraws)
     proxy.setLayer(database.layers().getOrAdd("WALLS").objectId());
     proxy.setColorIndex(3);
     addProxy();
+    addProxy(0xC2FF8000).setColorIndex(3);
+    addProxy(0xC3000005).setColorIndex(3);
 
     const auto document = open();
     const auto inserts = document.all<DocInsert>();
-    ASSERT_THAT(inserts, SizeIs(2));
+    ASSERT_THAT(inserts, SizeIs(4));
     EXPECT_THAT(inserts[0].blockName, testing::MatchesRegex("Proxy_[0-9A-F]+_[0-9A-F]+"));
     EXPECT_NE(inserts[0].blockName, inserts[1].blockName);
     EXPECT_EQ(inserts[0].layerName, "WALLS");
@@ -287,6 +293,10 @@ TEST_F(Preparing, AProxyBecomesABlockOfWhatItDraws)
     EXPECT_THAT(circle.center, isNear(1, 2));
     EXPECT_EQ(circle.layerName, "WALLS");
     EXPECT_EQ(circle.color, makeIndexColor(3));
+    EXPECT_EQ(document.all<DocCircle>(inserts[2].blockName).at(0).color, makeIndexColor(3))
+        << "a true colour set while drawing is not taken";
+    EXPECT_EQ(document.all<DocCircle>(inserts[3].blockName).at(0).color, makeIndexColor(5))
+        << "an index set through the command of true colours is";
 }
 
 TEST_F(Preparing, WhatDrawsNothingLeavesNothing)

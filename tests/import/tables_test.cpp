@@ -52,6 +52,27 @@ TEST_F(ImportTables, TheDrawingsLinetypesJoinTheBuiltInOnes)
     EXPECT_EQ(document.header.linetypes.entries()[24].slots[29].text.view(), std::string(63, 't'));
 }
 
+TEST_F(ImportTables, ADashNamesAShapeFilesStyleAsTheDocumentWillKnowIt)
+{
+    auto& shapes = addNamed(database.textStyles(), "");
+    shapes.fields().isShapeFile = true;
+    shapes.setFileName("ltypeshp.shx");
+    const auto& lettering = addNamed(database.textStyles(), "Lettering");
+    auto& tracks = addNamed(database.linetypes(), "TRACKS");
+    tracks.setGiLinetype({0.45, OdArray<OdGiLinetypeDash>(3, {.length = 0.15})});
+    tracks.fields().pattern.dashes[1] = {
+        .flags = OdGiLinetypeDash::kShape, .shapeNumber = 130, .style = shapes.objectId()};
+    tracks.fields().pattern.dashes[2] = {.flags = OdGiLinetypeDash::kText, .text = "T", .style = lettering.objectId()};
+
+    const auto document = open({.flags = 0x0200});
+    const DocLinetype& entry = document.header.linetypes.entries().back();
+    ASSERT_EQ(entry.name.view(), "TRACKS");
+    EXPECT_EQ(entry.slots[0].textStyleName.view(), "");
+    EXPECT_EQ(entry.slots[1].textStyleName.view(), "ZK_RECOVER_" + shapes.handle().toString());
+    EXPECT_EQ(entry.slots[2].textStyleName.view(), "Lettering");
+    EXPECT_EQ(document.textStyles.at(1).name, entry.slots[1].textStyleName.view()) << "as the style is read back";
+}
+
 TEST_F(ImportTables, LayersKeepTheirStateAndLeaveOutThoseOfReferences)
 {
     auto& walls = addNamed(database.layers(), "W\\U+00C4nde");
@@ -72,15 +93,21 @@ TEST_F(ImportTables, LayersKeepTheirStateAndLeaveOutThoseOfReferences)
 
 TEST_F(ImportTables, AFontIsATypefaceOrAShapeFile)
 {
-    for (const char* file : {"txt", "ROMANS.SHX", "isocp.shp", "", "OpenSans-Regular.TTF"})
+    for (const char* file : {"txt", "ROMANS.SHX", "isocp.shp", "", "OpenSans-Regular.TTF", "shx"})
         addNamed(database.textStyles(), std::string("S") + file).setFileName(file);
-    addNamed(database.textStyles(), "T").setFont({.typeface = "Arial", .isBold = true, .isItalic = true});
+    auto& faced = addNamed(database.textStyles(), "T");
+    faced.setFont({.typeface = "Arial", .isBold = true, .isItalic = true});
+    faced.setFileName("arial.ttf");
+    faced.setBigFontFileName("bigfont");
+    addNamed(database.textStyles(), "B").setBigFontFileName("bigfont");
 
     const auto styles = open().textStyles;
     const auto font = [](const char* name) { return Field(&DocTextStyle::font, name); };
     EXPECT_THAT(styles, ElementsAre(testing::_, font("txt.shx"), font("ROMANS.SHX"), font("isocp.shp.shx"), font(""),
-                                    font("OpenSans-Regular.TTF"), font("Arial")));
-    EXPECT_EQ(styles.back().fontStyle, 6U);
+                                    font("OpenSans-Regular.TTF.shx"), font("shx.shx"), font("Arial"), font("txt.shx")));
+    EXPECT_EQ(styles.at(7).fontStyle, 6U);
+    EXPECT_EQ(styles.at(7).bigFont, "bigfont") << "a typeface leaves the big font as it is";
+    EXPECT_EQ(styles.at(8).bigFont, "bigfont.shx");
 }
 
 TEST_F(ImportTables, ADimensionStyleIsFoldedIntoTheHostsSettings)
@@ -105,12 +132,15 @@ TEST_F(ImportTables, EmptyAndSharedNamesAreRecoveredAndReferencesFollow)
 {
     addNamed(database.layers(), "Wall");
     const auto& twin = addNamed(database.layers(), "WALL");
+    auto& shapes = addNamed(database.textStyles(), "");
+    shapes.fields().isShapeFile = true;
     const auto& nameless = addNamed(database.textStyles(), "");
     add<OdDbLine>().setLayer(twin.objectId());
 
     const auto document = open();
     EXPECT_EQ(document.all<DocLine>().at(0).layerName, "zk_recov_1_" + twin.handle().toString() + "_WALL");
-    EXPECT_EQ(document.textStyles.back().name, "zk_recov_2_" + nameless.handle().toString() + "_");
+    EXPECT_EQ(document.textStyles.at(1).name, "ZK_RECOVER_" + shapes.handle().toString()) << "a shape file has no name";
+    EXPECT_EQ(document.textStyles.at(2).name, "zk_recov_2_" + nameless.handle().toString() + "_");
 }
 
 TEST_F(ImportTables, AnotherFlagAloneLeavesNamesAsTheyAre)

@@ -7,6 +7,17 @@
 
 namespace zkx {
 
+/// The traits of a capture take colours by index alone: a true colour is accepted and changes nothing, and the true
+/// colour that is asked for is always black.
+class CaptureTraits final : public OdGiSubEntityTraits {
+public:
+    void setTrueColor(const OdCmColor&) override {}
+    const OdCmColor& trueColor() const override { return black_; }
+
+private:
+    OdCmColor black_ = OdCmColor::fromRgb({0, 0, 0});
+};
+
 /// Keeps what an entity draws, in the form that its context asks for (see RecordOutput and EntityOutput):
 ///
 ///     CaptureContext context(archive);
@@ -30,7 +41,7 @@ public:
 
 private:
     CaptureContext* context_ = nullptr;
-    OdGiSubEntityTraits traits_;
+    CaptureTraits traits_;
     std::unique_ptr<OdGiWorldGeometry> output_;
 };
 

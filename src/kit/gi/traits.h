@@ -10,12 +10,18 @@ namespace zkx {
 enum class OdGiFillType { Filled = 1, NotFilled = 2 };
 
 /// The properties that the next primitives are drawn with. They are held as the drawable set them: "by layer" and
-/// "by block" are for the sink to resolve. A plain value, so a copy saves them and an assignment restores them.
+/// "by block" are for the sink to resolve. A plain value, so a copy saves them and an assignment restores them. A sink
+/// may keep its own true colour.
 class OdGiSubEntityTraits {
 public:
+    OdGiSubEntityTraits() = default;
+    OdGiSubEntityTraits(const OdGiSubEntityTraits&) = default;
+    OdGiSubEntityTraits& operator=(const OdGiSubEntityTraits&) = default;
+    virtual ~OdGiSubEntityTraits() = default;
+
     /// 0 is by block, 256 by layer.
     void setColor(std::int16_t index) { color_.setColorIndex(index); }
-    void setTrueColor(const OdCmColor& color) { color_ = color; }
+    virtual void setTrueColor(const OdCmColor& color) { color_ = color; }
     void setLayer(OdDbStub* layer) { layer_ = layer; }
     void setLineType(OdDbStub* linetype) { linetype_ = linetype; }
     void setFillType(OdGiFillType type) { fillType_ = type; }
@@ -28,7 +34,7 @@ public:
 
     /// The colour index; for a true colour, the nearest one.
     std::int16_t color() const { return color_.colorIndex(); }
-    const OdCmColor& trueColor() const { return color_; }
+    virtual const OdCmColor& trueColor() const { return color_; }
     OdDbStub* layer() const { return layer_; }
     OdDbStub* lineType() const { return linetype_; }
     OdGiFillType fillType() const { return fillType_; }

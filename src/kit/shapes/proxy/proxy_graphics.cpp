@@ -114,7 +114,7 @@ private:
     {
         switch (opcode) {
         case Opcode::Color: setColor(integer()); break;
-        case Opcode::TrueColor: traits_.setTrueColor(OdCmColor::fromWord(integer())); break;
+        case Opcode::TrueColor: setEntityColor(integer()); break;
         case Opcode::Layer: setLayer(integer()); break;
         case Opcode::Linetype: setLinetype(integer()); break;
         case Opcode::Fill: fill_ = integer() == 1; break;
@@ -189,6 +189,17 @@ private:
     {
         if (index <= OdCmColor::kByLayer)
             traits_.setColor(static_cast<std::int16_t>(index));
+    }
+
+    /// Most such words name an index, or by layer or by block: those are set as an index, which a sink that keeps
+    /// only indices takes too, and only a colour of its own as a true colour.
+    void setEntityColor(std::uint32_t word)
+    {
+        const OdCmColor color = OdCmColor::fromWord(word);
+        if (color.isByColor())
+            traits_.setTrueColor(color);
+        else
+            traits_.setColor(color.colorIndex());
     }
 
     void setLayer(std::size_t index)

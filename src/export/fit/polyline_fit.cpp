@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <numbers>
 #include <optional>
 
 namespace zkx::fit {
@@ -82,19 +81,23 @@ double samplingDensity(std::span<const Vector3> vertices)
     return share < kZero ? share : std::sqrt(1 / share);
 }
 
-// The host's own values of a quarter and a half turn.
+// The host's own values of a quarter, a half and a whole turn.
 constexpr double kQuarterTurn = 1.5707963267949;
 constexpr double kHalfTurn = 3.1415926535898;
+constexpr double kWholeTurn = 6.2831853071796;
 
 /// Below this the bisectors of two chords count as parallel: an absolute tolerance on the determinant of their unit
 /// directions.
 constexpr double kParallelDeterminant = 1e-6;
 
-/// The direction from one point to another in the XY plane, in [0, 2 pi).
+/// The direction from one point to another in the XY plane, in [0, 2 pi), as the host measures it: a negative angle
+/// goes once round its whole turn, and one that is then within `kResolution` above 0 is 0.
 double angleInPlane(const Vector3& from, const Vector3& to)
 {
-    const double angle = std::atan2(to.y - from.y, to.x - from.x);
-    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+    double angle = std::atan2(to.y - from.y, to.x - from.x);
+    if (angle < 0)
+        angle += kWholeTurn;
+    return angle < kResolution ? 0 : angle;
 }
 
 Vector3 polarStep(const Vector3& base, double angle, double distance)

@@ -124,6 +124,22 @@ TEST(PolylineFit, AClosedInterpolationTurnsAtItsSeamAsTheCircleThroughItsNeighbo
     EXPECT_EQ(points(closedByItsPoints), points(anticlockwise));
 }
 
+TEST(PolylineFit, ASeamThatBendsBelowTheHostsAngleResolutionIsFittedAsAStraightOne)
+{
+    // The chord into the seam rises by 8e-7, an angle that the host takes for 0, and the chord out falls by 5e-7: the
+    // bisectors of the two lie 5e-7 from parallel, so no circle passes through the three points and the ends are
+    // natural, as at a seam between chords in one line. Without that rounding the circle would have a radius of some
+    // 770000, and its tangent would hold the seam's direction.
+    const FittedOutline bent =
+        fitPolylineCurve(kInterpolation, true, {{{0, 0, 0}, {1, -5e-7, 0}, {0, 1, 0}, {-1, -8e-7, 0}}});
+    const FittedOutline straight =
+        fitPolylineCurve(kInterpolation, true, {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}}});
+    ASSERT_EQ(bent.errorCode, 0);
+    ASSERT_EQ(bent.points.size(), straight.points.size());
+    for (std::size_t i = 0; i < bent.points.size(); ++i)
+        expectNear(bent.points[i], straight.points[i], 1e-5);
+}
+
 TEST(PolylineFit, FramesThatMakeNoCurveGiveNoPointsAndTheirCode)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -30,14 +30,20 @@ OdGiLinetype patternOf(const DocLinetype& linetype)
     return pattern;
 }
 
-/// The document names a font without a typeface as a shape file, with ".shx" added to any other extension: a TrueType
-/// file gets its own name back.
+/// Whether the file is a font of another kind than a shape file: TrueType, OpenType or PostScript Type 1.
+bool isOtherFontFile(std::string_view name)
+{
+    return isTrueTypeFile(name) || endsWithIgnoreCase(name, ".pfb");
+}
+
+/// The document names a font without a typeface as a shape file, with ".shx" added to any other extension: a font file
+/// of another kind gets its own name back.
 OdString fontFileOf(std::string_view font)
 {
     constexpr std::string_view kShapeExtension = ".shx";
     if (endsWithIgnoreCase(font, kShapeExtension)) {
         const std::string_view completed = font.substr(0, font.size() - kShapeExtension.size());
-        if (isTrueTypeFile(completed))
+        if (isOtherFontFile(completed))
             return OdString(completed);
     }
     return OdString(font);

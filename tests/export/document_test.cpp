@@ -258,12 +258,13 @@ TEST(ExportTables, AStyleThatCameWithoutANameIsAShapeFileAndItsShapesFindIt)
         EXPECT_FALSE(drawing->textStyles().getAt(named)->fields().isShapeFile) << named;
 }
 
-TEST(ExportTables, AFontFileIsTheDocumentsFontButATrueTypeFileLosesTheShapeExtension)
+TEST(ExportTables, AFontFileIsTheDocumentsFontButAFontOfAnotherKindLosesTheShapeExtension)
 {
     const std::pair<const char*, const char*> cases[] = {{"txt.shx", "txt.shx"},
                                                          {"ROMANS.SHX", "ROMANS.SHX"},
                                                          {"arial.ttf.shx", "arial.ttf"},
                                                          {"Sans.OTF.SHX", "Sans.OTF"},
+                                                         {"SAS_____.pfb.shx", "SAS_____.pfb"},
                                                          {"isocp.shp.shx", "isocp.shp.shx"},
                                                          {"Arial", "Arial"},
                                                          {".ttf.shx", ".ttf"},

@@ -61,6 +61,18 @@ TEST(FaceMesh, SolidsAreClosedAndHaveTheirFigures)
     }
 }
 
+TEST(FaceMesh, TheFacesRoundAVertexMeetOnItWhereTheirEdgesEndApartFromIt)
+{
+    // The three edges of the corner pass by its vertex, as a tolerant vertex allows, and each ends at the point of
+    // its line nearest the vertex: three points, of which each face would otherwise take its own.
+    const OdGePoint3d vertex{2.01, 3.005, 3.99};
+    const std::string box = replaced(plate(2, 3, 4).text(), "point $-1 2 3 4 ", "point $-1 2.01 3.005 3.99 ");
+    const WeldedMesh mesh(DrawnBody(box).draw(kDrawShadedFaces));
+    EXPECT_TRUE(mesh.isClosed());
+    EXPECT_EQ(mesh.points.size(), 8u);
+    EXPECT_EQ(std::ranges::count_if(mesh.points, [&](const OdGePoint3d& p) { return p.isEqualTo(vertex); }), 1);
+}
+
 TEST(FaceMesh, TheSenseOfItsLoopChoosesTheHalfOfASphere)
 {
     for (double side : {1, -1}) {

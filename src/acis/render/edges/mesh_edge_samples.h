@@ -75,7 +75,7 @@ void sampleEdgeCurve(const TessellationSettings& settings, const OdBrEdge& edge,
 /// `vertexEnds`, both in the curve's direction, once the edge's coedges are walked. A curve may end a little apart
 /// from its vertex, within the vertex's tolerance, and each edge of the vertex apart in its own way; the faces round
 /// the vertex meet only on its own point. Their parameter points stay those of the curve's ends. An end that lies on
-/// its vertex, or whose vertex has no point, is left.
+/// its vertex is left.
 void placeEndSamplesOnVertices(const EdgeEnds& curveEnds, const EdgeEnds& vertexEnds, const EdgeSamples& samples,
                                OdArray<OdGePoint3d>& pool);
 

@@ -60,5 +60,39 @@ TEST(CorpusMesh, TheFacesOfABlendedEdgeMeetOnTheSamePointsWhateverTheirTolerance
     EXPECT_EQ(blendFaces, 2u);
 }
 
+bool bordersFace(const OdBrFace& face, int faceRecord)
+{
+    for (const OdBrLoop& loop : OdBrFaceLoopTraverser(face))
+        for (const OdBrCoEdge& coedge : OdBrLoopCoEdgeTraverser(loop))
+            if (coedge.getNextAroundEdge().getLoop().getFace().recordIndex() == faceRecord)
+                return true;
+    return false;
+}
+
+TEST(CorpusMesh, TheBlendedFingerIsClosedButAlongTheFaceThatIsNotDrawn)
+{
+    // Many of its vertices are tolerant: the curves of their edges end apart from them, at some by more than a cell
+    // of the grid of the faces round them. Face 1735 has no surface, and its neighbours are open along it.
+    const std::optional<std::string> sat = corpusSolid("v700-blended-finger.sat");
+    if (!sat)
+        GTEST_SKIP() << "no ACIS corpus beside the repository";
+    DrawnBody body(*sat);
+    const WeldedMesh mesh(body.draw(kDrawShadedFaces));
+    const std::vector<int> open = mesh.openSidesOfShells();
+
+    std::size_t shell = 0, away = 0;
+    for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep)) {
+        if (face.recordIndex() == 1735)
+            continue;
+        ASSERT_LT(shell, open.size());
+        if (!bordersFace(face, 1735)) {
+            ++away;
+            EXPECT_EQ(open[shell], 0) << "face " << face.recordIndex();
+        }
+        ++shell;
+    }
+    EXPECT_EQ(away, shell - 9);
+}
+
 } // namespace
 } // namespace zkx::test

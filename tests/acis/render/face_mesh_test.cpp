@@ -61,6 +61,26 @@ TEST(FaceMesh, SolidsAreClosedAndHaveTheirFigures)
     }
 }
 
+TEST(FaceMesh, TheFacesRoundAVertexMeetOnItWhereTheirEdgesEndApartFromIt)
+{
+    // The three edges of the corner pass by its vertex, as a tolerant vertex allows, and each ends at the point of
+    // its line nearest the vertex: three points, of which each face would otherwise take its own. With a chord
+    // tolerance the planes are meshed along a grid, and the farther vertex lies cells away from where its edges end.
+    const struct {
+        OdGePoint3d vertex;
+        double chordTolerance;
+    } cases[] = {{{2.01, 3.005, 3.99}, 0}, {{2.01, 3.005, 3.99}, 0.3}, {{2.2, 3.15, 3.8}, 0.2}};
+    for (const auto& [vertex, chordTolerance] : cases) {
+        SCOPED_TRACE(SatBody::xyz(vertex) + " at " + std::to_string(chordTolerance));
+        DrawnBody body(replaced(plate(2, 3, 4).text(), "point $-1 2 3 4 ", "point $-1 " + SatBody::xyz(vertex) + " "));
+        body.settings.chordTolerance = chordTolerance;
+        const WeldedMesh mesh(body.draw(kDrawShadedFaces));
+        EXPECT_TRUE(mesh.isClosed());
+        EXPECT_EQ(std::ranges::count_if(mesh.points, [&](const OdGePoint3d& p) { return p.isEqualTo(vertex); }), 1);
+        EXPECT_NEAR(mesh.volume(), 24, 0.2);
+    }
+}
+
 TEST(FaceMesh, TheSenseOfItsLoopChoosesTheHalfOfASphere)
 {
     for (double side : {1, -1}) {

@@ -6,6 +6,15 @@
 #include "acis/render/tess/tessellator_factory.h"
 
 namespace zkx::mesh {
+namespace {
+
+bool edgeHasVertexPoints(const OdBrEdge& edge)
+{
+    OdGePoint3d point;
+    return edge.getVertex1().getPoint(point) == OdBrResult::Ok && edge.getVertex2().getPoint(point) == OdBrResult::Ok;
+}
+
+} // namespace
 
 void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings)
 {
@@ -16,6 +25,23 @@ void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, co
             continue;
         const bool usable = faceHasUsableParamCurves(face, tessellator->surface());
         table.try_emplace(face.recordIndex(), FaceTessellatorEntry{std::move(tessellator), usable, face});
+    }
+}
+
+void placeEndSamplesOnVertices(const EdgeEnds& curveEnds, const EdgeEnds& vertexEnds, const EdgeSamples& samples,
+                               OdArray<OdGePoint3d>& pool)
+{
+    const bool startApart = !curveEnds.start.isEqualTo(vertexEnds.start);
+    const bool endApart = !curveEnds.end.isEqualTo(vertexEnds.end);
+    if (!startApart && !endApart)
+        return;
+    // Besides the first and the last sample, a copy of either that a seam through the vertex made.
+    for (const int index : samples.pointIndices) {
+        OdGePoint3d& point = pool[static_cast<std::size_t>(index)];
+        if (startApart && point.isEqualTo(curveEnds.start))
+            point = vertexEnds.start;
+        else if (endApart && point.isEqualTo(curveEnds.end))
+            point = vertexEnds.end;
     }
 }
 
@@ -43,6 +69,8 @@ void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTes
             if (entry != table.end())
                 sampleCoedge(samples, coedge, edge, *curve, t0, entry->second, *store.pointPool);
         }
+        if (edgeHasVertexPoints(edge))
+            placeEndSamplesOnVertices({curve->evalPoint(t0), curve->evalPoint(t1)}, ends, samples, *store.pointPool);
         store.edges.try_emplace(edge.recordIndex(), std::move(samples));
     }
 }

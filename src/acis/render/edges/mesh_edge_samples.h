@@ -71,6 +71,14 @@ void sampleEdgeCurve(const TessellationSettings& settings, const OdBrEdge& edge,
                      EdgeSamples& samples, OdArray<OdGePoint3d>& pool, const FaceTessellatorMap& table, double t0,
                      double t1);
 
+/// Moves the samples that stand for the ends of the curve, `curveEnds`, onto the points of the edge's vertices,
+/// `vertexEnds`, both in the curve's direction, once the edge's coedges are walked. A curve may end a little apart
+/// from its vertex, within the vertex's tolerance, and each edge of the vertex apart in its own way; the faces round
+/// the vertex meet only on its own point. Their parameter points stay those of the curve's ends. An end that lies on
+/// its vertex is left.
+void placeEndSamplesOnVertices(const EdgeEnds& curveEnds, const EdgeEnds& vertexEnds, const EdgeSamples& samples,
+                               OdArray<OdGePoint3d>& pool);
+
 /// Whether every face of the edge in the table has no grid step in either direction.
 bool edgeFacesNeedNoGrid(const OdBrEdge& edge, const FaceTessellatorMap& table);
 

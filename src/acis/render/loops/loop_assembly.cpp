@@ -100,7 +100,7 @@ void TrimLoopSet::afterEdge(bool yields)
     const int m = edgeStart_;
     if (m >= static_cast<int>(loop.vertices.size()))
         return;
-    if (m >= 1) {
+    if (m >= 1 && !meetOnlyAtTheirVertex(loop.vertices[m - 1], loop.vertices[m])) {
         if (yields && !lastEdgeYields_)
             loop.vertices.erase(loop.vertices.begin() + m);
         else if (!yields && lastEdgeYields_)
@@ -127,6 +127,19 @@ bool TrimLoopSet::isSamePointInSpace(LoopVertexHandle a, LoopVertexHandle b)
     return first.isEqualTo(pointOf(*b));
 }
 
+bool TrimLoopSet::meetOnlyAtTheirVertex(LoopVertexHandle a, LoopVertexHandle b) const
+{
+    if (a->pointIndex < 0 || b->pointIndex < 0 ||
+        !pointPool()[static_cast<std::size_t>(a->pointIndex)].isEqualTo(
+            pointPool()[static_cast<std::size_t>(b->pointIndex)]))
+        return false;
+    // Without a grid nothing refines the face alone.
+    const double tolerance = stepTolerance(tessellator());
+    if (tolerance == -std::numeric_limits<double>::infinity() || a->uv.isEqualTo(b->uv, {tolerance, tolerance}))
+        return false;
+    return !tessellator().evaluateSurfacePoint(a->uv).isEqualTo(tessellator().evaluateSurfacePoint(b->uv));
+}
+
 bool TrimLoopSet::mergeJunction(std::size_t i, std::size_t j)
 {
     stLoop& loop = currentLoop();
@@ -146,7 +159,7 @@ void TrimLoopSet::closeLoop()
 {
     stLoop& loop = currentLoop();
     OdArray<LoopVertexHandle>& v = loop.vertices;
-    if (v.size() > 2) {
+    if (v.size() > 2 && !meetOnlyAtTheirVertex(v.back(), v.front())) {
         if (lastEdgeYields_ && !firstEdgeYields_)
             v.back() = v.front();
         if (firstEdgeYields_ && !lastEdgeYields_)

@@ -130,6 +130,12 @@ private:
     /// The vertex's point in space, which is evaluated and added to the pool where it has none.
     OdGePoint3d pointOf(LoopVertex& vertex);
     bool isSamePointInSpace(LoopVertexHandle a, LoopVertexHandle b);
+    /// Whether the last sample of one edge and the first of the next, `a` and `b`, stand for one point, the vertex
+    /// between them, while the surface takes them to points apart, as where the edges' curves end apart from a
+    /// tolerant vertex, and they lie farther apart than a face meshed along a grid repeats a point. Both are then
+    /// kept: dropping either would stretch the last segment of its edge over the gap, and this face alone might
+    /// refine it. Across a seam or a pole the surface takes both to one point, and they merge.
+    bool meetOnlyAtTheirVertex(LoopVertexHandle a, LoopVertexHandle b) const;
 
     const wrSurface* tessellator_;
     OdArray<OdGePoint3d>* pointPool_;

@@ -110,6 +110,11 @@ void TrimLoopSet::refineLoopsAtGrid(const wrSurface& tessellator, bool connectGr
                                  ? b->pointIndex
                                  : appendPoolPoint(pointPool(), tessellator.evaluateSurfacePoint(a->uv));
                 a->pointIndex = b->pointIndex = pointIndex;
+            } else if (a->pointIndex != -1 && b->pointIndex != -1 &&
+                       pointPool()[static_cast<std::size_t>(a->pointIndex)].isEqualTo(
+                           pointPool()[static_cast<std::size_t>(b->pointIndex)])) {
+                // Two samples of one point, as of a vertex that its edges end apart from: the whole segment is it.
+                pointIndex = a->pointIndex;
             }
             bool inserted = false;
             const OdGePoint2d from = a->uv, to = b->uv;

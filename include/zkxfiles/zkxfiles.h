@@ -64,7 +64,8 @@ typedef uint16_t* ZkxBstr;
 typedef void(ZKX_CALLBACK* ZkxProgressCallback)(int32_t percent);
 
 /** Asked for the password of the drawing `*drawingName`, and asked again after each wrong one. Sets `*password` to a
- *  new text, or leaves it NULL to give up. The library frees both texts. */
+ *  new text, or leaves it NULL to give up. The library frees both texts. The name is the file name as the host gave
+ *  it, converted as "CPass" is (see ZKX_PASSWORD_MESSAGE). */
 typedef void(ZKX_CALLBACK* ZkxPasswordCallback)(ZkxBstr* drawingName, ZkxBstr* password);
 
 /** The output area of a plot, in device units; y runs downwards. */
@@ -220,7 +221,8 @@ ZKX_API ZkxGlobal ACISDataToProxy(const void* data, int32_t length);
 
 /** Sent, with 0 and 0, when a password is needed and no password callback is in force. The user value
  *  "CurDrawingName" names the drawing. The procedure sets the user value "CPass" to the password (255 bytes at most,
- *  UTF-8 or the ANSI code page) and answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
+ *  in the system's ANSI code page; elsewhere in the character set of the locale that the environment names) and
+ *  answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
 #define ZKX_PASSWORD_MESSAGE "ZK_GETPASSWORD"
 enum { ZKX_PASSWORD_READY = 100 };
 

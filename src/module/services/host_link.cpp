@@ -42,8 +42,13 @@ void HostLink::reportProgress(std::int32_t percent) const
 {
     if (progressCallback)
         progressCallback(percent);
+    sendProgressMessage(static_cast<std::int16_t>(percent));
+}
+
+void HostLink::sendProgressMessage(std::int16_t percent) const
+{
     if (window)
-        sendMessage(window, progressMessage, static_cast<std::uintptr_t>(static_cast<std::int16_t>(percent)), 0);
+        sendMessage(window, progressMessage, static_cast<std::uintptr_t>(static_cast<std::intptr_t>(percent)), 0);
 }
 
 std::optional<std::u16string> HostLink::requestPassword(const std::string& drawingName) const

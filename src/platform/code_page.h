@@ -64,8 +64,8 @@ private:
 /// value "AnsiCodePage", and 1252 when that is not set.
 unsigned hostAnsiCodePageNumber();
 
-/// The number of the default ANSI code page of the user's locale, as text; empty when the system can't tell. On
-/// Windows the system's locale answers; elsewhere the host's ANSI code page stands for it.
+/// The number of the default ANSI code page of the system's default locale, as text; empty when the system can't tell.
+/// On Windows the system's locale answers; elsewhere the host's ANSI code page stands for it.
 std::string localeAnsiCodePageText();
 
 /// A text that the host hands over as it stands, a drawing's name or a password that the user typed, in UTF-16. On

@@ -15,7 +15,7 @@ unsigned hostAnsiCodePageNumber()
 std::string localeAnsiCodePageText()
 {
     std::array<char, 12> text{};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, text.data(),
+    if (GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, text.data(),
                        static_cast<int>(text.size())) == 0)
         return {};
     text.back() = '\0';

@@ -84,14 +84,28 @@ TEST_F(FileStreams, AReadRunsOverBlocksToTheEndOfTheFile)
     EXPECT_EQ(stream->tell(), 20000U);
 }
 
+/// Takes the right to write a file away while it lives. Windows removes no read-only file, nor the folder that holds
+/// it.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::string path) : path_(std::move(path))
+    {
+        std::filesystem::permissions(path_, kWrite, std::filesystem::perm_options::remove);
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+    ~ReadOnly() { std::filesystem::permissions(path_, kWrite, std::filesystem::perm_options::add); }
+
+private:
+    static constexpr auto kWrite = std::filesystem::perms::owner_write;
+    std::string path_;
+};
+
 // Denying others the right to write asks for that right, as the system does.
 TEST_F(FileStreams, DenyingWritesNeedsTheRightToWrite)
 {
     const std::string path = folder.write("file", "read only");
-    std::filesystem::permissions(path,
-                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                     std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
+    const ReadOnly readOnly(path);
     if (std::FILE* file = std::fopen(path.c_str(), "r+b")) {
         std::fclose(file);
         GTEST_SKIP() << "this user may write any file";

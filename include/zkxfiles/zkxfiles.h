@@ -261,8 +261,8 @@ ZKX_API const char* zkxGetLastErrorText(void);
  * "NoPlineWidths"   1: a polyline of varying width is not turned into its outline on opening.
  * "RecoverOnOpen"   The file that the recovering read logs to. Empty, or its own name: no log.
  * "RecoverOnSave"   Not empty: audit and repair before saving, and log to that file unless it is the value's own name.
- * "AnsiCodePage"    The Windows code page of the host's texts; 1252 when it is not set. Windows: the system's ANSI
- *                   code page instead.
+ * "AnsiCodePage"    The Windows code page of the host's texts, but for a password and the name of its drawing (see
+ *                   ZKX_PASSWORD_MESSAGE); 1252 when it is not set. Windows: the system's ANSI code page instead.
  * "CurDrawingName"  See ZKX_PASSWORD_MESSAGE. Never stored; on Windows written to the key for the host to read.
  * "CPass"           See ZKX_PASSWORD_MESSAGE. Never stored; on Windows the host writes it to the key, and the library
  *                   empties it before the message and again as soon as it has read it.

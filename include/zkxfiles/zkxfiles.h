@@ -221,7 +221,7 @@ ZKX_API ZkxGlobal ACISDataToProxy(const void* data, int32_t length);
 
 /** Sent, with 0 and 0, when a password is needed and no password callback is in force. The user value
  *  "CurDrawingName" names the drawing. The procedure sets the user value "CPass" to the password (255 bytes at most,
- *  in the system's ANSI code page; elsewhere in the character set of the locale that the environment names) and
+ *  in the system's ANSI code page; elsewhere in the character set of the host's locale, LC_CTYPE) and
  *  answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
 #define ZKX_PASSWORD_MESSAGE "ZK_GETPASSWORD"
 enum { ZKX_PASSWORD_READY = 100 };

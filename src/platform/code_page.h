@@ -69,8 +69,9 @@ unsigned hostAnsiCodePageNumber();
 std::string localeAnsiCodePageText();
 
 /// A text that the host hands over as it stands, a drawing's name or a password that the user typed, in UTF-16. On
-/// Windows it is in the system's ANSI code page; elsewhere in the character set of the locale that the environment
-/// names (LC_ALL, LC_CTYPE, LANG), which is ASCII when it names none. Bytes that mean nothing there become U+FFFD.
+/// Windows it is in the system's ANSI code page; elsewhere in the character set of the process's locale (LC_CTYPE, as
+/// the host sets it with setlocale), which is ASCII until the host sets one. Bytes that mean nothing there become
+/// U+FFFD.
 std::u16string hostTextToUtf16(std::string_view text);
 
 /// The code page of the host's texts: 1252 until another is set.

@@ -11,7 +11,7 @@
 #include <windows.h>
 #endif
 
-#include <cstdlib>
+#include <clocale>
 #include <functional>
 #include <numeric>
 
@@ -19,7 +19,7 @@ namespace zkx {
 namespace {
 
 /// The host's texts are in the system's ANSI code page, which is 1252 under Wine, or in the character set of the
-/// environment's locale, which the fixture makes UTF-8.
+/// host's locale, which the fixture makes UTF-8.
 #ifdef _WIN32
 constexpr bool kHostTextIsUtf8 = false;
 constexpr const char* kPlan = "pl\xE4n.dwg";
@@ -35,9 +35,8 @@ struct HostWindow : testing::Test {
 #ifdef _WIN32
         EXPECT_EQ(GetACP(), 1252U) << "the cases of host texts are those of code page 1252";
 #else
-        if (const char* locale = std::getenv("LC_ALL"))
-            environmentLocale = locale;
-        setenv("LC_ALL", "C.UTF-8", /*overwrite*/ 1);
+        hostLocale = std::setlocale(LC_CTYPE, nullptr);
+        EXPECT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
 #endif
         link.window = createWindow(receive, this);
     }
@@ -45,7 +44,7 @@ struct HostWindow : testing::Test {
     {
         destroyWindow(link.window);
 #ifndef _WIN32
-        environmentLocale ? setenv("LC_ALL", environmentLocale->c_str(), 1) : unsetenv("LC_ALL");
+        std::setlocale(LC_CTYPE, hostLocale.c_str());
 #endif
     }
 
@@ -74,7 +73,7 @@ struct HostWindow : testing::Test {
     HostLink link;
     std::vector<int> percentages;
     std::function<std::intptr_t()> answerPassword;
-    std::optional<std::string> environmentLocale;
+    std::string hostLocale;
 };
 
 TEST_F(HostWindow, ProgressIsReportedAsItGrowsBetweenTwoZeros)

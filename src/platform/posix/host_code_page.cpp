@@ -4,13 +4,11 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <type_traits>
 
 namespace zkx {
 namespace {
@@ -18,14 +16,6 @@ namespace {
 /// What iconv answers when it can't open a converter, or can't convert.
 const auto kClosed = reinterpret_cast<iconv_t>(-1);
 const auto kFailed = static_cast<std::size_t>(-1);
-
-/// The character set of the locale that the environment names, whatever the process's own locale is.
-std::string environmentCharacterSet()
-{
-    const std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)> locale(
-        newlocale(LC_CTYPE_MASK, "", nullptr), &freelocale);
-    return nl_langinfo_l(CODESET, locale ? locale.get() : LC_GLOBAL_LOCALE);
-}
 
 } // namespace
 
@@ -43,8 +33,8 @@ std::string localeAnsiCodePageText()
 
 std::u16string hostTextToUtf16(std::string_view text)
 {
-    const iconv_t converter = iconv_open(std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE",
-                                         environmentCharacterSet().c_str());
+    const iconv_t converter =
+        iconv_open(std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE", nl_langinfo(CODESET));
     if (converter == kClosed)
         return utf32ToUtf16(ansiCodePage().toUtf32(text));
     const std::unique_ptr<void, decltype(&iconv_close)> closing(converter, &iconv_close);

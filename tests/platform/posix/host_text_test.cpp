@@ -2,41 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace zkx {
 namespace {
 
-/// Names a locale in the environment while it lives, from the folder of the tests' own locales.
-class EnvironmentLocale {
+/// Sets the process's locale of characters, as a host does, while it lives; the tests' own locales are found too.
+class CharacterLocale {
 public:
-    explicit EnvironmentLocale(const char* name)
+    explicit CharacterLocale(const std::string& name) : saved_(std::setlocale(LC_CTYPE, nullptr))
     {
-        for (const auto& [variable, saved] : {std::pair{"LC_ALL", &all_}, std::pair{"LOCPATH", &path_}})
-            if (const char* value = std::getenv(variable))
-                *saved = value;
-        // glibc's own C.UTF-8 is found only where LOCPATH names no other folder.
-        if (std::string(name) == "de_DE")
-            setenv("LOCPATH", ZKX_LOCALE_FOLDER, /*overwrite*/ 1);
-        setenv("LC_ALL", name, /*overwrite*/ 1);
+        setenv("LOCPATH", ZKX_LOCALE_FOLDER, /*overwrite*/ 1);
+        set_ = std::setlocale(LC_CTYPE, name.c_str()) != nullptr;
+        unsetenv("LOCPATH");
     }
-    EnvironmentLocale(const EnvironmentLocale&) = delete;
-    EnvironmentLocale& operator=(const EnvironmentLocale&) = delete;
-    ~EnvironmentLocale()
-    {
-        for (const auto& [variable, saved] : {std::pair{"LC_ALL", &all_}, std::pair{"LOCPATH", &path_}})
-            *saved ? setenv(variable, (*saved)->c_str(), 1) : unsetenv(variable);
-    }
+    CharacterLocale(const CharacterLocale&) = delete;
+    CharacterLocale& operator=(const CharacterLocale&) = delete;
+    ~CharacterLocale() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+
+    bool isSet() const { return set_; }
 
 private:
-    std::optional<std::string> all_;
-    std::optional<std::string> path_;
+    std::string saved_;
+    bool set_ = false;
 };
 
-// Nothing is taken for UTF-8 but in a locale of UTF-8, and the process's own locale plays no part.
-TEST(HostTexts, AreInTheCharacterSetOfTheLocaleThatTheEnvironmentNames)
+// Nothing is taken for UTF-8 but in a locale of UTF-8.
+TEST(HostTexts, AreInTheCharacterSetOfTheHostsLocale)
 {
     const struct {
         const char* locale;
@@ -53,7 +47,8 @@ TEST(HostTexts, AreInTheCharacterSetOfTheLocaleThatTheEnvironmentNames)
         {"C", "", u""},
     };
     for (const auto& item : cases) {
-        const EnvironmentLocale locale(item.locale);
+        const CharacterLocale locale(item.locale);
+        ASSERT_TRUE(locale.isSet()) << item.locale;
         EXPECT_EQ(hostTextToUtf16(item.text), item.expected) << item.locale << " " << item.text;
     }
 }

@@ -64,7 +64,8 @@ typedef uint16_t* ZkxBstr;
 typedef void(ZKX_CALLBACK* ZkxProgressCallback)(int32_t percent);
 
 /** Asked for the password of the drawing `*drawingName`, and asked again after each wrong one. Sets `*password` to a
- *  new text, or leaves it NULL to give up. The library frees both texts. */
+ *  new text, or leaves it NULL to give up. The library frees both texts. The name is the file name as the host gave
+ *  it, converted as "CPass" is (see ZKX_PASSWORD_MESSAGE). */
 typedef void(ZKX_CALLBACK* ZkxPasswordCallback)(ZkxBstr* drawingName, ZkxBstr* password);
 
 /** The output area of a plot, in device units; y runs downwards. */
@@ -220,7 +221,8 @@ ZKX_API ZkxGlobal ACISDataToProxy(const void* data, int32_t length);
 
 /** Sent, with 0 and 0, when a password is needed and no password callback is in force. The user value
  *  "CurDrawingName" names the drawing. The procedure sets the user value "CPass" to the password (255 bytes at most,
- *  UTF-8 or the ANSI code page) and answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
+ *  in the system's ANSI code page; elsewhere in the character set of the host's locale, LC_CTYPE) and
+ *  answers ZKX_PASSWORD_READY. Any other answer, or the text "dlgcancel", gives up. */
 #define ZKX_PASSWORD_MESSAGE "ZK_GETPASSWORD"
 enum { ZKX_PASSWORD_READY = 100 };
 
@@ -259,8 +261,8 @@ ZKX_API const char* zkxGetLastErrorText(void);
  * "NoPlineWidths"   1: a polyline of varying width is not turned into its outline on opening.
  * "RecoverOnOpen"   The file that the recovering read logs to. Empty, or its own name: no log.
  * "RecoverOnSave"   Not empty: audit and repair before saving, and log to that file unless it is the value's own name.
- * "AnsiCodePage"    The Windows code page of the host's texts; 1252 when it is not set. Windows: the system's ANSI
- *                   code page instead.
+ * "AnsiCodePage"    The Windows code page of the host's texts, but for a password and the name of its drawing (see
+ *                   ZKX_PASSWORD_MESSAGE); 1252 when it is not set. Windows: the system's ANSI code page instead.
  * "CurDrawingName"  See ZKX_PASSWORD_MESSAGE. Never stored; on Windows written to the key for the host to read.
  * "CPass"           See ZKX_PASSWORD_MESSAGE. Never stored; on Windows the host writes it to the key, and the library
  *                   empties it before the message and again as soon as it has read it.

@@ -17,11 +17,16 @@ using namespace zkx;
 
 namespace {
 
-/// The folder of a path, which images may be written into: all before its last slash; empty for none.
+/// The folder of a path, which images may be written into: all up to its last separator, which it keeps; empty for
+/// none. On Windows either slash separates, and a path may mix them; elsewhere a backslash is part of a name.
 std::string fileFolder(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+#ifdef _WIN32
+    const std::size_t separator = path.find_last_of("\\/");
+#else
+    const std::size_t separator = path.rfind('/');
+#endif
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
 plot::PlotRequest plotRequest(const ZkxRect& area, const DocPalette& palette)

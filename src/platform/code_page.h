@@ -64,9 +64,15 @@ private:
 /// value "AnsiCodePage", and 1252 when that is not set.
 unsigned hostAnsiCodePageNumber();
 
-/// The number of the default ANSI code page of the user's locale, as text; empty when the system can't tell. On
-/// Windows the system's locale answers; elsewhere the host's ANSI code page stands for it.
+/// The number of the default ANSI code page of the system's default locale, as text; empty when the system can't tell.
+/// On Windows the system's locale answers; elsewhere the host's ANSI code page stands for it.
 std::string localeAnsiCodePageText();
+
+/// A text that the host hands over as it stands, a drawing's name or a password that the user typed, in UTF-16. On
+/// Windows it is in the system's ANSI code page; elsewhere in the character set of the process's locale (LC_CTYPE, as
+/// the host sets it with setlocale), which is ASCII until the host sets one. Bytes that mean nothing there become
+/// U+FFFD.
+std::u16string hostTextToUtf16(std::string_view text);
 
 /// The code page of the host's texts: 1252 until another is set.
 CodePage ansiCodePage();

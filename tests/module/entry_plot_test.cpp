@@ -65,6 +65,28 @@ TEST_F(Export, PlotsTheDocumentAsSvgAndItsImagesBesideIt)
     EXPECT_THAT(folder.read("plan-1.png"), StartsWith("\x89PNG"));
 }
 
+#ifdef _WIN32
+// A Windows path may separate its folders by backslashes, by slashes, or by both in any order.
+TEST_F(Export, PutsTheImagesOfASvgInTheFolderOfAWindowsPath)
+{
+    const std::string bitmap = folder.write("pixels.bmp", twoPixelBmp());
+    document.model.entities = {with<DocImage>([&](auto& image) { image.fileName = bitmap; })};
+    const std::string backslashes = std::filesystem::path(folder.path("plan.svg")).make_preferred().string();
+    std::string lastSlash = backslashes;
+    lastSlash[lastSlash.rfind('\\')] = '/';
+    std::string lastBackslash = std::filesystem::path(folder.path("")).generic_string();
+    lastBackslash.back() = '\\';
+    lastBackslash += "plan.svg";
+    for (const std::string& svg : {backslashes, lastSlash, lastBackslash}) {
+        path = svg;
+        ASSERT_EQ(exportTo(ZKX_EXPORT_SVG), 1) << zkxGetLastErrorText();
+        EXPECT_THAT(folder.read("plan.svg"), HasSubstr(R"(xlink:href="./plan-1.png")"));
+        EXPECT_THAT(folder.names(), ElementsAre("pixels.bmp", "plan-1.png", "plan.svg")) << svg;
+        std::filesystem::remove(folder.path("plan-1.png"));
+    }
+}
+#endif
+
 #ifndef _WIN32
 /// Only files of at most `bytes` can be written while it lives, as on a disk that is nearly full.
 class FileSizeLimit {

@@ -7,16 +7,46 @@
 
 #include <gmock/gmock.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <clocale>
 #include <functional>
 #include <numeric>
 
 namespace zkx {
 namespace {
 
+/// The host's texts are in the system's ANSI code page, which is 1252 under Wine, or in the character set of the
+/// host's locale, which the fixture makes UTF-8.
+#ifdef _WIN32
+constexpr bool kHostTextIsUtf8 = false;
+constexpr const char* kPlan = "pl\xE4n.dwg";
+#else
+constexpr bool kHostTextIsUtf8 = true;
+constexpr const char* kPlan = "pl\xC3\xA4n.dwg";
+#endif
+
 /// A host with a window that notes the percentages, and answers a request for a password as the test says.
 struct HostWindow : testing::Test {
-    HostWindow() { link.window = createWindow(receive, this); }
-    ~HostWindow() override { destroyWindow(link.window); }
+    HostWindow()
+    {
+#ifdef _WIN32
+        EXPECT_EQ(GetACP(), 1252U) << "the cases of host texts are those of code page 1252";
+#else
+        hostLocale = std::setlocale(LC_CTYPE, nullptr);
+        EXPECT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
+#endif
+        link.window = createWindow(receive, this);
+    }
+    ~HostWindow() override
+    {
+        destroyWindow(link.window);
+#ifndef _WIN32
+        std::setlocale(LC_CTYPE, hostLocale.c_str());
+#endif
+    }
 
     static std::intptr_t receive(void* context, std::uint32_t message, std::uintptr_t first, std::intptr_t)
     {
@@ -43,6 +73,7 @@ struct HostWindow : testing::Test {
     HostLink link;
     std::vector<int> percentages;
     std::function<std::intptr_t()> answerPassword;
+    std::string hostLocale;
 };
 
 TEST_F(HostWindow, ProgressIsReportedAsItGrowsBetweenTwoZeros)
@@ -68,8 +99,8 @@ TEST_F(HostWindow, APasswordPassesThroughTheUserValuesAndStaysNowhere)
         std::intptr_t answer;
         std::optional<std::u16string> password;
     } cases[] = {{"SECRET", 100, u"SECRET"},
-                 {"Gr\xFCn", 100, u"Grün"},
-                 {"Grün", 100, u"Grün"},
+                 {"Gr\xFCn", 100, kHostTextIsUtf8 ? u"Gr\uFFFDn" : u"Gr\u00FCn"},
+                 {"\xC2\xA3", 100, kHostTextIsUtf8 ? u"\u00A3" : u"\u00C2\u00A3"},
                  {nullptr, 100, u""},
                  {"SECRET", 1, std::nullopt},
                  {"dlgcancel", 100, std::nullopt},
@@ -91,14 +122,14 @@ TEST_F(HostWindow, APasswordPassesThroughTheUserValuesAndStaysNowhere)
 void ZKX_CALLBACK answerForOnePlan(ZkxBstr* name, ZkxBstr* password)
 {
     const std::uint16_t units[] = {'p', 'w', 0, 'x'};
-    if (fromBstr(*name) == u"план.dwg")
+    if (fromBstr(*name) == u"pl\u00E4n.dwg")
         *password = sysAllocString(units);
 }
 
 TEST_F(HostWindow, APasswordCallbackIsAskedInPlaceOfTheWindow)
 {
     link.passwordCallback = answerForOnePlan;
-    EXPECT_EQ(link.requestPassword("план.dwg"), u"pw");
+    EXPECT_EQ(link.requestPassword(kPlan), u"pw");
     EXPECT_EQ(link.requestPassword("other.dwg"), std::nullopt);
     EXPECT_EQ(HostLink().requestPassword("nobody to ask"), std::nullopt);
 }

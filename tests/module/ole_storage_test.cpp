@@ -33,7 +33,9 @@ TEST(OleStorage, AStreamCountsWhatIsLeftAndGivesZerosBeyondIt)
     OdBinaryData bytes(4, 'x');
     stream->getBytes(bytes);
     EXPECT_EQ(asText(bytes), "89\0\0"s);
-    EXPECT_EQ(stream->tell(), 10U);
+    EXPECT_EQ(stream->tell(), 12U) << "as far as the read asked";
+    EXPECT_EQ(stream->length(), 0U);
+    EXPECT_EQ(stream->seek(0, SeekOrigin::Current), 10U) << "from where the data stands";
 }
 
 TEST(OleStorage, WhateverIsMissingOrDamagedHoldsNothing)

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <initializer_list>
@@ -181,6 +182,10 @@ ExitCode run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+#ifndef _WIN32
+    // The terminal's characters, in which a password is typed and file names are given: the library takes them so.
+    std::setlocale(LC_CTYPE, "");
+#endif
 #ifdef SIGXFSZ
     // Past the limit on a file's size, a write then fails like any other, and its temporary file is removed.
     std::signal(SIGXFSZ, SIG_IGN);

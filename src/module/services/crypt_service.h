@@ -3,28 +3,31 @@
 #include "kit/base/crypt.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace zkx {
 
-/// The cipher of protected drawings: RC4, keyed with the first bits of the MD5 digest of the UTF-16 password, without
-/// salt. Both are the file format's choice, and no protection against a determined reader.
+/// The cipher of protected drawings: a key derived without salt from the MD5 digest of the UTF-16 password, for the
+/// algorithm that the drawing names, which is RC4 in the files that are about. Both are the file format's choice, and
+/// no protection against a determined reader.
+///
+/// On Windows the system's CryptoAPI makes the key, with the provider, the algorithm and the key length that the
+/// drawing names, as they stand: 0 bits is the provider's default length, and what the provider can't do fails there.
+/// Elsewhere RC4 is the only algorithm, with keys of 40 to 128 bits in whole bytes, and 0 bits means 40.
 class OdWinNTCrypt : public OdRxDerived<OdWinNTCrypt, OdCrypt> {
 public:
     static constexpr std::string_view kClassName = "OdWinNTCrypt";
     static constexpr std::uint32_t kRc4AlgorithmId = 0x6801;
+    static constexpr std::uint32_t kRc2AlgorithmId = 0x6602;
 
     ~OdWinNTCrypt() override { clear(); }
 
-    /// False for another algorithm, and for a key that isn't 40 to 128 bits in whole bytes. 0 bits means 40.
+    /// False when no key can be made; the object then encrypts nothing.
     bool initialize(const OdSecurityParams& parameters) override;
     bool encryptData(std::span<std::uint8_t> bytes) override;
     bool decryptData(std::span<std::uint8_t> bytes) override;
 
 private:
-    /// The key's length in bits that `parameters` ask for, or none where this cipher can't take it.
-    static std::optional<std::uint32_t> keyBitsOf(const OdSecurityParams& parameters);
     void clear();
 
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -19,21 +20,15 @@ constexpr const char* kReadMode = "rbe";
 constexpr const char* kUpdateMode = "r+be";
 #endif
 
+/// The C runtime's own buffer under the block cache.
+constexpr std::size_t kRuntimeBufferSize = 8192;
+
+bool seekFile(std::FILE* file, std::uint64_t position)
+{
+    return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0;
+}
+
 } // namespace
-
-bool FileStreamBase::moveTo(std::FILE* file, std::uint64_t position)
-{
-    if (position != position_ && fseeko(file, static_cast<off_t>(position), SEEK_SET) != 0)
-        return false;
-    position_ = position;
-    return true;
-}
-
-void FileStreamBase::advance(std::uint64_t count)
-{
-    position_ += count;
-    length_ = std::max(length_, position_);
-}
 
 std::string FileStreamBase::describe(int errorNumber) const
 {
@@ -53,29 +48,97 @@ FileReadStream::FileReadStream(std::string name, FileShare share) : FileStreamBa
     file_.reset(std::fopen(fileName().c_str(), needsWriteAccess ? kUpdateMode : kReadMode));
     if (!file_)
         throw OdError_CantOpenFile(describe(errno));
+    std::setvbuf(file_.get(), nullptr, _IOFBF, kRuntimeBufferSize);
     if (status.st_size == 0)
         throw OdError(OdResult::EndOfFile, fileName() + ": the file is empty");
     setLength(static_cast<std::uint64_t>(status.st_size));
+    seek(0, SeekOrigin::Start);
 }
 
 std::uint64_t FileReadStream::seek(std::int64_t offset, SeekOrigin origin)
 {
-    if (!moveTo(file_.get(), seekTarget(offset, origin)))
-        throw OdError(OdResult::FileInternalError, describe(errno));
-    return tell();
+    const std::uint64_t target = seekTarget(offset, origin);
+    if (target < blockStart_ || target >= blockStart_ + blockLength_) {
+        blockStart_ = target - target % kBlockSize;
+        // The end of a file whose length is a multiple of the block's is a position too, in a block that is empty.
+        if (!loadBlock() && target != length()) {
+            readOffset_ = 0;
+            throw OdError(OdResult::EndOfFile, fileName());
+        }
+    }
+    readOffset_ = static_cast<std::size_t>(target - blockStart_);
+    return target;
 }
 
 void FileReadStream::getBytes(std::span<std::uint8_t> bytes)
 {
     if (bytes.empty())
         return;
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file_.get());
-    advance(read);
-    if (read == bytes.size())
-        return;
-    if (std::ferror(file_.get()))
-        throw OdError(OdResult::FileInternalError, describe(errno));
+    stampCurrent();
+    while (!atEnd()) {
+        const std::size_t count = std::min(remaining(), bytes.size());
+        std::memcpy(bytes.data(), current_->bytes.data() + readOffset_, count);
+        readOffset_ += count;
+        bytes = bytes.subspan(count);
+        if (bytes.empty())
+            return;
+    }
     throw OdError(OdResult::EndOfFile, fileName());
+}
+
+bool FileReadStream::loadBlock()
+{
+    const auto cached = std::ranges::find(slots_, std::optional(blockStart_), &Slot::offset);
+    if (cached != slots_.end()) {
+        current_ = &*cached;
+        blockLength_ = cached->length;
+        readOffset_ = 0;
+        stampCurrent();
+        return true;
+    }
+
+    Slot& slot = slotToReplace();
+    if (filePosition_ != blockStart_ && !seekFile(file_.get(), blockStart_))
+        throw OdError(OdResult::FileInternalError, describe(errno));
+    slot.bytes.resize(kBlockSize);
+    const std::size_t read = std::fread(slot.bytes.data(), 1, kBlockSize, file_.get());
+    filePosition_ = blockStart_ + read;
+    blockLength_ = read;
+    readOffset_ = 0;
+    if (read == 0) {
+        if (std::ferror(file_.get()))
+            throw OdError(OdResult::FileInternalError, describe(errno));
+        return false;
+    }
+    slot.offset = blockStart_;
+    slot.length = read;
+    current_ = &slot;
+    stampCurrent();
+    return true;
+}
+
+FileReadStream::Slot& FileReadStream::slotToReplace()
+{
+    const auto free = std::ranges::find(slots_, std::optional<std::uint64_t>(), &Slot::offset);
+    if (free != slots_.end())
+        return *free;
+    // The first of equal stamps; a slot never used counts as used at the start.
+    return *std::ranges::min_element(slots_, {},
+                                     [](const Slot& slot) { return std::max<std::int64_t>(slot.stamp, 0); });
+}
+
+bool FileReadStream::atEnd()
+{
+    if (remaining() > 0)
+        return false;
+    blockStart_ += blockLength_;
+    return !loadBlock();
+}
+
+void FileReadStream::stampCurrent()
+{
+    if (current_)
+        current_->stamp = useCounter_++;
 }
 
 FileWriteStream::FileWriteStream(std::string name) : FileStreamBase(std::move(name))
@@ -96,16 +159,19 @@ std::uint64_t FileWriteStream::seek(std::int64_t offset, SeekOrigin origin)
     const std::int64_t target = origin == SeekOrigin::End ? base - offset : base + offset;
     if (target < 0)
         throw OdError_FileWriteError(fmt::format("{}: a position before the start of the file", fileName()));
-    if (!moveTo(openFile(), static_cast<std::uint64_t>(target)))
+    const auto position = static_cast<std::uint64_t>(target);
+    if (position != position_ && !seekFile(openFile(), position))
         throw OdError_FileWriteError(describe(errno));
-    return tell();
+    position_ = position;
+    return position_;
 }
 
 void FileWriteStream::putBytes(std::span<const std::uint8_t> bytes)
 {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), openFile()) != bytes.size())
         throw OdError_FileWriteError(describe(errno));
-    advance(bytes.size());
+    position_ += bytes.size();
+    setLength(std::max(length(), position_));
 }
 
 void FileWriteStream::close()

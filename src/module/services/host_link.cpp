@@ -2,7 +2,6 @@
 
 #include "platform/bstr.h"
 #include "platform/code_page.h"
-#include "platform/unicode.h"
 #include "platform/user_values.h"
 #include "platform/wipe.h"
 
@@ -11,15 +10,6 @@ namespace {
 
 constexpr std::size_t kLongestPassword = 255;
 constexpr std::string_view kCancelled = "dlgcancel";
-
-/// File names and typed texts are UTF-8 on most systems; what can't be UTF-8 is in the ANSI code page.
-std::u16string hostTextToUtf16(std::string_view text)
-{
-    std::u32string characters = isValidUtf8(text) ? utf8ToUtf32(text) : ansiCodePage().toUtf32(text);
-    std::u16string units = utf32ToUtf16(characters);
-    wipe(characters);
-    return units;
-}
 
 std::optional<std::u16string> askCallback(ZkxPasswordCallback callback, const std::string& drawingName)
 {
@@ -52,8 +42,13 @@ void HostLink::reportProgress(std::int32_t percent) const
 {
     if (progressCallback)
         progressCallback(percent);
+    sendProgressMessage(static_cast<std::int16_t>(percent));
+}
+
+void HostLink::sendProgressMessage(std::int16_t percent) const
+{
     if (window)
-        sendMessage(window, progressMessage, static_cast<std::uintptr_t>(static_cast<std::int16_t>(percent)), 0);
+        sendMessage(window, progressMessage, static_cast<std::uintptr_t>(static_cast<std::intptr_t>(percent)), 0);
 }
 
 std::optional<std::u16string> HostLink::requestPassword(const std::string& drawingName) const

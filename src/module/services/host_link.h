@@ -19,6 +19,8 @@ struct HostLink {
 
     /// Tells the callback, then the window.
     void reportProgress(std::int32_t percent) const;
+    /// Tells the window, when there is one, with the percentage sign-extended from 16 bits as the first parameter.
+    void sendProgressMessage(std::int16_t percent) const;
 
     /// Asks the callback or, when there is none, the window. Nothing when the host gives up or can't be asked.
     std::optional<std::u16string> requestPassword(const std::string& drawingName) const;

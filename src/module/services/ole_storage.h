@@ -11,7 +11,7 @@ bool hasOleSignatureAt128(OdStreamBuf& stream);
 /// storage whose streams all hold nothing.
 ///
 /// Its streams keep the conventions of compound files, not the kit's: `length` is what is left to read, an offset from
-/// the end is added, and a read beyond the end gives zeros.
+/// the end is added, and a read beyond the end gives zeros and still moves `tell` as far as it asked.
 OdSmartPtr<OdOleStorage> createOleStorage(OdStreamBuf& stream);
 
 } // namespace zkx

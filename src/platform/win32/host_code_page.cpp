@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 
 namespace zkx {
@@ -14,11 +15,22 @@ unsigned hostAnsiCodePageNumber()
 std::string localeAnsiCodePageText()
 {
     std::array<char, 12> text{};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, text.data(), static_cast<int>(text.size())) ==
-        0)
+    if (GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, text.data(),
+                       static_cast<int>(text.size())) == 0)
         return {};
     text.back() = '\0';
     return text.data();
+}
+
+std::u16string hostTextToUtf16(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const auto length = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    std::u16string units(static_cast<std::size_t>(std::max(size, 0)), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), length, reinterpret_cast<wchar_t*>(units.data()), size);
+    return units;
 }
 
 std::string oemToAnsi(std::string_view text)

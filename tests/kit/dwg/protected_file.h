@@ -11,9 +11,12 @@ namespace zkx::dwg::test {
 /// A copy of a 2004 file whose data pages the registered service has encrypted with a 40-bit RC4 key.
 inline Bytes protectedCopy(ByteSpan file, std::u16string_view password)
 {
-    constexpr std::uint32_t kProviderType = 13, kRc4 = 0x6801, kKeyBits = 40;
+    // Drawings name the DSS provider of type 13 with these, but Wine's derives no key.
+    constexpr std::uint32_t kProviderType = 1, kRc4 = 0x6801, kKeyBits = 40;
+    constexpr std::string_view kProvider = "Microsoft Base Cryptographic Provider v1.0";
+    const std::u16string provider(kProvider.begin(), kProvider.end());
     const auto crypt = odSystemRegistry().serviceDictionary.create<OdCrypt>();
-    crypt->initialize({password, kProviderType, u"Base", kRc4, kKeyBits});
+    crypt->initialize({password, kProviderType, provider, kRc4, kKeyBits});
 
     PageWriter writer;
     for (IndexedSection& section : indexPages(file, FaultLog())) {
@@ -32,9 +35,10 @@ inline Bytes protectedCopy(ByteSpan file, std::u16string_view password)
     }
 
     BitWriter security;
-    for (const std::uint32_t value : {12u, 0u, 0xABCDABCDu, kProviderType, 4u})
+    for (const std::uint32_t value :
+         {12u, 0u, 0xABCDABCDu, kProviderType, static_cast<std::uint32_t>(kProvider.size())})
         security.rawLong(value);
-    security.bytes(asBytes("Base"));
+    security.bytes(asBytes(kProvider));
     for (const std::uint32_t value : {kRc4, kKeyBits, 0u})
         security.rawLong(value);
     writer.beginSection(kSecuritySection, {.size = security.data().size(), .storage = Storage::Plain, .number = 13});

@@ -8,9 +8,23 @@
 #include <nettle/md5.h>
 
 #include <climits>
+#include <optional>
 
 namespace zkx {
 namespace {
+
+constexpr std::uint32_t kShortestKeyBits = 40;
+constexpr std::uint32_t kLongestKeyBits = 128; // the whole of an MD5 digest
+
+/// The key's length in bits that `parameters` ask for, or none where RC4 of an MD5 digest can't give it.
+std::optional<std::uint32_t> keyBitsOf(const OdSecurityParams& parameters)
+{
+    const std::uint32_t bits = parameters.keyBits == 0 ? kShortestKeyBits : parameters.keyBits;
+    if (parameters.algorithmId != OdWinNTCrypt::kRc4AlgorithmId || bits < kShortestKeyBits || bits > kLongestKeyBits ||
+        bits % CHAR_BIT != 0)
+        return std::nullopt;
+    return bits;
+}
 
 std::uint8_t* bytesOf(std::string& key)
 {

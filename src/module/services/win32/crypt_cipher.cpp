@@ -1,4 +1,4 @@
-// The cipher through the system's CryptoAPI: an MD5 hash of the password, and the RC4 key derived from it.
+// The cipher through the system's CryptoAPI: an MD5 hash of the password, and the key derived from it.
 
 #include "module/services/crypt_service.h"
 
@@ -6,36 +6,17 @@
 // After <windows.h>, which it needs.
 #include <wincrypt.h>
 
-#include <climits>
 #include <string>
 
 namespace zkx {
-namespace {
-
-/// Where the drawing names no provider that the system has: one that does RC4 with keys of up to 128 bits.
-bool acquireDefault(HCRYPTPROV& provider)
-{
-    return CryptAcquireContextW(&provider, nullptr, MS_ENHANCED_PROV_W, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT);
-}
-
-} // namespace
 
 bool OdWinNTCrypt::initialize(const OdSecurityParams& parameters)
 {
     clear();
-    const std::optional<std::uint32_t> keyBits = keyBitsOf(parameters);
-    if (!keyBits)
-        return false;
-    const std::uint32_t bits = *keyBits;
-
     const std::wstring providerName(parameters.providerName.begin(), parameters.providerName.end());
     HCRYPTPROV provider = 0;
-    const bool acquired =
-        (parameters.providerType != 0 &&
-         CryptAcquireContextW(&provider, nullptr, providerName.empty() ? nullptr : providerName.c_str(),
-                              parameters.providerType, CRYPT_VERIFYCONTEXT)) ||
-        acquireDefault(provider);
-    if (!acquired)
+    if (!CryptAcquireContextW(&provider, nullptr, providerName.empty() ? nullptr : providerName.c_str(),
+                              parameters.providerType, CRYPT_VERIFYCONTEXT))
         return false;
     provider_ = provider;
 
@@ -48,8 +29,11 @@ bool OdWinNTCrypt::initialize(const OdSecurityParams& parameters)
     if (!CryptHashData(hash, units, static_cast<DWORD>(parameters.password.size() * sizeof(char16_t)), 0))
         return false;
 
+    // The length in bits goes to the high half of the flags.
+    constexpr int kKeyBitsShift = 16;
     HCRYPTKEY key = 0;
-    if (!CryptDeriveKey(provider, parameters.algorithmId, hash, bits << 16 | CRYPT_NO_SALT, &key))
+    if (!CryptDeriveKey(provider, parameters.algorithmId, hash, parameters.keyBits << kKeyBitsShift | CRYPT_NO_SALT,
+                        &key))
         return false;
     key_ = key;
     return true;

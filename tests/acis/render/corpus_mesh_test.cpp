@@ -1,5 +1,6 @@
 #include "acis/io/read_file.h"
 #include "acis/io/write_file.h"
+#include "acis/render/brep/handles.h"
 #include "acis/render/brep/traversers.h"
 #include "tests/acis/io/corpus.h"
 #include "tests/acis/render/drawn_body.h"
@@ -69,16 +70,48 @@ bool bordersFace(const OdBrFace& face, int faceRecord)
     return false;
 }
 
+/// Whether `point` lies at a vertex of the face or on the curve of one of its edges, within `tolerance`.
+bool liesOnBorderOf(const OdBrFace& face, const OdGePoint3d& point, double tolerance)
+{
+    for (const OdBrLoop& loop : OdBrFaceLoopTraverser(face))
+        for (const OdBrCoEdge& coedge : OdBrLoopCoEdgeTraverser(loop)) {
+            const OdBrEdge edge = coedge.getEdge();
+            for (const OdBrVertex& end : {edge.getVertex1(), edge.getVertex2()})
+                if (OdGePoint3d vertex; end.getPoint(vertex) == OdBrResult::Ok && vertex.distanceTo(point) < tolerance)
+                    return true;
+            std::unique_ptr<OdGeCurve3d> curve;
+            if (edge.getCurve(curve) == OdBrResult::Ok && curve &&
+                curve->evalPoint(curve->paramOf(point)).distanceTo(point) < tolerance)
+                return true;
+        }
+    return false;
+}
+
 TEST(CorpusMesh, TheBlendedFingerIsClosedButAlongTheFaceThatIsNotDrawn)
 {
     // Many of its vertices are tolerant: the curves of their edges end apart from them, at some by more than a cell
-    // of the grid of the faces round them. Face 1735 has no surface, and its neighbours are open along it.
+    // of the grid of the faces round them. Face 1735 has no surface, and its neighbours are open along it. Near
+    // vertex 1453, away from that face, the curve of edge 1168 leaves the surfaces of both its faces; one of them
+    // takes the samples there onto the parameter point of the vertex, and so both must leave them out.
     const std::optional<std::string> sat = corpusSolid("v700-blended-finger.sat");
     if (!sat)
         GTEST_SKIP() << "no ACIS corpus beside the repository";
     DrawnBody body(*sat);
     const WeldedMesh mesh(body.draw(kDrawShadedFaces));
     const std::vector<int> open = mesh.openSidesOfShells();
+
+    OdBrFace undrawn;
+    for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep))
+        if (face.recordIndex() == 1735)
+            undrawn = face;
+    ASSERT_FALSE(undrawn.isNull());
+    const std::vector<std::pair<int, int>> odd = mesh.oddSides();
+    EXPECT_FALSE(odd.empty());
+    for (const auto& [a, b] : odd)
+        for (const OdGePoint3d& end :
+             {mesh.points[static_cast<std::size_t>(a)], mesh.points[static_cast<std::size_t>(b)]})
+            EXPECT_TRUE(liesOnBorderOf(undrawn, end, 1e-6))
+                << "a side that an odd number of triangles share ends at " << end.x << " " << end.y << " " << end.z;
 
     std::size_t shell = 0, away = 0;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep)) {

@@ -76,6 +76,17 @@ struct WeldedMesh {
         return open;
     }
 
+    /// The sides, as the numbers of their two points, that an odd number of triangles share: open ones, and ones
+    /// that three triangles use.
+    std::vector<std::pair<int, int>> oddSides() const
+    {
+        std::vector<std::pair<int, int>> odd;
+        for (const auto& [side, users] : users_)
+            if (users.size() % 2 != 0)
+                odd.push_back(side);
+        return odd;
+    }
+
     bool isClosed() const
     {
         return !users_.empty() &&

@@ -35,7 +35,7 @@ void removeRepeatedPoints(TrimLoopSet& set, double tolerance, const SharedSample
     // The nearest vertex on either side of `k` whose sample the body does not drop, read cyclically.
     const auto neighbour = [&](const OdArray<LoopVertexHandle>& v, std::size_t k, std::size_t step) {
         for (std::size_t j = (k + step) % v.size(); j != k; j = (j + step) % v.size())
-            if (fateOf(v[j]) != Fate::Dropped)
+            if (const Fate fate = fateOf(v[j]); fate != Fate::Dropped && fate != Fate::Collapsed)
                 return v[j];
         return v[k];
     };
@@ -45,6 +45,7 @@ void removeRepeatedPoints(TrimLoopSet& set, double tolerance, const SharedSample
         const LoopVertexHandle b = v[k];
         switch (fateOf(b)) {
         case Fate::Kept: return before == b || !vertexPositionsDiffer(before, b);
+        case Fate::Collapsed: return true;
         case Fate::Dropped:
             return parameterPointsRepeat(before->uv, b->uv, tolerance) ||
                    parameterPointsRepeat(neighbour(v, k, v.size() - 1)->uv, b->uv, tolerance) ||

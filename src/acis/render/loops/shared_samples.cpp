@@ -58,15 +58,24 @@ SharedSamples::SharedSamples(const EdgeSampleStore& store) : fates_(store.pointP
             if (holdsSamples(edge, coedge))
                 holders.push_back({&coedge.uvPoints, tolerances.at(coedge.face)});
         if (holders.size() >= 2)
-            decideAlong(edge.pointIndices, holders);
+            decideAlong(edge.pointIndices, holders, *store.pointPool);
     }
 }
 
-void SharedSamples::decideAlong(const OdArray<int>& pointIndices, const std::vector<Holder>& holders)
+void SharedSamples::decideAlong(const OdArray<int>& pointIndices, const std::vector<Holder>& holders,
+                                const OdArray<OdGePoint3d>& pool)
 {
     const auto repeatsEverywhere = [&](std::size_t kept, std::size_t i) {
         return std::ranges::all_of(holders, [&](const Holder& holder) {
             return parameterPointsRepeat((*holder.uvPoints)[kept], (*holder.uvPoints)[i], holder.tolerance);
+        });
+    };
+    const auto collapsesSomewhere = [&](std::size_t kept, std::size_t i) {
+        const auto pointOf = [&](std::size_t j) { return pool[static_cast<std::size_t>(pointIndices[j])]; };
+        if (pointIndices[kept] < 0 || pointIndices[i] < 0 || pointOf(kept).isEqualTo(pointOf(i)))
+            return false;
+        return std::ranges::any_of(holders, [&](const Holder& holder) {
+            return parameterPointsRepeat((*holder.uvPoints)[kept], (*holder.uvPoints)[i], 0);
         });
     };
     const auto decide = [&](std::size_t i, Fate fate) {
@@ -80,6 +89,8 @@ void SharedSamples::decideAlong(const OdArray<int>& pointIndices, const std::vec
     for (std::size_t i = 1; i + 1 < n; ++i) {
         if (repeatsEverywhere(kept.back(), i)) {
             decide(i, Fate::Dropped);
+        } else if (collapsesSomewhere(kept.back(), i)) {
+            decide(i, Fate::Collapsed);
         } else {
             decide(i, Fate::Kept);
             kept.push_back(i);
@@ -88,8 +99,14 @@ void SharedSamples::decideAlong(const OdArray<int>& pointIndices, const std::vec
     if (n < 2)
         return;
     decide(n - 1, Fate::Kept);
-    for (; kept.size() > 1 && repeatsEverywhere(kept.back(), n - 1); kept.pop_back())
-        decide(kept.back(), Fate::Dropped);
+    for (; kept.size() > 1; kept.pop_back()) {
+        if (repeatsEverywhere(kept.back(), n - 1))
+            decide(kept.back(), Fate::Dropped);
+        else if (collapsesSomewhere(kept.back(), n - 1))
+            decide(kept.back(), Fate::Collapsed);
+        else
+            break;
+    }
 }
 
 } // namespace zkx::mesh

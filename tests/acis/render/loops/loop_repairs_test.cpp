@@ -96,6 +96,45 @@ TEST(RemoveRepeatedPoints, FacesThatShareAnEdgeKeepTheSameOfItsSamples)
         << "a sample that the loop holds apart, as across a seam, stays";
 }
 
+TEST(RemoveRepeatedPoints, ASampleThatOneFaceTakesOntoItsNeighbourGoesFromEveryFace)
+{
+    // As where an edge's curve leaves the cylinder's surface near a tolerant vertex: the cylinder takes the samples
+    // beyond it to the parameter point of the sample before them, or of the end, while the plane holds them apart.
+    const std::vector<OdGePoint2d> onCylinder{{0, 0}, {0, 0}, {0, 0.2}, {0, 0.4}, {0, 0.6}, {0, 0.6}};
+    const std::vector<OdGePoint2d> onPlane{{0, 0}, {0.2, 0}, {0.4, 0}, {0.6, 0}, {0.8, 0}, {1, 0}};
+    using Fate = SharedSamples::Fate;
+    const auto fatesOf = [](const SharedSamples& shared) {
+        std::vector<Fate> fates;
+        for (int i = 0; i < 6; ++i)
+            fates.push_back(shared.fateOf(i));
+        return fates;
+    };
+    SharedEdge edge(onCylinder, onPlane);
+    {
+        const SharedSamples copies(edge.store);
+        EXPECT_EQ(fatesOf(copies), std::vector<Fate>(6, Fate::Kept)) << "copies of one point in space stay";
+    }
+    for (std::size_t i = 0; i < edge.pool.size(); ++i)
+        edge.pool[i] = {double(i), 0, 0};
+    const SharedSamples shared(edge.store);
+    EXPECT_EQ(fatesOf(shared),
+              (std::vector{Fate::Kept, Fate::Collapsed, Fate::Kept, Fate::Kept, Fate::Collapsed, Fate::Kept}));
+
+    const auto cleanOnPlane = [&](const std::vector<int>& order) {
+        LoopFixture fixture(planeTessellator());
+        stLoop& loop = fixture.set.loops.emplace_back();
+        for (const int i : order)
+            loop.vertices.push_back(fixture.vertices.newVertex(onPlane[static_cast<std::size_t>(i)], i));
+        removeRepeatedPoints(fixture.set, 1e-6, &shared);
+        std::vector<int> kept;
+        for (const LoopVertexHandle& vertex : fixture.set.loops[0].vertices)
+            kept.push_back(vertex->pointIndex);
+        return kept;
+    };
+    EXPECT_EQ(cleanOnPlane({0, 1, 2, 3, 4, 5}), (std::vector{0, 2, 3, 5}));
+    EXPECT_EQ(cleanOnPlane({5, 4, 3, 2, 1, 0}), (std::vector{5, 3, 2, 0}));
+}
+
 TEST(RouteCornerCrossings, LeadsAStepAcrossBothSeamsAlongTheSides)
 {
     const double e = 0.1;

@@ -34,6 +34,21 @@ bool touchesEdge(const OdBrFace& face, int edgeRecord)
     return false;
 }
 
+/// The number of open sides of each face that is drawn, with the face: every face but `undrawn`, in the body's
+/// order, each a shell of the mesh.
+std::vector<std::pair<OdBrFace, int>> openSidesOfDrawnFaces(const DrawnBody& body, const WeldedMesh& mesh, int undrawn)
+{
+    const std::vector<int> open = mesh.openSidesOfShells();
+    std::vector<std::pair<OdBrFace, int>> faces;
+    for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep))
+        if (face.recordIndex() != undrawn) {
+            EXPECT_LT(faces.size(), open.size()) << "every face but the one without a surface is drawn";
+            faces.emplace_back(face, faces.size() < open.size() ? open[faces.size()] : -1);
+        }
+    EXPECT_EQ(faces.size(), open.size());
+    return faces;
+}
+
 TEST(CorpusMesh, TheFacesOfABlendedEdgeMeetOnTheSamePointsWhateverTheirTolerances)
 {
     // Along edge 2650 a spline, whose samples lie a tiny step apart in its own parameters, meets a cylinder, on which
@@ -42,22 +57,14 @@ TEST(CorpusMesh, TheFacesOfABlendedEdgeMeetOnTheSamePointsWhateverTheirTolerance
     if (!sat)
         GTEST_SKIP() << "no ACIS corpus beside the repository";
     DrawnBody body(*sat);
-    const RecordedGeometry drawn = body.draw(kDrawShadedFaces);
-    const WeldedMesh mesh(drawn);
-    const std::vector<int> open = mesh.openSidesOfShells();
+    const WeldedMesh mesh(body.draw(kDrawShadedFaces));
 
-    std::size_t shell = 0, blendFaces = 0;
-    for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep)) {
-        if (face.recordIndex() == 1735)
-            continue;
-        ASSERT_LT(shell, open.size()) << "every face but the one without a surface is drawn";
+    std::size_t blendFaces = 0;
+    for (const auto& [face, open] : openSidesOfDrawnFaces(body, mesh, 1735))
         if (touchesEdge(face, 2650)) {
             ++blendFaces;
-            EXPECT_EQ(open[shell], 0) << "face " << face.recordIndex();
+            EXPECT_EQ(open, 0) << "face " << face.recordIndex();
         }
-        ++shell;
-    }
-    EXPECT_EQ(shell, open.size());
     EXPECT_EQ(blendFaces, 2u);
 }
 
@@ -98,7 +105,6 @@ TEST(CorpusMesh, TheBlendedFingerIsClosedButAlongTheFaceThatIsNotDrawn)
         GTEST_SKIP() << "no ACIS corpus beside the repository";
     DrawnBody body(*sat);
     const WeldedMesh mesh(body.draw(kDrawShadedFaces));
-    const std::vector<int> open = mesh.openSidesOfShells();
 
     OdBrFace undrawn;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep))
@@ -113,18 +119,14 @@ TEST(CorpusMesh, TheBlendedFingerIsClosedButAlongTheFaceThatIsNotDrawn)
             EXPECT_TRUE(liesOnBorderOf(undrawn, end, 1e-6))
                 << "a side that an odd number of triangles share ends at " << end.x << " " << end.y << " " << end.z;
 
-    std::size_t shell = 0, away = 0;
-    for (const OdBrFace& face : OdBrBrepFaceTraverser(body.brep)) {
-        if (face.recordIndex() == 1735)
-            continue;
-        ASSERT_LT(shell, open.size());
+    const auto drawnFaces = openSidesOfDrawnFaces(body, mesh, 1735);
+    std::size_t away = 0;
+    for (const auto& [face, open] : drawnFaces)
         if (!bordersFace(face, 1735)) {
             ++away;
-            EXPECT_EQ(open[shell], 0) << "face " << face.recordIndex();
+            EXPECT_EQ(open, 0) << "face " << face.recordIndex();
         }
-        ++shell;
-    }
-    EXPECT_EQ(away, shell - 9);
+    EXPECT_EQ(away, drawnFaces.size() - 9);
 }
 
 } // namespace

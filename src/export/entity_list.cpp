@@ -47,7 +47,7 @@ void setCommonEntityProperties(const DocEntity& source, OdDbEntity& entity, Expo
     writeXProperties(source, entity, context.database());
     writeUrlXData(source, entity, context.database());
     writeExtraParamXData(source, entity, context.database());
-    writeExtraLinetypeXData(source, entity);
+    writeExtraLinetypeXData(source, entity, context.database());
 }
 
 bool readEntityList(ExportContext& context, OdDbBlockTableRecord& block, ExchangeArchive& archive)

@@ -15,11 +15,11 @@
 namespace zkx {
 namespace {
 
-OdDbViewport& overallViewportOf(const OdDbLayout& layout, OdDbBlockTableRecord& block)
+OdDbViewport& overallViewportOf(const OdDbLayout& layout, OdDbBlockTableRecord& block, OdDbDatabase& database)
 {
     if (!layout.overallViewportId()) {
         const auto viewport = OdDbViewport::createObject();
-        addMarkerXData(xdata_application::kAddedViewport, *viewport);
+        addMarkerXData(xdata_application::kAddedViewport, *viewport, database);
         block.appendEntity(viewport);
     }
     return layout.overallViewportId().openObjectChecked<OdDbViewport>();
@@ -69,7 +69,7 @@ void writePlotSettings(OdDbDatabase& database, OdDbLayout& layout, OdDbBlockTabl
     if (isModel)
         writeModelView(source.view, database);
     else
-        writeSheetView(source.view, overallViewportOf(layout, block));
+        writeSheetView(source.view, overallViewportOf(layout, block, database));
 
     validator.setUseStandardScale(layout, false);
     if (printer.windowMin == Point2d() && printer.windowMax == Point2d()) {

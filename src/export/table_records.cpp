@@ -149,7 +149,7 @@ void writeLayerRecord(const DocLayer& layer, ExportContext& context)
     record.setIsFrozen(layer.stateFlags & DocLayer::kFrozen);
     record.setIsLocked(layer.stateFlags & DocLayer::kLocked);
     writeXProperties(layer, record, context.database());
-    writeExtraLinetypeXData(layer, record);
+    writeExtraLinetypeXData(layer, record, context.database());
 }
 
 void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context)

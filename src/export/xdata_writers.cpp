@@ -75,6 +75,14 @@ std::string withPlainLineFeeds(std::string_view text)
     return result;
 }
 
+/// Links a group behind the groups that `target` has, of its own name too, and registers the name when the drawing
+/// lacks it.
+void appendGroup(OdDbObject& target, OdDbDatabase& database, std::string_view application, Items items)
+{
+    database.newRegApp(application);
+    target.attachments().edit().xData.push_back({.application = OdString(application), .items = std::move(items)});
+}
+
 } // namespace
 
 OdResBuf textItem(std::string_view text, CodePage page)
@@ -108,7 +116,7 @@ void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbData
     }
 }
 
-void writeUrlXData(const DocEntity& source, OdDbObject& target, const OdDbDatabase& database)
+void writeUrlXData(const DocEntity& source, OdDbObject& target, OdDbDatabase& database)
 {
     if (source.hyperlinkAddress.empty() && source.hyperlinkDescription.empty())
         return;
@@ -120,39 +128,39 @@ void writeUrlXData(const DocEntity& source, OdDbObject& target, const OdDbDataba
         textItem(source.hyperlinkAddress, page), {xdata::kBrace, "{"}, takeTextItem(rest, page), {xdata::kBrace, "}"}};
     while (!rest.empty())
         items.push_back(takeTextItem(rest, page));
-    target.setXData({OdString(xdata_application::kHyperlink), std::move(items)});
+    appendGroup(target, database, xdata_application::kHyperlink, std::move(items));
 }
 
-void writeExtraParamXData(const DocEntity& source, OdDbObject& target, const OdDbDatabase& database)
+void writeExtraParamXData(const DocEntity& source, OdDbObject& target, OdDbDatabase& database)
 {
     const DocFill& fill = source.fill;
     if (fill.kind == DocFill::kNone && source.secondText.empty() && source.lineWidth == 0)
         return;
 
     const CodePage page = database.codePage();
-    target.setXData({OdString(xdata_application::kExtraParameters),
-                     {longItem(fill.kind),
-                      longItem(colorWordToCmColor(fill.color).colorIndex()),
-                      longItem(colorWordToCmColor(fill.secondColor).colorIndex()),
-                      {xdata::kReal, fill.patternScale},
-                      textItem(fill.patternName, page),
-                      textItem(source.secondText, page),
-                      {xdata::kReal, source.lineWidth},
-                      {xdata::kReal, fill.patternAngle},
-                      longItem(static_cast<std::int32_t>(fill.color.value)),
-                      longItem(static_cast<std::int32_t>(fill.secondColor.value))}});
+    appendGroup(target, database, xdata_application::kExtraParameters,
+                {longItem(fill.kind),
+                 longItem(colorWordToCmColor(fill.color).colorIndex()),
+                 longItem(colorWordToCmColor(fill.secondColor).colorIndex()),
+                 {xdata::kReal, fill.patternScale},
+                 textItem(fill.patternName, page),
+                 textItem(source.secondText, page),
+                 {xdata::kReal, source.lineWidth},
+                 {xdata::kReal, fill.patternAngle},
+                 longItem(static_cast<std::int32_t>(fill.color.value)),
+                 longItem(static_cast<std::int32_t>(fill.secondColor.value))});
 }
 
-void writeExtraLinetypeXData(const DocEntity& source, OdDbObject& target)
+void writeExtraLinetypeXData(const DocEntity& source, OdDbObject& target, OdDbDatabase& database)
 {
     constexpr LinetypeCode kLastHostLinetypeCode = 5;
     if (source.linetypeCode > kContinuousLinetypeCode && source.linetypeCode <= kLastHostLinetypeCode)
-        target.setXData({OdString(xdata_application::kExtraLinetype), {longItem(source.linetypeCode)}});
+        appendGroup(target, database, xdata_application::kExtraLinetype, {longItem(source.linetypeCode)});
 }
 
-void addMarkerXData(std::string_view application, OdDbObject& target)
+void addMarkerXData(std::string_view application, OdDbObject& target, OdDbDatabase& database)
 {
-    target.setXData({OdString(application), {{xdata::kString, OdString(application)}}});
+    appendGroup(target, database, application, {{xdata::kString, OdString(application)}});
 }
 
 } // namespace zkx

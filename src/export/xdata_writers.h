@@ -6,7 +6,8 @@
 #include <string_view>
 
 /// Keeps in extended data what the document has and a drawing has no place for. Each writer puts its groups behind
-/// those that `target` has, and writes none when there is nothing to keep. `target` need not be in `database` yet.
+/// those that `target` has, of the same name too, registers each name that `database` lacks, and writes none when
+/// there is nothing to keep. `target` need not be in `database` yet.
 /// Texts are cut to what an item holds, between two characters of the drawing's code page.
 namespace zkx {
 
@@ -16,16 +17,16 @@ namespace zkx {
 void writeXProperties(const DocNamedObject& source, OdDbObject& target, OdDbDatabase& database);
 
 /// The hyperlink. What the description's own item can't hold follows the closing brace.
-void writeUrlXData(const DocEntity& source, OdDbObject& target, const OdDbDatabase& database);
+void writeUrlXData(const DocEntity& source, OdDbObject& target, OdDbDatabase& database);
 
 /// The fill without its pattern lines, the second text and the line width.
-void writeExtraParamXData(const DocEntity& source, OdDbObject& target, const OdDbDatabase& database);
+void writeExtraParamXData(const DocEntity& source, OdDbObject& target, OdDbDatabase& database);
 
 /// The linetype code, when it is one of the host's own five.
-void writeExtraLinetypeXData(const DocEntity& source, OdDbObject& target);
+void writeExtraLinetypeXData(const DocEntity& source, OdDbObject& target, OdDbDatabase& database);
 
 /// A group that only repeats its name, and marks an object that the export has added.
-void addMarkerXData(std::string_view application, OdDbObject& target);
+void addMarkerXData(std::string_view application, OdDbObject& target, OdDbDatabase& database);
 
 /// An item of as much of `text` as fits.
 OdResBuf textItem(std::string_view text, CodePage page);

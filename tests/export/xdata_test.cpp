@@ -85,12 +85,18 @@ TEST(ExportXData, AnOwnersPropertiesAreWrittenAfterItsEntities)
 TEST(ExportXData, ARecordWrittenTwiceKeepsTheGroupsOfBoth)
 {
     DocumentBuilder document;
-    document.addLayer("0").addProperty("A", {PropertyKind::Long, 1});
-    document.addLayer("0").addProperty("B", {PropertyKind::Long, 2});
+    DocLayer& first = document.addLayer("0");
+    first.addProperty("A", {PropertyKind::Long, 1});
+    first.linetypeCode = 2;
+    DocLayer& second = document.addLayer("0");
+    second.addProperty("B", {PropertyKind::Long, 2});
+    second.linetypeCode = 3;
 
-    EXPECT_THAT(
-        Exported(document)->layers().getAt("0")->xData(),
-        ElementsAre(FieldsAre("A", ElementsAre(integer(1071, 1))), FieldsAre("B", ElementsAre(integer(1071, 2)))));
+    EXPECT_THAT(Exported(document)->layers().getAt("0")->xData(),
+                ElementsAre(FieldsAre("A", ElementsAre(integer(1071, 1))),
+                            FieldsAre("ZKEXTRALINETYPE", ElementsAre(integer(1071, 2))),
+                            FieldsAre("B", ElementsAre(integer(1071, 2))),
+                            FieldsAre("ZKEXTRALINETYPE", ElementsAre(integer(1071, 3)))));
 }
 
 TEST(ExportXData, ValuesAreBroughtWithinWhatItemsHold)

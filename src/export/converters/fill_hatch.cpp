@@ -132,7 +132,7 @@ OdArray<HatchVertex> loopOf(const DocHatchBoundary& boundary, const ObjectSystem
 OdDbHatch& buildFillHatch(const DocEntity& figure, EntityList& list)
 {
     OdDbHatch& hatch = makeHatch(figure, list);
-    addMarkerXData(xdata_application::kTemporaryHatch, hatch);
+    addMarkerXData(xdata_application::kTemporaryHatch, hatch, list.context().database());
     return hatch;
 }
 

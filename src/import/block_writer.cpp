@@ -1,5 +1,6 @@
 #include "import/block_writer.h"
 
+#include "import/converters/converter_context.h"
 #include "import/kit_values.h"
 #include "import/xdata_readers.h"
 #include "model/doc_block.h"

@@ -1,14 +1,48 @@
 #include "import/selection.h"
 
 #include "import/xdata_readers.h"
-#include "kit/db/entities/dimensions.h"
+#include "kit/db/visit.h"
 #include "model/xdata_applications.h"
 #include "platform/ascii.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 namespace zkx {
 namespace {
+
+/// The kinds that have a converter of their own, in the order in which they are tested.
+constexpr std::array kConvertibleKinds{
+    &OdDbLine::desc,
+    &OdDbBlockReference::desc,
+    &OdDb2dPolyline::desc,
+    &OdDb3dPolyline::desc,
+    &OdDbPolyline::desc,
+    &OdDbText::desc,
+    &OdDbViewport::desc,
+    &OdDbPoint::desc,
+    &OdDbPolyFaceMesh::desc,
+    &OdDbEllipse::desc,
+    &OdDbAlignedDimension::desc,
+    &OdDbRotatedDimension::desc,
+    &OdDbRadialDimension::desc,
+    &OdDbDiametricDimension::desc,
+    &OdDb3PointAngularDimension::desc,
+    &OdDb2LineAngularDimension::desc,
+    &OdDbCircle::desc,
+    &OdDbArc::desc,
+    &OdDbAttributeDefinition::desc,
+    &OdDbAttribute::desc,
+    &OdDbSpline::desc,
+    &OdDbFace::desc,
+    &OdDbPolygonMesh::desc,
+    &OdDbSolid::desc,
+    &OdDbHatch::desc,
+    &OdDbRasterImage::desc,
+    &OdDbTrace::desc,
+};
 
 /// "TemporaryErasedObject", unless a layer bears that name: then "tempname" and the number of the layers before
 /// that one. The layers are looked at once, in order, so a later one may still take the new name.
@@ -58,6 +92,11 @@ bool wasAddedBySaving(const OdDbEntity& entity)
 Selection::Selection(OdDbDatabase& database)
     : temporaryLayer_(createTemporaryLayer(database)), dimensionBlocks_(collectDimensionBlocks(database))
 {
+}
+
+bool Selection::isConvertibleEntity(const OdDbEntity& entity)
+{
+    return std::ranges::any_of(kConvertibleKinds, [&](auto kind) { return entity.isKindOf(kind()); });
 }
 
 bool Selection::shouldWriteEntity(const OdDbEntity& entity) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "import/converters/converter_context.h"
 #include "kit/db/database.h"
 
 #include <unordered_set>
@@ -15,7 +14,9 @@ class Selection {
 public:
     explicit Selection(OdDbDatabase& database);
 
-    bool isConvertibleEntity(const OdDbEntity& entity) const { return converterOf(entity)->accepts(entity); }
+    /// Whether it is of a kind that has a converter of its own, or of a kind derived from one. Multiline texts,
+    /// leaders, ordinate dimensions, regions, bodies, 3D solids, proxies and all other kinds are not.
+    static bool isConvertibleEntity(const OdDbEntity& entity);
 
     /// Convertible, not replaced, and not one of those that saving adds.
     bool shouldWriteEntity(const OdDbEntity& entity) const;

@@ -1,5 +1,6 @@
 #include "import/converters/dumpers.h"
 #include "import/import_context.h"
+#include "import/selection.h"
 #include "tests/import/import_fixture.h"
 #include "tests/kit/base/errors.h"
 
@@ -37,6 +38,22 @@ TEST(ConverterContext, TheNearestClassThatHasAConverterServes)
         Each(std::string(typeid(OdDbDimension_Dumper).name())));
     EXPECT_THAT(converterClassesOf(OdDbClassList<OdDbRegion, OdDbBody, OdDbXline, OdDbShape, OdDbWipeout>()),
                 Each(std::string(typeid(OdDbEntity_Dumper).name())));
+}
+
+template <class Entity> bool isConvertible()
+{
+    return Selection::isConvertibleEntity(*Entity::createObject());
+}
+
+TEST(Selection, AKindDerivedFromAConvertibleOneIsConvertibleButOrdinateDimensionsAndTextsInPiecesAreNot)
+{
+    EXPECT_TRUE(isConvertible<OdDbAttribute>());
+    EXPECT_TRUE(isConvertible<OdDbMInsertBlock>()) << "its own step of the preparation replaces it";
+    EXPECT_TRUE(isConvertible<OdDb2LineAngularDimension>());
+    EXPECT_FALSE(isConvertible<OdDbOrdinateDimension>());
+    EXPECT_FALSE(isConvertible<OdDbMText>());
+    EXPECT_FALSE(isConvertible<OdDbLeader>());
+    EXPECT_FALSE(isConvertible<OdDbRegion>());
 }
 
 TEST(ConverterContext, EachCreationReplacesTheConvertersAndAReleaseOnlyDetachesThem)

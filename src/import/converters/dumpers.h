@@ -75,8 +75,6 @@ class OdDbBlockReference_Dumper final : public DumperOf<OdDbBlockReference_Dumpe
 };
 
 class OdDbDimension_Dumper final : public DumperOf<OdDbDimension_Dumper, OdDbDimension> {
-    /// All but ordinate dimensions.
-    bool accepts(const OdDbEntity& entity) const override { return entity.kind() != OdDbKind::OrdinateDimension; }
     void convert(const OdDbDimension& source, ImportContext& context) const override;
 };
 
@@ -92,10 +90,10 @@ class OdDbRasterImage_Dumper final : public DumperOf<OdDbRasterImage_Dumper, OdD
     void convert(const OdDbRasterImage& source, ImportContext& context) const override;
 };
 
-using OdDbLeader_Dumper = RefusingDumper<OdDbLeader>;
-using OdDbMText_Dumper = RefusingDumper<OdDbMText>;
-using OdDbMInsertBlock_Dumper = RefusingDumper<OdDbMInsertBlock>;
-using OdDb3dSolid_Dumper = RefusingDumper<OdDb3dSolid>;
-using OdDbProxyEntity_Dumper = RefusingDumper<OdDbProxyEntity>;
+using OdDbLeader_Dumper = EmptyDumper<OdDbLeader>;
+using OdDbMText_Dumper = EmptyDumper<OdDbMText>;
+using OdDbMInsertBlock_Dumper = EmptyDumper<OdDbMInsertBlock>;
+using OdDb3dSolid_Dumper = EmptyDumper<OdDb3dSolid>;
+using OdDbProxyEntity_Dumper = EmptyDumper<OdDbProxyEntity>;
 
 } // namespace zkx

@@ -27,10 +27,7 @@ public:
 
     static OdSmartPtr<OdDbEntity_Dumper> createObject() { return OdSmartPtr<OdDbEntity_Dumper>::make(); }
 
-    /// Whether it converts `entity`. The preparation explodes or captures what no converter accepts.
-    virtual bool accepts(const OdDbEntity&) const { return false; }
-
-    /// Stores an entity that it accepts into the list that is being written; nothing is stored before all is known.
+    /// Stores the entity into the list that is being written; nothing is stored before all is known.
     /// This base only counts a step of the progress meter.
     virtual void convertEntity(const OdDbEntity& entity, ImportContext& context) const;
 
@@ -45,7 +42,6 @@ public:
 
     static OdSmartPtr<Self> createObject() { return OdSmartPtr<Self>::make(); }
 
-    bool accepts(const OdDbEntity&) const override { return true; }
     void convertEntity(const OdDbEntity& entity, ImportContext& context) const final
     {
         OdDbEntity_Dumper::convertEntity(entity, context);
@@ -56,13 +52,13 @@ private:
     virtual void convert(const Source& source, ImportContext& context) const = 0;
 };
 
-/// The converter of a class whose entities the preparation replaces. Should one still reach it, it stores nothing
-/// and counts nothing.
-template <class Source> class RefusingDumper final : public OdDbEntity_Dumper {
+/// The converter of a class whose entities the preparation replaces (leaders, multiline texts, multiple inserts, 3D
+/// solids, proxies). Should one still reach it, it stores nothing and counts nothing.
+template <class Source> class EmptyDumper final : public OdDbEntity_Dumper {
 public:
     using Entity = Source;
 
-    static OdSmartPtr<RefusingDumper> createObject() { return OdSmartPtr<RefusingDumper>::make(); }
+    static OdSmartPtr<EmptyDumper> createObject() { return OdSmartPtr<EmptyDumper>::make(); }
 
     void convertEntity(const OdDbEntity&, ImportContext&) const override {}
 };

@@ -4,7 +4,6 @@
 #include "kit/base/registry.h"
 #include "kit/shapes/entity_shapes.h"
 #include "module/services/crypt_service.h"
-#include "platform/window.h"
 
 namespace zkx {
 namespace {
@@ -22,20 +21,8 @@ ModuleApp& initModuleApp()
 
 } // namespace
 
-std::uint32_t registerProgressMessage()
-{
-    return registerWindowMessage(ZKX_PROGRESS_MESSAGE);
-}
-
-std::uint32_t registerPasswordMessage()
-{
-    return registerWindowMessage(ZKX_PASSWORD_MESSAGE);
-}
-
 ModuleApp::ModuleApp()
 {
-    host_.progressMessage = registerProgressMessage();
-    host_.passwordMessage = registerPasswordMessage();
     InitInstance();
 }
 

@@ -21,7 +21,7 @@ public:
 /// Every call that opens, saves, plots or takes a preview runs with converters of its own: see `ConverterScope`.
 class ModuleApp {
 public:
-    /// Builds the members, registers the two messages of the host's window, then initialises the kit.
+    /// Builds the members, the host's link registering the two messages of its window, then initialises the kit.
     ModuleApp();
     ModuleApp(const ModuleApp&) = delete;
     ModuleApp& operator=(const ModuleApp&) = delete;
@@ -44,10 +44,6 @@ private:
     /// The last member, so that it goes first: the converters end before the services.
     ConverterContext converters_;
 };
-
-/// The ids of "ZK_CONVERTERPROGRESS" and "ZK_GETPASSWORD", which a host's window is sent.
-std::uint32_t registerProgressMessage();
-std::uint32_t registerPasswordMessage();
 
 /// The one application object. It is made as the library is loaded (`initModuleApp`), and ends as it is unloaded.
 ModuleApp& theApp();

@@ -38,6 +38,16 @@ std::optional<std::u16string> askWindow(HWND window, std::uint32_t message, cons
 
 } // namespace
 
+std::uint32_t registerProgressMessage()
+{
+    return registerWindowMessage(ZKX_PROGRESS_MESSAGE);
+}
+
+std::uint32_t registerPasswordMessage()
+{
+    return registerWindowMessage(ZKX_PASSWORD_MESSAGE);
+}
+
 void HostLink::reportProgress(std::int32_t percent) const
 {
     if (progressCallback)

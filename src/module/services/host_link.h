@@ -9,13 +9,17 @@
 
 namespace zkx {
 
+/// The ids of "ZK_CONVERTERPROGRESS" and "ZK_GETPASSWORD", which a host's window is sent.
+std::uint32_t registerProgressMessage();
+std::uint32_t registerPasswordMessage();
+
 /// The ways in which the module reaches its host. Each stays in force from call to call until a later one replaces it.
 struct HostLink {
     ZkxProgressCallback progressCallback = nullptr;
     ZkxPasswordCallback passwordCallback = nullptr;
     HWND window = nullptr;
-    std::uint32_t progressMessage = registerWindowMessage(ZKX_PROGRESS_MESSAGE);
-    std::uint32_t passwordMessage = registerWindowMessage(ZKX_PASSWORD_MESSAGE);
+    std::uint32_t progressMessage = registerProgressMessage();
+    std::uint32_t passwordMessage = registerPasswordMessage();
 
     /// Tells the callback, then the window.
     void reportProgress(std::int32_t percent) const;

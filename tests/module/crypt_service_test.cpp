@@ -39,6 +39,9 @@ TEST(CryptService, TheKitFindsItAndEachCallStartsTheKeyStreamAnew)
     theApp();
     const auto crypt = odSystemRegistry().serviceDictionary.create<OdCrypt>();
     ASSERT_TRUE(crypt);
+    ASSERT_NE(OdWinNTCrypt::desc(), nullptr);
+    EXPECT_EQ(crypt->isA(), OdWinNTCrypt::desc());
+    EXPECT_EQ(crypt->isA()->name(), "OdWinNTCrypt");
     for (const auto& [keyBits, keyStream] : {std::pair{40U, kKeyStream40}, std::pair{128U, kKeyStream128}}) {
         ASSERT_TRUE(crypt->initialize(secret(keyBits)));
         OdBinaryData bytes = keyStreamOf(*crypt);

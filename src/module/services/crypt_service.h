@@ -14,9 +14,19 @@ namespace zkx {
 /// On Windows the system's CryptoAPI makes the key, with the provider, the algorithm and the key length that the
 /// drawing names, as they stand: 0 bits is the provider's default length, and what the provider can't do fails there.
 /// Elsewhere RC4 is the only algorithm, with keys of 40 to 128 bits in whole bytes, and 0 bits means 40.
-class OdWinNTCrypt : public OdRxDerived<OdWinNTCrypt, OdCrypt> {
+///
+/// Its class exists while the service is registered: `rxInit` makes it, and `rxUninit` ends it.
+class OdWinNTCrypt : public OdCrypt {
 public:
     static constexpr std::string_view kClassName = "OdWinNTCrypt";
+
+    /// Null outside `rxInit` and `rxUninit`.
+    static OdRxClass* desc() { return desc_; }
+    OdRxClass* isA() const override { return desc_; }
+
+    /// Makes the class unless it exists, with a new object of this class as what it creates.
+    static void rxInit();
+    static void rxUninit();
     static constexpr std::uint32_t kRc4AlgorithmId = 0x6801;
     static constexpr std::uint32_t kRc2AlgorithmId = 0x6602;
 
@@ -29,6 +39,8 @@ public:
 
 private:
     void clear();
+
+    static inline OdRxClass* desc_ = nullptr;
 
 #ifdef _WIN32
     // The system's provider, hash and key: a HCRYPTPROV, a HCRYPTHASH and a HCRYPTKEY.

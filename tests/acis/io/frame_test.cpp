@@ -9,6 +9,9 @@
 #include "kit/base/error.h"
 #include "tests/acis/io/save_data.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zkx::ACIS {
 namespace {
 

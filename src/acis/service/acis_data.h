@@ -26,8 +26,8 @@ public:
     /// ACIS::ABException or an OdError.
     void in(OdStreamBuf& stream, bool compactGeometry);
 
-    /// False without a model. One that the format can't hold raises an ACIS::ABException. Neither writes anything.
-    /// `typeVersion` is read as OdModelerGeometry::out says.
+    /// False without a model. One that the format can't hold raises an ACIS::ABException. Neither writes anything:
+    /// the data is made whole before it goes to the stream. `typeVersion` is read as OdModelerGeometry::out says.
     bool out(OdStreamBuf& stream, std::uint32_t typeVersion, bool compactGeometry);
 
     /// What the last `in` found: the form bit of its data, with the version 400 once the form was told; -1 before any.

@@ -36,8 +36,9 @@ public:
     /// leave no model and raise nothing; a bad header raises.
     virtual void in(OdStreamBuf& stream, bool compactGeometry = true) = 0;
 
-    /// False, with nothing written, without a model. May raise after writing a part. `typeVersion` is binary when its
-    /// high byte is AcisForm::Binary, else text; its low 24 bits give the version, 0 that of the last `in` (400).
+    /// False without a model. A model that the format can't hold raises. Either way the stream is left as it was, so
+    /// that it never holds a part of a model. `typeVersion` is binary when its high byte is AcisForm::Binary, else
+    /// text; its low 24 bits give the version, 0 that of the last `in` (400).
     virtual bool out(OdStreamBuf& stream, std::uint32_t typeVersion, bool compactGeometry = true) = 0;
 
     virtual bool hasModel() const = 0;

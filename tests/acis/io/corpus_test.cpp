@@ -91,6 +91,21 @@ Counts countsOf(const AcisCorpus::Facts& facts)
     return {facts.records, facts.bodies, facts.faces, facts.edges, facts.vertices};
 }
 
+/// Binary data keeps the sign of a zero, which its reader drops: a second write differs from the first at most there.
+testing::AssertionResult sameButForSignsOfZeros(std::string_view first, std::string_view second)
+{
+    if (first.size() != second.size())
+        return testing::AssertionFailure() << first.size() << " bytes became " << second.size();
+    constexpr std::size_t kLowBytes = sizeof(double) - 1;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const bool zeroLostItsSign = first[i] == '\x80' && second[i] == '\0' && i >= kLowBytes &&
+                                     first.substr(i - kLowBytes, kLowBytes) == std::string(kLowBytes, '\0');
+        if (first[i] != second[i] && !zeroLostItsSign)
+            return testing::AssertionFailure() << "they differ at byte " << i;
+    }
+    return testing::AssertionSuccess();
+}
+
 bool hasAsmHeader(const File& file)
 {
     return !file.records().empty() && file.records().front()->typeName(file.version) == "asmheader";
@@ -130,7 +145,11 @@ TEST(Corpus, EverySolidOfAKnownVersionKeepsItsTopologyInEachFormThatDrawingsUse)
             Counts expected = countsOf(facts);
             expected.records -= asmHeader && format.version < kAsmVersion ? 1 : 0;
             EXPECT_EQ(Topology(*again.file).count(), expected);
-            EXPECT_EQ(withoutDate(writeAcisFile(*again.file, format)), withoutDate(written));
+            const std::string rewritten = withoutDate(writeAcisFile(*again.file, format));
+            if (format.form == SaveForm::Binary)
+                EXPECT_TRUE(sameButForSignsOfZeros(withoutDate(written), rewritten));
+            else
+                EXPECT_EQ(rewritten, withoutDate(written));
         }
     }
 }

@@ -9,6 +9,9 @@
 #include "kit/base/error.h"
 #include "tests/acis/io/save_data.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zkx::ACIS {
 namespace {
 
@@ -239,6 +242,26 @@ TEST(Binary, TakesTextInPlaceOfTagsSurplusFieldsStrayBytesAndAbnormalDoubles)
     for (auto [data, expected] : cases) {
         data.counted(14, "End").counted(14, "of").counted(14, "ACIS").name("data").tag(99);
         EXPECT_EQ(tokens(withoutHeader(rewrite(data.bytes, text(400)))), expected);
+    }
+}
+
+TEST(Binary, KeepsTheBytesOfEveryFiniteReal)
+{
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    EXPECT_THAT(rewrite(sat(400, "point $-1 -0.0 1e-310 -2.5 #"), binary(400)),
+                EndsWith(Sab(400).name("point").pointer(-1).tag(19).raw(-0.0, 1e-310, -2.5).end().records()));
+
+    std::string written;
+    AUXStreamBufODOutImpl sink(written);
+    AUXStreamOutBinaryOD out(sink);
+    out.writeDouble(-0.0);
+    out.writeDouble(-kTiny);
+    out.writeVector({kTiny, 0, -0.0});
+    EXPECT_EQ(written, Sab(400).real(-0.0).real(-kTiny).tag(20).raw(kTiny, 0.0, -0.0).records());
+
+    for (const double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_THAT([&] { out.writeDouble(value); }, throwsCode(ABException::Code::Unexpected));
+        EXPECT_THAT([&] { out.writePosition({1, value, 2}); }, throwsCode(ABException::Code::Unexpected));
     }
 }
 

@@ -91,6 +91,25 @@ TEST(AcisData, RemembersTheFormOfWhatItReadAndWritesTheWordsVersion)
     EXPECT_THAT(written(0x1000000), StartsWith("400 0 1 0"));
 }
 
+TEST(AcisData, LeavesTheStreamAsItWasWhenTheFormatCantHoldTheModel)
+{
+    // Binary strings hold at most 255 bytes; the record before that one is written by then.
+    const std::string records =
+        "vertex $-1 -1 $-1 $-1 $-1 # own-attrib $-1 -1 $-1 $-1 $-1 @300 " + std::string(300, 's') + " #";
+    OdAcisDataImpl data;
+    OdMemoryStream source(asBytes(ACIS::sat(700, records)));
+    data.in(source, true);
+    ASSERT_NE(data.model(), nullptr);
+
+    OdMemoryStream stream(asBytes("before"));
+    stream.seek(0, SeekOrigin::End);
+    EXPECT_THAT([&] { data.out(stream, AcisSaveFormat{AcisForm::Binary, 700}.typeVersion(), true); },
+                ACIS::throwsCode(ACIS::ABException::Code::Unexpected));
+    EXPECT_EQ(asText(stream.bytes()), "before");
+    EXPECT_TRUE(data.out(stream, AcisSaveFormat{AcisForm::Text, 700}.typeVersion(), true));
+    EXPECT_THAT(std::string(asText(stream.bytes())), StartsWith("before700 2 1 0"));
+}
+
 TEST(AcisData, TestsTheWholeStreamForTheLengthOfTheSignature)
 {
     OdAcisDataImpl data;

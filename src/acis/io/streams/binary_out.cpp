@@ -2,6 +2,7 @@
 
 #include "acis/io/exception.h"
 
+#include <cmath>
 #include <limits>
 
 namespace zkx::ACIS {
@@ -15,6 +16,12 @@ void AUXStreamOutBinaryOD::writeTypeName(std::string_view name)
     putShortText(Tag::LastNamePart, name);
 }
 
+void AUXStreamOutBinaryOD::writeDouble(double value)
+{
+    put(Tag::Double);
+    putReal(value);
+}
+
 void AUXStreamOutBinaryOD::writeRawText(std::string_view text)
 {
     put(Tag::Text, static_cast<std::int32_t>(text.size()));
@@ -25,7 +32,14 @@ void AUXStreamOutBinaryOD::putTriple(Tag tag, const OdGeVector3d& v)
 {
     put(tag);
     for (const double coordinate : {v.x, v.y, v.z})
-        sink_.writeDouble(normalOrZero(coordinate));
+        putReal(coordinate);
+}
+
+void AUXStreamOutBinaryOD::putReal(double value)
+{
+    if (!std::isfinite(value))
+        throwUnexpected("a number is not finite");
+    sink_.writeDouble(value);
 }
 
 void AUXStreamOutBinaryOD::putShortText(Tag tag, std::string_view text)

@@ -6,6 +6,7 @@
 namespace zkx::ACIS {
 
 /// Writes SAB data to a byte sink, without its signature. A string, or a part of a type name, holds at most 255 bytes.
+/// Reals keep their bytes, −0.0 and subnormals too; one that is not finite is Code::Unexpected, as in text.
 class AUXStreamOutBinaryOD final : public AUXStreamOut {
 public:
     /// The sink must outlive the stream.
@@ -16,7 +17,7 @@ public:
     void writeRecordNumber(std::int32_t) override {}
     void writeTypeName(std::string_view name) override;
     void writeLong(std::int32_t value) override { put(Tag::Long, value); }
-    void writeDouble(double value) override { put(Tag::Double, normalOrZero(value)); }
+    void writeDouble(double value) override;
     void writePosition(const OdGePoint3d& p) override { putTriple(Tag::Position, p.asVector()); }
     void writeVector(const OdGeVector3d& v) override { putTriple(Tag::Vector, v); }
     void writeString(std::string_view text) override { putShortText(Tag::String, text); }
@@ -36,12 +37,8 @@ private:
         put(tag);
         sink_.writeLong(value);
     }
-    void put(Tag tag, double value)
-    {
-        put(tag);
-        sink_.writeDouble(value);
-    }
     void put(std::int32_t value) { sink_.writeLong(value); }
+    void putReal(double value);
     void putTriple(Tag tag, const OdGeVector3d& v);
     void putShortText(Tag tag, std::string_view text);
 

@@ -3,7 +3,6 @@
 #include "acis/io/streams/stream.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 namespace zkx::ACIS {
@@ -31,12 +30,6 @@ enum class Tag : std::uint8_t {
     Vector = 20,
     Enum = 21,
 };
-
-/// In binary data, whatever is no normal double stands for 0.
-inline double normalOrZero(double value)
-{
-    return std::isnormal(value) ? value : 0.0;
-}
 
 constexpr Tag tagOf(Mark mark)
 {

@@ -51,6 +51,12 @@ std::optional<aPoint> c_ControlPointCurve::getAffControlPoint(int index) const
     return points_[index].toAffine();
 }
 
+auto c_ControlPointCurve::getAffControlPointAndWeight(int index) const -> AffineControlPoint
+{
+    const pPoint p = getProjControlPoint(index);
+    return {p.toAffine(), p.w};
+}
+
 void c_ControlPointCurve::setProjControlPoint(int index, const pPoint& p)
 {
     if (!hasIndex(index))

@@ -90,8 +90,15 @@ public:
 
     std::span<const pPoint> controlPoints() const { return points_; }
     int controlPointCount() const { return static_cast<int>(points_.size()); }
+    /// The weighted control point. An index out of range is reported, and answers the origin with weight 1.
     pPoint getProjControlPoint(int index) const;
     std::optional<aPoint> getAffControlPoint(int index) const;
+    struct AffineControlPoint {
+        aPoint point;
+        double weight = 1;
+    };
+    /// As `getProjControlPoint`, with the weight divided out of the point.
+    AffineControlPoint getAffControlPointAndWeight(int index) const;
     void setProjControlPoint(int index, const pPoint& p);
     void setAffControlPoint(int index, const aPoint& p, double weight) { setProjControlPoint(index, {p, weight}); }
 

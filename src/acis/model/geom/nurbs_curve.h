@@ -76,6 +76,9 @@ public:
     };
     /// Newton's method from the nearest of 100 samples or more. It finds a near point, not certainly the nearest.
     Inversion invert(const aPoint& p) const;
+    /// Whether `p` lies near enough the box of the control points for the curve to pass through it: false rules the
+    /// point out without an inversion.
+    bool mayContain(const aPoint& p) const { return boundingBox().isNear(p); }
     /// The parameter of `p`, if the curve passes within `tolerance` of it.
     std::optional<double> locate(const aPoint& p, double tolerance = getPointTolerance()) const;
 

@@ -84,7 +84,7 @@ c_NURBSCurve::Inversion c_NURBSCurve::try_getParameterOf(const aPoint& p, const 
 
 std::optional<double> c_NURBSCurve::locate(const aPoint& p, double tolerance) const
 {
-    if (!boundingBox().isNear(p))
+    if (!mayContain(p))
         return std::nullopt;
     const double t = getParameterOf(p);
     const auto point = validParameter(t) ? getPointAt(t) : std::nullopt;

@@ -111,13 +111,14 @@ std::optional<CurveOnSurface> acis_int_cur::pcurveForSurface(const acis_Surface*
     if (!first.surface || !second.surface)
         return first.surface ? first : second;
 
+    // Identity first, so that a face without a library surface finds the side that has none either.
     const c_Surface* face = faceSurface ? faceSurface->getLibrarySurface() : nullptr;
-    if (!face)
-        return std::nullopt;
     for (const CurveOnSurface& side : {first, second}) {
         if (side.curve && side.surface->getLibrarySurface() == face)
             return side;
     }
+    if (!face)
+        return std::nullopt;
     const auto likeFace = [&](const CurveOnSurface& side) {
         const c_Surface* surface = side.surface->getLibrarySurface();
         return surface && surface->sameType(*face);

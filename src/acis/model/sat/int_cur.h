@@ -46,8 +46,9 @@ public:
     const acis_Interval& secondRange() const { return secondRange_; }
 
     std::array<CurveOnSurface, 2> getSides() const;
-    /// The only side that has a surface; or, of two, the one that shares the library surface of `faceSurface`, or
-    /// alone is of its class. The side has a surface, but may lack its curve.
+    /// The only side that has a surface; or, of two, the first with a curve whose library surface is that of
+    /// `faceSurface` (none, where both have none), else the one that alone is of its class. The side has a surface,
+    /// but may lack its curve.
     std::optional<CurveOnSurface> pcurveForSurface(const acis_Surface* faceSurface = nullptr) const;
     /// The curve whose parameter this one has: the approximation, or else that of the only side; or null.
     const c_NURBSCurve* parameterCurve() const;

@@ -10,6 +10,10 @@
 namespace zkx::sat {
 namespace {
 
+/// From these versions on, a face writes its sense, sidedness and containment, and an edge its sense, as words.
+constexpr int kFirstVersionWithFaceWords = 105;
+constexpr int kFirstVersionWithEdgeWords = 200;
+
 /// `no` and `yes` for the two words of a logical, else `bad`.
 template <class Value> Value choose(std::optional<bool> logical, Value no, Value yes, Value bad)
 {
@@ -19,6 +23,19 @@ template <class Value> Value choose(std::optional<bool> logical, Value no, Value
 Sense senseOf(std::string_view word, Sense ifUnknown)
 {
     return choose(logicalOf(word, "forward", "reversed"), Sense::forward, Sense::reversed, ifUnknown);
+}
+
+/// Which of the two words was read; nothing for any other.
+std::optional<bool> oneOf(std::string_view word, std::string_view no, std::string_view yes)
+{
+    return word == no ? std::optional(false) : word == yes ? std::optional(true) : std::nullopt;
+}
+
+/// Older data writes a sense as 0 (forward) or 1 (reversed), newer data as a word, and each takes only its own form.
+Sense strictSenseOf(std::string_view word, bool hasWords)
+{
+    return choose(hasWords ? oneOf(word, "forward", "reversed") : oneOf(word, "0", "1"), Sense::forward,
+                  Sense::reversed, Sense::bad);
 }
 
 aPoint pointOf(const acis_Vertex* vertex)
@@ -91,18 +108,18 @@ void acis_Face::readData(SatReader& in)
     in.readPointer(subshell);
     in.readPointer(surface);
 
-    const bool hasWords = in.version() >= 105;
+    const bool hasWords = in.version() >= kFirstVersionWithFaceWords;
     const std::string_view senseWord = in.nextString();
-    sense = senseOf(senseWord, Sense::bad);
+    sense = strictSenseOf(senseWord, hasWords);
     if (sense == Sense::bad)
         reportError(fmt::format("Bad face orientation {}: {}", hasWords ? "string" : "int", senseWord));
 
-    sidedness = choose(hasWords ? logicalOf(in.nextString(), "single", "double") : false, Sidedness::singleSided,
+    // Older data has no sidedness: every face is single-sided.
+    sidedness = choose(hasWords ? oneOf(in.nextString(), "single", "double") : false, Sidedness::singleSided,
                        Sidedness::doubleSided, Sidedness::bad);
     containment = Containment::notApplicable;
     if (sidedness == Sidedness::doubleSided)
-        containment =
-            choose(logicalOf(in.nextString(), "out", "in"), Containment::out, Containment::in, Containment::bad);
+        containment = choose(oneOf(in.nextString(), "out", "in"), Containment::out, Containment::in, Containment::bad);
 }
 
 void acis_Loop::readData(SatReader& in)
@@ -175,7 +192,7 @@ void acis_Edge::readData(SatReader& in)
     }
     in.readPointer(coedge);
     in.readPointer(curve);
-    sense = senseOf(in.nextString(), Sense::bad);
+    sense = strictSenseOf(in.nextString(), in.version() >= kFirstVersionWithEdgeWords);
     if (hasParameters)
         in.nextQuotedString();
 }

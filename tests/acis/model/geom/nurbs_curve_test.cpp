@@ -158,6 +158,33 @@ TEST_F(NurbsCurve, BoxAndClosednessFollowTheControlPoints)
     EXPECT_TRUE(curve.contains({20, 0, 0}));
 }
 
+TEST_F(NurbsCurve, ControlPointsAreHandedOutWithTheirWeights)
+{
+    const c_NURBSCurve curve = twisted();
+    const auto [point, weight] = curve.getAffControlPointAndWeight(2);
+    EXPECT_THAT(point, IsAt(3, 3, 1));
+    EXPECT_EQ(weight, 0.5);
+    for (const int index : {-1, 6}) {
+        c_ControlPointCurve::AffineControlPoint outside;
+        EXPECT_EQ(writtenBy([&] { outside = curve.getAffControlPointAndWeight(index); }),
+                  (Written{"", "Invalid index (" + std::to_string(index) +
+                                   ") in c_NURBSCurve::getProjControlPoint(int index)\n"}));
+        EXPECT_THAT(outside.point, IsAt(originPoint));
+        EXPECT_EQ(outside.weight, 1);
+    }
+}
+
+TEST_F(NurbsCurve, OnlyPointsNearTheBoxOfTheControlPointsMayLieOnIt)
+{
+    // The box runs from (0, 0, 0) to (7, 4, 2); the distances outside it along the axes add up to less than 8e-6 of 7.
+    const c_NURBSCurve curve = twisted();
+    EXPECT_TRUE(curve.mayContain({3.5, 2, 1}));
+    EXPECT_TRUE(curve.mayContain({7 + 5e-5, 4, 2}));
+    EXPECT_TRUE(curve.mayContain({-2.7e-5, 4 + 2.7e-5, 1}));
+    EXPECT_FALSE(curve.mayContain({7, 4 + 3e-5, 2 + 3e-5}));
+    EXPECT_FALSE(curve.mayContain({-6e-5, 0, 0}));
+}
+
 TEST_F(NurbsCurve, KnotOperationsKeepTheShape)
 {
     const c_NURBSCurve curve = twisted();

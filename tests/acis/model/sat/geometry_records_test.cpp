@@ -156,16 +156,25 @@ TEST(GeometryRecords, TheSideOnAFaceIsChosenByIdentityThenByClass)
         return "intcurve-curve $-1 forward { surfintcur nullbs 0 " + surfaces + segment("0", "1", "0 0 1 1 ") +
                segment("0", "2", "0 0 1 1") + " I I } I I # ";
     };
+    // A spline of no known kind has no library surface.
+    const std::string unknown = "spline forward { mystery } I I I I ";
     const Parsed model(between(patch + patch) + between(kFloor + patch) +
                        "spline-surface $-1 forward { ref 2 } I I I I # "
-                       "spline-surface $-1 forward { ref 4 } I I I I #");
-    const auto sideEnd = [&](int curve, int face) {
-        const auto side = model.at<acis_Intcurve>(curve).subtype->pcurveForSurface(&model.at<acis_Spline>(face));
+                       "spline-surface $-1 forward { ref 4 } I I I I # " +
+                       between(unknown + patch) + "spline-surface $-1 forward { mystery } I I I I #");
+    const auto sideEnd = [&](int curve, std::optional<int> face) {
+        const auto side =
+            model.at<acis_Intcurve>(curve).subtype->pcurveForSurface(face ? &model.at<acis_Spline>(*face) : nullptr);
         return side ? side->curve->maxParam() : 0;
     };
     EXPECT_EQ(sideEnd(0, 2), 2);
     EXPECT_EQ(sideEnd(0, 3), 0);
     EXPECT_EQ(sideEnd(1, 2), 2);
+    // No surface is the same as no surface: a face without one takes the side that has none.
+    EXPECT_EQ(sideEnd(4, 5), 1);
+    EXPECT_EQ(sideEnd(4, std::nullopt), 1);
+    EXPECT_EQ(sideEnd(0, 5), 0);
+    EXPECT_EQ(sideEnd(0, std::nullopt), 0);
 }
 
 TEST(GeometryRecords, APCurveOfBadDirectionSaysSoOnTheOutputAndRunsForward)

@@ -72,7 +72,8 @@ TEST(SatParser, TopologyIsLinkedBothWays)
 
 TEST(SatParser, FieldsFollowTheVersion)
 {
-    const Parsed old("shell $-1 $-1 $-1 $1 $2 # face $-1 $-1 $-1 $0 $-1 $-1 1 1 1 # lump $-1 $-1 $0 $-1 #", 106);
+    const Parsed old("shell $-1 $-1 $-1 $1 $2 # face $-1 $-1 $-1 $0 $-1 $-1 reversed double in # lump $-1 $-1 $0 $-1 #",
+                     106);
     EXPECT_EQ(old.diagnostics, "");
     EXPECT_EQ(old.at<acis_Shell>(0).lump, &old.at<acis_Lump>(2));
     EXPECT_EQ(old.at<acis_Face>(1).sense, Sense::reversed);
@@ -84,6 +85,58 @@ TEST(SatParser, FieldsFollowTheVersion)
     EXPECT_EQ(late.at<acis_Edge>(0).historyValue, 42);
     EXPECT_EQ(late.at<acis_Edge>(0).sense, Sense::reversed);
     EXPECT_THAT(walk(late.at<acis_Vertex>(1).firstEdge, &acis_Edge::nextAtStart), ElementsAre(0));
+}
+
+TEST(SatParser, SensesAreDigitsInOldDataAndWordsInNewer)
+{
+    using Sided = acis_Face::Sidedness;
+    using Contained = acis_Face::Containment;
+    struct FaceCase {
+        int version;
+        std::string words;
+        Sense sense;
+        Sided sidedness;
+        Contained containment;
+        std::string complaint;
+    };
+    const FaceCase faces[] = {
+        {104, "1", Sense::reversed, Sided::singleSided, Contained::notApplicable, ""},
+        {104, "0", Sense::forward, Sided::singleSided, Contained::notApplicable, ""},
+        {104, "5", Sense::bad, Sided::singleSided, Contained::notApplicable, "Bad face orientation int: 5"},
+        {104, "reversed", Sense::bad, Sided::singleSided, Contained::notApplicable,
+         "Bad face orientation int: reversed"},
+        {105, "reversed double in", Sense::reversed, Sided::doubleSided, Contained::in, ""},
+        {105, "forward single", Sense::forward, Sided::singleSided, Contained::notApplicable, ""},
+        {105, "1 1", Sense::bad, Sided::bad, Contained::notApplicable, "Bad face orientation string: 1"},
+        {400, "forward 0", Sense::forward, Sided::bad, Contained::notApplicable, ""},
+        {400, "forward double 1", Sense::forward, Sided::doubleSided, Contained::bad, ""},
+    };
+    for (const FaceCase& c : faces) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + c.words);
+        const Parsed model("face $-1 $-1 $-1 $-1 $-1 $-1 " + c.words + " #", c.version);
+        const auto& face = model.at<acis_Face>(0);
+        EXPECT_EQ(face.sense, c.sense);
+        EXPECT_EQ(face.sidedness, c.sidedness);
+        EXPECT_EQ(face.containment, c.containment);
+        EXPECT_EQ(model.diagnostics, c.complaint.empty() ? "" : "*** ERROR: " + c.complaint + "\n");
+    }
+
+    const std::tuple<int, std::string, Sense> edges[] = {
+        {199, "1", Sense::reversed},        {199, "0", Sense::forward},       {199, "reversed", Sense::bad},
+        {200, "reversed", Sense::reversed}, {200, "forward", Sense::forward}, {200, "1", Sense::bad},
+    };
+    for (const auto& [version, word, sense] : edges) {
+        const Parsed model("edge $-1 $-1 $-1 $-1 $-1 " + word + " #", version);
+        EXPECT_EQ(model.at<acis_Edge>(0).sense, sense) << version << " " << word;
+        EXPECT_EQ(model.diagnostics, "");
+    }
+
+    // A coedge takes either form in data of any version.
+    for (const int version : {104, 400})
+        for (const auto& [word, sense] : {std::pair("1", Sense::reversed), std::pair("forward", Sense::forward)}) {
+            const Parsed model("coedge $-1 $-1 $-1 $-1 $-1 " + std::string(word) + " $-1 $-1 #", version);
+            EXPECT_EQ(model.at<acis_CoEdge>(0).sense, sense) << version << " " << word;
+        }
 }
 
 TEST(SatParser, RecordsAreNumberedFromTheLastPrefix)

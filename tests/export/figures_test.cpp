@@ -1,5 +1,6 @@
 #include "tests/export/exported.h"
 
+#include <array>
 #include <cstring>
 
 namespace zkx {
@@ -205,6 +206,43 @@ TEST(ExportPolylines, FillsRepeatTheFirstPointOfTheirOutline)
     EXPECT_TRUE(drawing.at<OdDbPolyline>(2).isClosed());
     EXPECT_THAT(drawing.at<OdDbHatch>(3).loops()[0].vertices,
                 ElementsAre(isVertex(0, 0), isVertex(0, 4), isVertex(-2, 4), isVertex(-2, 0), isVertex(0, 0)));
+}
+
+TEST(ExportRectangles, KeepFourCornersWhateverTheirSizeAndTheirFillFivePoints)
+{
+    struct Case {
+        double width, height, lineWidth;
+        std::array<std::pair<double, double>, 4> corners;
+        double constantWidth;
+    };
+    const Case cases[] = {
+        {4, 2, 0, {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}, 0},
+        {4, 0, 0.5, {{{0, 0}, {4, 0}, {4, 0}, {0, 0}}}, 0.5},
+        {-4, 2, 0, {{{0, 0}, {-4, 0}, {-4, 2}, {0, 2}}}, 0},
+        {0, 0, 0, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto rect = with<DocRect>([&](auto& r) {
+            r.corner = {0, 0, 3};
+            r.width = c.width;
+            r.height = c.height;
+            r.lineWidth = c.lineWidth;
+        });
+        const Exported drawing({filled(1, rect)});
+        const auto& polyline = drawing.at<OdDbPolyline>(0);
+        const auto corner = [&](int i) { return isVertex(c.corners[i].first, c.corners[i].second); };
+        // Without bulges or widths of their own.
+        const auto plain = [&](int i) { return FieldsAre(isAt(c.corners[i].first, c.corners[i].second), 0, 0, 0); };
+        EXPECT_THAT(polyline.fields().vertices, ElementsAre(plain(0), plain(1), plain(2), plain(3)))
+            << c.width << " x " << c.height;
+        EXPECT_TRUE(polyline.isClosed());
+        EXPECT_EQ(polyline.elevation(), 3);
+        EXPECT_EQ(polyline.fields().constantWidth, c.constantWidth) << c.lineWidth;
+        const auto& hatch = drawing.at<OdDbHatch>(1);
+        EXPECT_EQ(hatch.elevation(), 3);
+        EXPECT_THAT(hatch.loops()[0].vertices, ElementsAre(corner(0), corner(1), corner(2), corner(3), corner(0)))
+            << c.width << " x " << c.height;
+    }
 }
 
 TEST(ExportPolylines, AClosedSplineReturnsToItsFirstPoint)

@@ -155,16 +155,29 @@ void convertEntity(const DocPolyline& source, EntityList& list)
         make3dPolyline(source, list);
 }
 
+/// The corners run from the corner point along the rotation, then up from it, whatever the size: a rectangle of no
+/// height still has four corners, and its fill a loop of five points.
 void convertEntity(const DocRect& source, EntityList& list)
 {
+    const double up = source.rotation + kShortHalfPi;
     const Point3d first = worldToObject(source.extrusion, source.corner);
     const Point3d second = polarPoint(first, source.rotation, source.width);
-    const Point3d up = polarPoint({}, source.rotation + kShortHalfPi, source.height);
+    const Point3d corners[] = {first, second, polarPoint(second, up, source.height),
+                               polarPoint(first, up, source.height)};
 
-    Outline outline{.elevation = first.z};
-    for (const Point3d& corner : {first, second, second + up, first + up})
-        outline.vertices.push_back({toKit(corner).xy()});
-    makeLightPolyline(source, std::move(outline), /*isClosed*/ true, list);
+    auto& polyline = list.makeInPlane<OdDbPolyline>(source);
+    for (std::size_t i = 0; i < std::size(corners); ++i)
+        polyline.insertVertex(i, toKit(corners[i]).xy());
+    polyline.setClosed(true);
+    polyline.setElevation(first.z);
+    if (source.lineWidth > 0)
+        polyline.setConstantWidth(source.lineWidth);
+    if (source.fill.isFilled()) {
+        Outline loop{.elevation = polyline.elevation()};
+        for (const Point3d& corner : {corners[0], corners[1], corners[2], corners[3], corners[0]})
+            loop.vertices.push_back({toKit(corner).xy()});
+        fill(source, std::move(loop), list);
+    }
 }
 
 } // namespace zkx

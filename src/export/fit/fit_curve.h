@@ -186,8 +186,9 @@ public:
     /// The part [a, b], with the planar length from a as its parameter.
     virtual Result<CurvePtr> makeArcLengthCurve(double a, double b) const;
     virtual Result<CurvePtr> toNurbs(double tolerance) const;
-    /// Knots on which a cubic can follow the curve within the tolerance, or within a multiple of it where that would
-    /// take more than `kMaxKnots`. They are periodic when the curve closes smoothly.
+    /// Knots on which a cubic can follow the curve within the tolerance. Where that takes more than `kMaxKnots`, or a
+    /// point cannot be had on the way, it is tried again with 4, 16, ... times the tolerance, ten times in all. They
+    /// are periodic when the curve closes smoothly. A negative tolerance is taken as it is, and refuses every span.
     Result<KnotVector> knotSequence(double tolerance) const;
     /// How far the span [t, t + h] is from a cubic, by fourth differences. `NoResult`, with the estimate, when that
     /// exceeds the tolerance.

@@ -33,11 +33,18 @@ double fourthDifference(const SpanPoints& points, int first, int stride)
     return length(at(0) - at(1) * 4 + at(2) * 6 - at(3) * 4 + at(4));
 }
 
-bool closesSmoothly(const FitCurve& curve)
+/// Whether the curve ends where it starts, in the same direction and bending alike; without derivatives, only that
+/// both ends can be had.
+Result<bool> closesSmoothly(const FitCurve& curve)
 {
     const auto start = curve.derivativesAt(curve.startParam());
     const auto end = curve.derivativesAt(curve.endParam());
-    return start && end && nearlyEqual3(start->point, end->point) && nearlyEqual3(start->first, end->first) &&
+    if (!start || !end) {
+        const auto first = curve.pointAt(curve.startParam());
+        const auto last = curve.pointAt(curve.endParam());
+        return {first && last ? Status::Ok : firstFailure(first, last), false};
+    }
+    return nearlyEqual3(start->point, end->point) && nearlyEqual3(start->first, end->first) &&
            nearlyEqual3(start->second, end->second);
 }
 
@@ -92,7 +99,8 @@ private:
                 step_ *= std::sqrt(std::sqrt(kAim * tolerance_ / *error));
                 trial = t_ + step_;
             }
-            if (trial > bad - minStep_ || trial < good + minStep_) {
+            // Halving also stands in for a step that is no number, after an estimate that was none.
+            if (!(trial <= bad - minStep_ && trial >= good + minStep_)) {
                 trial = (bad + good) / 2;
                 step_ = trial - t_;
             }
@@ -151,24 +159,32 @@ Result<double> FitCurve::spanError(double t, double h, double tolerance) const
     }
     if (error <= tolerance)
         error = std::max(error, fourthDifference(points, kSpanSteps / 2, 1));
-    if (!std::isfinite(error))
-        return Status::Degenerate;
+    // An estimate that is no number refuses the span like one beyond the tolerance.
     return {error <= tolerance ? Status::Ok : Status::NoResult, error};
 }
 
+/// Each attempt that fails, for want of knots or of a point, is tried again with four times the tolerance. After the
+/// last, a point that could not be had is the answer; too few knots are `Unsupported`.
 Result<KnotVector> FitCurve::knotSequence(double tolerance) const
 {
-    double working = std::abs(tolerance) * kToleranceShare;
-    if (!(working > kZero) || !(endParam() - startParam() >= kZero))
+    double working = tolerance * kToleranceShare;
+    if (!(std::abs(working) > kZero) || !(endParam() - startParam() >= kZero))
         return Status::Degenerate;
-    const int startMultiplicity = closesSmoothly(*this) ? kSeamMultiplicity : kClampedMultiplicity;
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    const auto smooth = closesSmoothly(*this);
+    if (!smooth)
+        return smooth.status();
+    const int startMultiplicity = *smooth ? kSeamMultiplicity : kClampedMultiplicity;
+
+    Status failure = Status::Unsupported;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt, working *= kRelaxation) {
+        if (const auto start = pointAt(startParam()); !start)
+            return start.status();
         auto knots = KnotWalk(*this, working).placeKnots(startMultiplicity);
-        if (knots.status() != Status::TooMany)
+        if (knots)
             return knots;
-        working *= kRelaxation;
+        failure = knots.status() == Status::TooMany ? Status::Unsupported : knots.status();
     }
-    return Status::Unsupported;
+    return failure;
 }
 
 } // namespace zkx::fit

@@ -1,5 +1,7 @@
 #include "export/fit/nurbs_curve.h"
 
+#include <array>
+
 namespace zkx::fit {
 
 namespace {
@@ -74,13 +76,27 @@ HomogeneousPoint NurbsCurve::combine(int span, const BasisRow& basis) const
     return sum;
 }
 
+/// De Boor's algorithm: the control points of the span are blended pairwise, degree times, each time over knots one
+/// closer together, until one is left.
 Result<HomogeneousPoint> NurbsCurve::homogeneousPointAt(double t) const
 {
     const auto span = knots_.findSpan(t);
     if (!span)
         return span.status();
-    const HomogeneousPoint sum = combine(*span, knots_.basis(*span, t));
-    return HomogeneousPoint{sum.point, isRational() ? sum.weight : 1};
+    const int d = degree();
+    const LocalKnots around = knots_.knotsAround(*span); // knot(span - d + 1) onwards
+    std::array<HomogeneousPoint, kMaxDegree + 1> blend;
+    for (int j = 0; j <= d; ++j)
+        blend[j] = {points_.at(*span - d + j), weightAt(*span - d + j)};
+    for (int round = 1; round <= d; ++round) {
+        for (int j = d; j >= round; --j) {
+            const double from = around[j - 1];
+            const double alpha = (t - from) / (around[d + j - round] - from);
+            blend[j].point = blend[j - 1].point * (1 - alpha) + blend[j].point * alpha;
+            blend[j].weight = blend[j - 1].weight * (1 - alpha) + blend[j].weight * alpha;
+        }
+    }
+    return HomogeneousPoint{blend[d].point, isRational() ? blend[d].weight : 1};
 }
 
 Result<Vector3> NurbsCurve::pointAt(double t) const

@@ -2,6 +2,8 @@
 
 #include "export/fit/fit_curve.h"
 
+#include <functional>
+
 namespace zkx::fit {
 
 /// No sampling of a spline gives more points.
@@ -66,8 +68,8 @@ public:
     Status intersectionsWith(const FitCurve& other, ZeroParam zero, ParamExtremes& extremes) const override;
     Status addCrossingCount(const FitCurve& other, int& count) const override;
 
-    /// Equal steps in each span, as many as the bends of its control polygon ask for. Every knot is a sample. No span
-    /// gets more than its share of a quarter of `kMaxSamples`, whatever the tolerance.
+    /// Equal steps in each span, as many as the bends of its control polygon ask for, by forward differences. Every
+    /// knot is a sample. No span gets more than its share of a quarter of `kMaxSamples`, whatever the tolerance.
     Status sample(double a, double b, double tolerance, const FitTransform* transform,
                   FitPointSink& sink) const override;
     Status appendSampleParams(DoubleArray& params, double from, double to) const override;
@@ -107,6 +109,13 @@ private:
     /// Moves `count` control points from `first` on, so that the curve meets the source at their Greville parameters.
     Status refitControlPoints(const FitCurve& source, int first, int count);
     Status fitClampedTo(const FitCurve& source);
+
+    /// Is given each step's number, its point and its parameter.
+    using SpanVisitor = std::function<Status(int step, const HomogeneousPoint& point, double t)>;
+    /// Walks across a span in equal steps, from its start (step 0) to its end (step `steps`). The first points, up
+    /// to the degree, and the end are evaluated; those between come from forward differences of the first, since
+    /// the curve is a polynomial within a span. A visit that fails ends the walk with its status.
+    Status walkSpan(const KnotSpan& span, int steps, const SpanVisitor& visit) const;
 
     double segmentCount(int first, double tolerance) const;
     int segmentsInSpan(int span, double tolerance) const;

@@ -67,12 +67,15 @@ Result<DoubleArray> NurbsCurve::crossingParamsOn(const FitCurve& other) const
     if (!pieces || failed(walk.status()))
         return pieces ? walk.status() : pieces.status();
 
-    const int steps = kChordsPerDegree * degree();
     for (const KnotSpan& span : *pieces) {
-        for (int step = &span == &pieces->front() ? 0 : 1; step <= steps; ++step) {
-            const double t = span.at(step, steps);
-            walk.stepTo(*pointAt(t), t);
-        }
+        const bool opens = &span == &pieces->front();
+        const auto visit = [&](int step, const HomogeneousPoint& here, double t) {
+            if (step > 0 || opens)
+                walk.stepTo(here.point / here.weight, t);
+            return Status::Ok;
+        };
+        if (const Status status = walkSpan(span, kChordsPerDegree * degree(), visit); failed(status))
+            return status;
     }
 
     DoubleArray params;

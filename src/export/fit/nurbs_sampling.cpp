@@ -1,5 +1,7 @@
 #include "export/fit/nurbs_curve.h"
 
+#include <array>
+
 namespace zkx::fit {
 
 namespace {
@@ -139,28 +141,65 @@ int NurbsCurve::segmentsInSpan(int span, double tolerance) const
     return static_cast<int>(std::min<double>(segments, most));
 }
 
+Status NurbsCurve::walkSpan(const KnotSpan& span, int steps, const SpanVisitor& visit) const
+{
+    const int d = degree();
+    steps = std::max(steps, 1);
+    const double step = (span.to - span.from) / steps;
+    std::array<HomogeneousPoint, kMaxDegree + 1> table;
+    double t = span.from;
+    for (int i = 0; i <= std::min(steps, d); ++i, t += step) {
+        const double at = i == steps ? span.to : t;
+        const auto here = homogeneousPointAt(at);
+        if (!here)
+            return here.status();
+        table[i] = *here;
+        if (const Status status = visit(i, *here, at); failed(status))
+            return status;
+    }
+    if (steps <= d)
+        return Status::Ok;
+
+    // table[j] becomes the difference of order d - j at step j; the difference of order d stays the same.
+    for (int order = 1; order <= d; ++order) {
+        for (int j = 0; j <= d - order; ++j) {
+            table[j].point = table[j + 1].point - table[j].point;
+            table[j].weight = table[j + 1].weight - table[j].weight;
+        }
+    }
+    for (int i = d + 1; i < steps; ++i, t += step) {
+        for (int j = 1; j <= d; ++j) {
+            table[j].point += table[j - 1].point;
+            table[j].weight += table[j - 1].weight;
+        }
+        if (const Status status = visit(i, table[d], t); failed(status))
+            return status;
+    }
+    const auto end = homogeneousPointAt(span.to);
+    return end ? visit(steps, *end, span.to) : end.status();
+}
+
 Status NurbsCurve::sample(double a, double b, double tolerance, const FitTransform* transform, FitPointSink& sink) const
 {
     const auto pieces = knots_.spansWithin(a, b);
     if (!pieces)
         return pieces.status();
-    const auto emit = [&](double t) {
-        const auto here = homogeneousPointAt(t);
-        if (!here)
-            return here.status();
-        if (!(here->weight >= kZero))
+    const auto emit = [&](const HomogeneousPoint& here, double t) {
+        if (!(here.weight >= kZero))
             return Status::Degenerate;
-        return sink.addPoint(imageOf(here->point / here->weight, transform), t);
+        return sink.addPoint(imageOf(here.point / here.weight, transform), t);
     };
-    if (pieces->empty())
-        return emit(b);
+    if (pieces->empty()) {
+        const auto end = homogeneousPointAt(b);
+        return end ? emit(*end, b) : end.status();
+    }
 
     for (const KnotSpan& span : *pieces) {
-        const int segments = segmentsInSpan(span.index, tolerance);
-        const bool opens = &span == &pieces->front() && !sink.hasPoints();
-        for (int step = opens ? 0 : 1; step <= segments; ++step)
-            if (const Status status = emit(span.at(step, segments)); failed(status))
-                return status;
+        const auto visit = [&](int step, const HomogeneousPoint& here, double t) {
+            return step == 0 && sink.hasPoints() ? Status::Ok : emit(here, t);
+        };
+        if (const Status status = walkSpan(span, segmentsInSpan(span.index, tolerance), visit); failed(status))
+            return status;
     }
     return Status::Ok;
 }

@@ -22,21 +22,37 @@ Result<Samples> sampleSpline(const NurbsCurve& curve, int samplesPerSpan)
 {
     if (samplesPerSpan < 1)
         return Status::BadArgument;
-    const KnotVector::Range range = curve.knots().knotRange();
-    const auto spans = curve.knots().spansWithin(range.start, range.end);
-    if (!spans)
-        return spans.status();
-    const std::size_t count = spans->size() * samplesPerSpan + 1;
-    if (count > kMaxSamples)
+    // A clamped curve's first span is the one after its repeated start; a periodic one starts at its first knot.
+    const KnotVector& knots = curve.knots();
+    const bool clamped = knots.fitKnotAt(0) == knots.fitKnotAt(1);
+    const int first = clamped ? curve.degree() : 0;
+    const int spans = curve.controlPointCount() - (clamped ? curve.degree() : 0);
+    if (spans < 0)
+        return Status::InvalidData;
+    if (static_cast<long long>(spans) * samplesPerSpan + 1 > kMaxSamples)
         return Status::TooMany;
 
     Samples samples;
-    samples.reserve(count);
-    for (const KnotSpan& span : *spans)
-        for (int step = 0; step < samplesPerSpan; ++step)
-            samples.push_back(*curve.pointAt(span.at(step, samplesPerSpan)));
-    if (range.period == 0 && !curve.isClosed())
-        samples.push_back(*curve.pointAt(range.end));
+    samples.reserve(static_cast<std::size_t>(spans) * samplesPerSpan + 1);
+    const auto append = [&](double t) {
+        const auto point = curve.pointAt(t);
+        if (point)
+            samples.push_back(*point);
+        return point.status();
+    };
+    double t = knots.fitKnotAt(first);
+    for (int span = first; span < first + spans; ++span) {
+        const double next = knots.fitKnotAt(span + 1);
+        const double step = (next - t) / samplesPerSpan;
+        for (int i = 0; i < samplesPerSpan; ++i, t += step)
+            if (const Status status = append(t); failed(status))
+                return status;
+        t = next;
+    }
+    if (const Status status = append(t); failed(status))
+        return status;
+    if (curve.isClosed())
+        samples.pop_back();
     return samples;
 }
 

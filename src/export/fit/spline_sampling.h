@@ -15,8 +15,9 @@ struct CubicFit {
     std::vector<double> knots; ///< the whole clamped sequence: four more than the control points
 };
 
-/// The same number of points from every span, and the end point unless the curve is closed. `TooMany` beyond
-/// `kMaxSamples`.
+/// The same number of points from every knot span, in equal steps from its first knot (so a span of no length repeats
+/// its knot), then the end point unless the curve ends where it starts. `TooMany` beyond `kMaxSamples`; a point that
+/// cannot be had ends the sampling with its status.
 Result<Samples> sampleSpline(const NurbsCurve& curve, int samplesPerSpan);
 
 /// Samples the uniform B-spline, of at most third degree, on a frame of at least three points. It is periodic when the

@@ -155,6 +155,65 @@ TEST(KnotPlacement, AStraightOpenCurveIsNotTakenForClosed)
                1e-6);
 }
 
+/// A wave whose first few points inside its range cannot be had, or whose points near one place are no numbers.
+class FaultyWave final : public FitCurve {
+public:
+    explicit FaultyWave(int failures, double gapAt = -1) : failures_(failures), gapAt_(gapAt) {}
+    CurvePtr clone() const override { return std::make_unique<FaultyWave>(*this); }
+    double startParam() const override { return wave_.startParam(); }
+    double endParam() const override { return wave_.endParam(); }
+    double period() const override { return 0; }
+    Result<Vector3> pointAt(double t) const override
+    {
+        if (t > startParam() && t < endParam() && failures_ > 0) {
+            --failures_;
+            return Status::Degenerate;
+        }
+        if (std::abs(t - gapAt_) < 1e-2)
+            return Vector3{t, std::numeric_limits<double>::quiet_NaN(), 0};
+        return wave_.pointAt(t);
+    }
+
+private:
+    test::Wave wave_{1, 3};
+    mutable int failures_;
+    double gapAt_;
+};
+
+std::vector<double> knotsOf(const KnotVector& knots)
+{
+    std::vector<double> all;
+    for (int i = 0; i <= knots.count() + kCubic; ++i)
+        all.push_back(knots.fitKnotAt(i));
+    return all;
+}
+
+TEST(KnotPlacement, AWalkThatLosesAPointIsTriedAgainWithFourTimesTheTolerance)
+{
+    constexpr double kTolerance = 1e-4;
+    for (const int failures : {1, 9}) {
+        const auto knots = FaultyWave(failures).knotSequence(kTolerance);
+        ASSERT_TRUE(knots) << failures << ": " << static_cast<int>(knots.status());
+        const auto relaxed = FaultyWave(0).knotSequence(kTolerance * std::pow(4, failures));
+        EXPECT_EQ(knotsOf(*knots), knotsOf(*relaxed)) << failures;
+    }
+    EXPECT_LT(FaultyWave(0).knotSequence(4 * kTolerance)->count(), FaultyWave(0).knotSequence(kTolerance)->count());
+    EXPECT_EQ(FaultyWave(10).knotSequence(kTolerance).status(), Status::Degenerate);
+}
+
+TEST(KnotPlacement, SpansThatMeetNoNumberOrANegativeToleranceAreRefused)
+{
+    const auto knots = FaultyWave(0, 2).knotSequence(1e-4);
+    ASSERT_TRUE(knots) << static_cast<int>(knots.status());
+    const std::vector<double> all = knotsOf(*knots);
+    EXPECT_TRUE(std::ranges::is_sorted(all));
+    EXPECT_EQ(all.back(), 2 * kPi);
+    EXPECT_TRUE(std::ranges::any_of(all, [](double knot) { return std::abs(knot - 2) < 2e-3; }));
+
+    EXPECT_EQ(test::Wave(1, 3).knotSequence(-1e-4).status(), Status::Unsupported);
+    EXPECT_TRUE(test::Wave(1, 3).knotSequence(1e-4));
+}
+
 TEST(KnotPlacement, CurvesOfEachClassConvertWithinTheTolerance)
 {
     const NurbsCurve spline = parabola();

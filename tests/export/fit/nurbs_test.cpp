@@ -199,6 +199,61 @@ TEST(NurbsCurves, SamplingStaysWithinTheTolerance)
     }
 }
 
+/// Keeps each point with its parameter.
+class ParamSink final : public FitPointSink {
+public:
+    Status addPoint(const Vector3& point, double t) override
+    {
+        samples.emplace_back(point, t);
+        return Status::Ok;
+    }
+    bool hasPoints() const override { return !samples.empty(); }
+
+    std::vector<std::pair<Vector3, double>> samples;
+};
+
+TEST(NurbsCurves, ABezierIsEvaluatedAtItsMiddleAsTheBlendOfItsControlPoints)
+{
+    const Vector3 p[] = {{0, 0, 0}, {1, 2, 0}, {3, 2, 1}, {4, 0, 0}};
+    const NurbsCurve bezier = *NurbsCurve::fromParts(clampedKnots(3, 4), {p[0], p[1], p[2], p[3]});
+    const Vector3 middle = *bezier.pointAt(0.5);
+    const Vector3 expected = (p[0] + p[1] * 3 + p[2] * 3 + p[3]) / 8;
+    EXPECT_EQ(middle.x, expected.x);
+    EXPECT_EQ(middle.y, expected.y);
+    EXPECT_EQ(middle.z, expected.z);
+}
+
+TEST(NurbsCurves, SamplesLieOnTheCurveAtTheirParametersAndEveryKnotIsOne)
+{
+    // y = x^2 with x the parameter, and a quarter circle of radius 2, each in three spans.
+    NurbsCurve polynomial = parabola();
+    const double w = std::sqrt(0.5);
+    NurbsCurve arc =
+        *NurbsCurve::fromParts(clampedKnots(2, 3), {{2, 0, 0}, Vector3{2, 2, 0} * w, {0, 2, 0}}, {1, w, 1});
+    for (NurbsCurve* curve : {&polynomial, &arc})
+        for (const double knot : {0.25, 0.625})
+            ASSERT_EQ(curve->insertKnot(knot, curve->degree() - 1), Status::Ok);
+
+    const auto samplesOf = [](const NurbsCurve& curve) {
+        ParamSink sink;
+        EXPECT_EQ(curve.sampleAll(1e-5, nullptr, sink), Status::Ok);
+        std::vector<double> params;
+        for (const auto& sample : sink.samples)
+            params.push_back(sample.second);
+        for (const double knot : {0.0, 0.25, 0.625, 1.0})
+            EXPECT_THAT(params, testing::Contains(knot));
+        EXPECT_GT(sink.samples.size(), 3u * 10);
+        return sink.samples;
+    };
+    // Sums of differences stray a little from the curve, by far less than the tolerance.
+    for (const auto& [point, t] : samplesOf(polynomial)) {
+        EXPECT_NEAR(point.x, t, 1e-10);
+        EXPECT_NEAR(point.y, t * t, 1e-10);
+    }
+    for (const auto& [point, t] : samplesOf(arc))
+        EXPECT_NEAR(length(point), 2, 1e-10) << t;
+}
+
 TEST(GeneralCurves, DefaultSamplingIsBoundedAndSaysWhenItStoppedShort)
 {
     const test::Wave gentle(1, 1);

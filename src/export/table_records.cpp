@@ -4,7 +4,7 @@
 #include "export/entity_list.h"
 #include "export/xdata_writers.h"
 #include "kit/shapes/text/font_names.h"
-#include "model/doc_named_object.h"
+#include "model/xdata_applications.h"
 #include "platform/ascii.h"
 
 namespace zkx {
@@ -155,7 +155,7 @@ void writeLayerRecord(const DocLayer& layer, ExportContext& context)
 void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context)
 {
     auto& record = context.findOrAddRecord<OdDbTextStyleTableRecord>(style.name, style.handleText);
-    record.fields().isShapeFile = style.name == recoveredName(style.handleText);
+    record.fields().isShapeFile = style.findIntProperty(xdata_application::kShapeFile, 0) != 0;
     record.setFileName(fontFileOf(style.font));
     record.setBigFontFileName(fontFileOf(style.bigFont));
     record.setTextSize(style.fixedHeight);

@@ -149,6 +149,8 @@ void writeLayerRecord(const DocLayer& layer, ExportContext& context)
     record.setIsFrozen(layer.stateFlags & DocLayer::kFrozen);
     record.setIsLocked(layer.stateFlags & DocLayer::kLocked);
     writeXProperties(layer, record, context.database());
+    // A record that the document names twice, in two cases, has the later layer's linetype, and so takes its code.
+    record.removeXData(xdata_application::kExtraLinetype);
     writeExtraLinetypeXData(layer, record, context.database());
 }
 

@@ -1,5 +1,7 @@
 #include "export/document_to_database.h"
 #include "model/doc_named_object.h"
+#include "platform/ascii.h"
+#include "tests/export/document_builder.h"
 #include "tests/import/import_fixture.h"
 
 namespace zkx {
@@ -59,6 +61,28 @@ TEST_F(RoundTrip, AShapeFileStaysOneAndNoOtherStyleBecomesOne)
             EXPECT_FALSE(style->xData("ZK_SHAPEFILE")) << cases[i].why;
         }
         EXPECT_EQ(drawing->linetypes().getAt("TRACKS")->shapeStyleAt(1).handle(), styles[1]->handle());
+    }
+}
+
+TEST_F(RoundTrip, ALayerNamedTwiceInTheDocumentKeepsTheCodeOfItsLinetype)
+{
+    const struct {
+        LinetypeCode first, second;
+    } cases[] = {{2, 3}, {2, 0}, {0, 5}, {4, 4}};
+    for (const auto& [first, second] : cases) {
+        DocumentBuilder document;
+        document.addLayer("Walls").linetypeCode = first;
+        document.addLayer("WALLS").linetypeCode = second;
+        OdDbDatabasePtr drawing = OdDbDatabase::createObject();
+        documentToDatabase(*drawing, document.stream().bytes());
+
+        ExchangeArchive opened;
+        DatabaseReader(*drawing, {}).writeDocumentFromDatabase(opened);
+        const test::DecodedDocument back(opened.storedBytes());
+        const auto walls = std::ranges::find_if(
+            back.layers, [](const DocLayer& layer) { return equalsIgnoreCase(layer.layerName, "walls"); });
+        ASSERT_NE(walls, back.layers.end());
+        EXPECT_EQ(walls->linetypeCode, second) << first << " then " << second;
     }
 }
 

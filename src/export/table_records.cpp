@@ -4,7 +4,7 @@
 #include "export/entity_list.h"
 #include "export/xdata_writers.h"
 #include "kit/shapes/text/font_names.h"
-#include "model/doc_named_object.h"
+#include "model/xdata_applications.h"
 #include "platform/ascii.h"
 
 namespace zkx {
@@ -149,13 +149,15 @@ void writeLayerRecord(const DocLayer& layer, ExportContext& context)
     record.setIsFrozen(layer.stateFlags & DocLayer::kFrozen);
     record.setIsLocked(layer.stateFlags & DocLayer::kLocked);
     writeXProperties(layer, record, context.database());
+    // A record that the document names twice, in two cases, has the later layer's linetype, and so takes its code.
+    record.removeXData(xdata_application::kExtraLinetype);
     writeExtraLinetypeXData(layer, record, context.database());
 }
 
 void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context)
 {
     auto& record = context.findOrAddRecord<OdDbTextStyleTableRecord>(style.name, style.handleText);
-    record.fields().isShapeFile = style.name == recoveredName(style.handleText);
+    record.fields().isShapeFile = style.findIntProperty(xdata_application::kShapeFile, 0) != 0;
     record.setFileName(fontFileOf(style.font));
     record.setBigFontFileName(fontFileOf(style.bigFont));
     record.setTextSize(style.fixedHeight);

@@ -18,8 +18,7 @@ void relinkLinetypeTextStyles(const ExportContext& context);
 
 void writeLayerRecord(const DocLayer& layer, ExportContext& context);
 
-/// A drawing names every text style but those of shape files, and the document calls a style that came without a
-/// name by its handle: such a style becomes a shape file's.
+/// A style that the document marks as a shape file's becomes one, whatever its name and handle.
 void writeTextStyleRecord(const DocTextStyle& style, const ExportContext& context);
 
 /// Needs the text styles, and the blocks to be announced.

@@ -22,8 +22,11 @@ ViewAngles viewAnglesOf(const OdDbView& view)
     constexpr double kDegreesPerTurn = 360;
 
     ViewAngles angles = anglesFromNormal(toDoc(view.direction));
-    if (view.direction.isEqualTo(kZAxis, {.equalVector = kFineTolerance}))
-        angles.twist = (kShortTwoPi - wrapAngle(view.twist)) * kShortDegreesPerRadian;
+    if (view.direction.isEqualTo(kZAxis, {.equalVector = kFineTolerance})) {
+        // A whole turn is no twist: the shortened turn below would leave a trace of it, which counts as turned.
+        const double twist = view.twist == kTwoPi ? 0 : view.twist;
+        angles.twist = (kShortTwoPi - twist) * kShortDegreesPerRadian;
+    }
     if (nearlyEqual(angles.twist, kDegreesPerTurn, kFineTolerance))
         angles.twist = 0;
     return angles;

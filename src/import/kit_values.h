@@ -38,7 +38,8 @@ constexpr Point2d toDoc(const OdGeVector2d& vector)
 
 ColorWord colorWordFromCmColor(const OdCmColor& color);
 
-/// The direction becomes whole degrees. Only a plan view keeps its twist, which the host measures the other way round.
+/// The direction becomes whole degrees. Only a plan view keeps its twist, which the host measures the other way round
+/// from a whole turn, and does not wrap: a quarter turn back is 450 degrees.
 DocView docViewFrom(const OdDbView& view);
 
 } // namespace zkx

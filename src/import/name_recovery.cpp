@@ -14,7 +14,7 @@ constexpr std::size_t kMaxRecordsForDuplicateRepair = 50;
 
 using Records = std::span<OdDbSymbolTableRecord* const>;
 
-/// The style of a shape file has no name in any drawing, and a name would make it a text style when saved.
+/// The style of a shape file has no name in any drawing, and needs none: the document names it after its handle.
 bool isShapeFileStyle(const OdDbSymbolTableRecord& record)
 {
     const auto* style = OdDbTextStyleTableRecord::cast(&record);

@@ -101,7 +101,9 @@ bool Selection::isConvertibleEntity(const OdDbEntity& entity)
 
 bool Selection::shouldWriteEntity(const OdDbEntity& entity) const
 {
-    return !isReplaced(entity) && isConvertibleEntity(entity) && !wasAddedBySaving(entity);
+    // A multiple insert that stays, being empty, invisible or too large, has only its cells to show for it.
+    return !isReplaced(entity) && entity.kind() != OdDbKind::MInsertBlock && isConvertibleEntity(entity) &&
+           !wasAddedBySaving(entity);
 }
 
 } // namespace zkx

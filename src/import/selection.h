@@ -18,7 +18,7 @@ public:
     /// leaders, ordinate dimensions, regions, bodies, 3D solids, proxies and all other kinds are not.
     static bool isConvertibleEntity(const OdDbEntity& entity);
 
-    /// Convertible, not replaced, and not one of those that saving adds.
+    /// Convertible, not replaced, no multiple insert, and not one of those that saving adds.
     bool shouldWriteEntity(const OdDbEntity& entity) const;
 
     void markReplaced(OdDbEntity& entity) const { entity.setLayer(temporaryLayer_); }

@@ -5,6 +5,7 @@
 #include "model/doc_dimension.h"
 #include "model/doc_layer.h"
 #include "model/doc_text.h"
+#include "model/xdata_applications.h"
 
 namespace zkx {
 namespace {
@@ -43,6 +44,8 @@ DocTextStyle convertRecord(const OdDbTextStyleTableRecord& record, ImportContext
     style.bigFont = font.typeface.empty() ? asShapeFontName(record.bigFontFileName()) : record.bigFontFileName();
     setFlag(style.fontStyle, DocTextStyle::kBold, font.isBold);
     setFlag(style.fontStyle, DocTextStyle::kItalic, font.isItalic);
+    if (record.fields().isShapeFile)
+        style.addProperty(xdata_application::kShapeFile, {PropertyKind::Integer, 1});
     return style;
 }
 

@@ -64,13 +64,12 @@ bool isEmptyChunk(const OdResBuf& item)
     return chunk && chunk->empty();
 }
 
-/// False when `item` is not of the field's type.
+/// False when `item` is not of the field's type, as an integer for a real is not.
 bool storeOverride(DocDimOverrides& overrides, const DocDimOverrideField& field, const OdResBuf& item,
                    ImportContext& context)
 {
     const Overloaded store{
-        [](double& target, double value) { target = value; },
-        [](double& target, std::int64_t value) { target = static_cast<double>(value); },
+        [](double& target, std::same_as<double> auto value) { target = value; },
         [](decltype(overrides.dimpost)& target, const OdString& value) { target = std::string_view(value); },
         [&](decltype(overrides.dimblk)& target, OdDbHandle handle) {
             const auto* block = context.database().getObjectId(handle).openObject<OdDbBlockTableRecord>();

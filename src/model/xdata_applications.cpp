@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kReserved[] = {
     "ACAD",      kHyperlink,      kExtraLinetype,  kExtraParameters, kTemporaryHatch, "ZK_DIMUNBLK",
-    "ZK_HANDLE", "ZK_EXTRASTYLE", "ZK_ZKVIEWPORT", "ZK_TOOLTIP",     kAddedViewport,
+    "ZK_HANDLE", "ZK_EXTRASTYLE", "ZK_ZKVIEWPORT", "ZK_TOOLTIP",     kAddedViewport,  kShapeFile,
 };
 
 } // namespace

@@ -15,6 +15,10 @@ inline constexpr std::string_view kExtraParameters = "ZKEXTRAPARAM";  ///< fill,
 inline constexpr std::string_view kTemporaryHatch = "ZK_TEMPHATCH";
 inline constexpr std::string_view kAddedViewport = "ZK_INVISIBLE_NOT_FOR_READ";
 
+/// Marks the style of a shape file, which a drawing flags itself and the document has no field for. Only the
+/// document holds it, as a property of kind Integer and value 1; no drawing's data of that name is taken.
+inline constexpr std::string_view kShapeFile = "ZK_SHAPEFILE";
+
 /// Whether the data under `application`, in any case, never becomes extended properties: true for the above, for
 /// "ACAD" and for a few more of the host's own.
 bool isReserved(std::string_view application);

@@ -236,14 +236,18 @@ TEST(ExportTables, TextDashesGetTheirStylesWhateverTheirRotation)
     EXPECT_EQ(record.shapeStyleAt(3), drawing->getTextStyleStandardId());
 }
 
-TEST(ExportTables, AStyleThatCameWithoutANameIsAShapeFileAndItsShapesFindIt)
+TEST(ExportTables, AStyleMarkedAsAShapeFilesIsOneAndItsShapesFindIt)
 {
     DocumentBuilder document;
     DocTextStyle& shapes = document.textStyles.emplace_back();
     shapes.name.clear();
     shapes.handleText = "2A";
     shapes.font = "ltypeshp.shx";
+    shapes.addProperty("zk_shapefile", {PropertyKind::Integer, 1});
     document.textStyles.emplace_back().name = "Lettering";
+    DocTextStyle& nameless = document.textStyles.emplace_back();
+    nameless.name.clear();
+    nameless.handleText = "2B";
     DocLinetype tracks{.dashCount = 2, .name{"TRACKS"}, .patternLength = 0.3};
     tracks.slots[0] = {.length = 0.15};
     tracks.slots[1] = {.length = 0.15, .flags = 4, .shapeNumber = 130, .textStyleName{"ZK_RECOVER_2A"}};
@@ -254,7 +258,8 @@ TEST(ExportTables, AStyleThatCameWithoutANameIsAShapeFileAndItsShapesFindIt)
     EXPECT_TRUE(shapeFile.fields().isShapeFile);
     EXPECT_EQ(shapeFile.handle(), OdDbHandle(0x2A));
     EXPECT_EQ(drawing->linetypes().getAt("TRACKS")->shapeStyleAt(1), shapeFile.objectId());
-    for (const char* named : {"Standard", "Lettering"})
+    EXPECT_FALSE(shapeFile.xData("ZK_SHAPEFILE"));
+    for (const char* named : {"Standard", "Lettering", "ZK_RECOVER_2B"})
         EXPECT_FALSE(drawing->textStyles().getAt(named)->fields().isShapeFile) << named;
 }
 

@@ -82,7 +82,7 @@ TEST(ExportXData, AnOwnersPropertiesAreWrittenAfterItsEntities)
     EXPECT_TRUE(drawing->findLayoutNamed("S")->xData("SHEET"));
 }
 
-TEST(ExportXData, ARecordWrittenTwiceKeepsTheGroupsOfBoth)
+TEST(ExportXData, ARecordWrittenTwiceKeepsThePropertiesOfBothAndTheLinetypeOfTheLater)
 {
     DocumentBuilder document;
     DocLayer& first = document.addLayer("0");
@@ -94,7 +94,6 @@ TEST(ExportXData, ARecordWrittenTwiceKeepsTheGroupsOfBoth)
 
     EXPECT_THAT(Exported(document)->layers().getAt("0")->xData(),
                 ElementsAre(FieldsAre("A", ElementsAre(integer(1071, 1))),
-                            FieldsAre("ZKEXTRALINETYPE", ElementsAre(integer(1071, 2))),
                             FieldsAre("B", ElementsAre(integer(1071, 2))),
                             FieldsAre("ZKEXTRALINETYPE", ElementsAre(integer(1071, 3)))));
 }

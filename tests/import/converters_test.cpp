@@ -169,13 +169,16 @@ TEST_F(Converters, DimensionOverridesFillTheHostsBlock)
                                            code(1),
                                            code(41),
                                            textItem("wrong type"),
+                                           code(140),
+                                           code(3),
                                            code(342),
                                            {xdata::kHandle, arrow},
                                            textItem("}", xdata::kBrace)}});
 
     const DocDimOverrides overrides = open().all<DocDimension>().at(0).overrides;
-    EXPECT_EQ(overrides.mask, 0x100821U);
+    EXPECT_EQ(overrides.mask, 0x100821U) << "an item of another type than its field's is passed over";
     EXPECT_EQ(overrides.dimscale, 2.5);
+    EXPECT_EQ(overrides.dimtxt, 0);
     EXPECT_EQ(overrides.extensionLinesShown, 0);
     EXPECT_EQ(overrides.dimblk.view(), "_DOT");
 }

@@ -47,6 +47,22 @@ TEST_F(Preparing, TheMeterRunsTwice)
     EXPECT_EQ(log, "of 359: 300; of 103: 103; ");
 }
 
+TEST_F(Preparing, AMultipleInsertThatStaysCountsForNothing)
+{
+    for (int i = 0; i < 97; ++i)
+        add<OdDbLine>();
+    add<OdDbMInsertBlock>().fields() = {.columns = 0, .rows = 3};
+    auto& hidden = add<OdDbMInsertBlock>();
+    hidden.fields() = {.columns = 2, .rows = 2};
+    hidden.setVisibility(OdDbVisibility::Invisible);
+    add<OdDbMInsertBlock>().fields() = {.columns = 1000, .rows = 1001};
+
+    const auto document = open();
+    EXPECT_EQ(document.header.objectCount, 103U) << "as without them";
+    EXPECT_THAT(log, testing::EndsWith("of 103: 103; "));
+    EXPECT_THAT(document.entities.at("Model"), SizeIs(97));
+}
+
 TEST_F(Preparing, AMultipleInsertBecomesItsCells)
 {
     auto& grid = add<OdDbMInsertBlock>();

@@ -205,5 +205,25 @@ TEST_F(ImportTables, SheetsGoByNameAndTakeTheirViewFromTheirFirstViewport)
     EXPECT_THAT(viewports[0].frozenLayers, ElementsAre("\xC4"));
 }
 
+TEST_F(ImportTables, APlanViewsTwistTurnsTheOtherWayFromAWholeTurnUnwrapped)
+{
+    const struct {
+        double twist, degrees;
+    } cases[] = {{0, 0}, {kHalfPi, 270}, {-kHalfPi, 450}, {5 * kHalfPi, -90}, {kTwoPi, 0}, {kPi, 180}};
+    OdDbLayout& sheet = database.createLayout("A");
+    auto& block = sheet.blockTableRecordId().openObjectChecked<OdDbBlockTableRecord>();
+    addTo<OdDbViewport>(block);
+    for (const auto& entry : cases)
+        addTo<OdDbViewport>(block).fields().view.twist = entry.twist;
+
+    const auto viewports = open().all<DocViewport>("A");
+    ASSERT_THAT(viewports, SizeIs(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const DocView& view = viewports[i].view;
+        EXPECT_NEAR(view.angles.twist, cases[i].degrees, 1e-9) << cases[i].twist;
+        EXPECT_EQ(view.mode, cases[i].degrees == 0 ? DocView::Mode::Plan : DocView::Mode::Turned) << cases[i].twist;
+    }
+}
+
 } // namespace
 } // namespace zkx

@@ -22,7 +22,7 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 {
     if (flags == 0)
         return true;
-    if (!hasModel())
+    if (bodies_.empty())
         return false;
     if (flags & kDrawIsolines)
         for (const OdBrBrep& body : bodies_)
@@ -30,6 +30,9 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
     if (flags & kDrawEdges)
         for (const OdBrBrep& body : bodies_)
             drawEdges(body, draw);
+    // Only the face meshes follow the settings.
+    if ((flags & kDrawShadedFaces) && !settings_)
+        return false;
     if (flags & kDrawShadedFaces)
         drawShadedFaces(draw.rawGeometry());
     return (flags & (kDrawIsolines | kDrawEdges | kDrawShadedFaces)) != 0;
@@ -37,10 +40,13 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 
 bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 {
-    if (!hasModel())
+    if (bodies_.empty())
         return false;
-    if (!cache_ || cache_->bodies.size() != bodies_.size())
+    if (!cache_ || cache_->bodies.size() != bodies_.size()) {
+        if (!settings_)
+            return false;
         rebuildCache(nullptr);
+    }
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const OdBrBrep& body = bodies_[i];
         const OdGeMatrix3d toBody = body.getTransform().value_or(OdGeMatrix3d()).inverse().value_or(OdGeMatrix3d());

@@ -131,6 +131,33 @@ TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
     EXPECT_TRUE(draw.drawn.counts.empty());
 }
 
+TEST(Renderer, DrawsLinesWithoutSettingsAndFaceMeshesOnlyWithThem)
+{
+    DrawnBody body(cylinder().text()), withSettings(cylinder().text());
+    body.renderer.setSettings(nullptr);
+    for (const std::uint32_t flags : {1u, 2u, 3u}) {
+        RecordedWorldDraw draw;
+        EXPECT_TRUE(body.renderer.draw(draw, flags)) << flags;
+        EXPECT_FALSE(draw.drawn.counts.empty()) << flags;
+        EXPECT_EQ(draw.drawn.counts, withSettings.draw(flags).counts) << flags;
+    }
+    RecordedWorldDraw shaded;
+    RecordedViewportDraw view;
+    EXPECT_FALSE(body.renderer.draw(shaded, kDrawEdges | kDrawShadedFaces));
+    EXPECT_EQ(shaded.drawn.counts, withSettings.draw(kDrawEdges).counts) << "the edges, and no shell";
+    EXPECT_FALSE(body.renderer.drawCached(view)) << "no cache, and nothing to build one with";
+
+    // A cache built while there were settings is drawn without them.
+    TessellationSettings settings;
+    body.renderer.setSettings(&settings);
+    body.renderer.enableCaching();
+    body.draw(kDrawShadedFaces);
+    body.renderer.setSettings(nullptr);
+    view.view.cameraLocation = {1, 0, 0};
+    EXPECT_TRUE(body.renderer.drawCached(view));
+    EXPECT_FALSE(view.drawn.polylines.empty());
+}
+
 TEST(Renderer, UsesItsCacheWhileTheSettingsStayTheSame)
 {
     DrawnBody body(SatBody().face(SatBody::sphere(1)).text());

@@ -280,6 +280,15 @@ TEST(Tessellator, DrawsAnIsolineOfARuledSurfaceStraightAlongTheAxisAndRoundItAsI
     }
 }
 
+TEST(Tessellator, StepsAnIsolineFaceOnlyRoundItsSeams)
+{
+    TessellationTask isolines;
+    isolines.isolineCount = 4;
+    const auto wall = configured<wrCylinder>(OdGeCylinder(1, {}, kZAxis, kXAxis, {0, 5}), true, isolines);
+    EXPECT_EQ(wall->stepU(true), kInfinity);
+    EXPECT_NEAR(wall->stepV(false), 0.45 * kPi, 1e-15); // nine tenths of what the seam jump leaves of the period
+}
+
 TEST(Tessellator, GivesItsIsolineGridWithAndWithoutARange)
 {
     TessellationTask task;

@@ -37,14 +37,16 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
     faceAgrees_ = faceAgrees;
     isolineCount_ = task.isolineCount.value_or(0);
     if (task.isolineCount) {
+        // An open direction has no seam to keep recognisable; what walks along it takes its two ends alone.
         for (Direction direction : kDirections)
-            steps_[direction] =
-                isClosed(direction) ? (envelope_[direction].length() - seamJump(direction)) * kIsolineStepShare : 0;
+            steps_[direction] = isClosed(direction)
+                                    ? (envelope_[direction].length() - seamJump(direction)) * kIsolineStepShare
+                                    : kInfinity;
     } else {
         steps_ = computeSteps();
+        for (double& step : steps_)
+            step = std::isfinite(step) && step > 0 ? step : 0;
     }
-    for (double& step : steps_)
-        step = std::isfinite(step) && step > 0 ? step : 0;
 
     for (Side side : kSides) {
         const Direction fixed = fixedDirection(side);

@@ -95,7 +95,8 @@ public:
     /// A parameter that has strayed just beyond an open end of the envelope is taken as that end.
     OdGePoint3d evaluateSurfacePoint(OdGePoint2d uv) const;
 
-    /// The longest step that keeps the tolerances; 0 where any will do.
+    /// The longest step that keeps the tolerances; 0 where any will do. In iso-line mode it only keeps the seams
+    /// recognisable, and is infinite in a direction that has none.
     double step(Direction direction) const { return steps_[direction]; }
     /// Whether a step in either direction is not zero, so that the face is meshed along a grid.
     bool needsGrid() const { return std::abs(step(kU)) > kZeroStep || std::abs(step(kV)) > kZeroStep; }

@@ -63,9 +63,9 @@ bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 void OdAcisRendererImpl::drawShadedFaces(OdGiGeometry& geometry)
 {
     if (!caching_) {
-        const FaceMeshBuilder builder(*settings_, nullptr);
-        for (const OdBrBrep& body : bodies_)
-            builder.buildFaceMeshes(body, &geometry);
+        const std::vector<double> shares = gridCellShares(bodies_, *settings_);
+        for (std::size_t i = 0; i < bodies_.size(); ++i)
+            FaceMeshBuilder(*settings_, nullptr, shares[i]).buildFaceMeshes(bodies_[i], &geometry);
     } else if (matchFaceMeshCache()) {
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
             const BodyTransformScope transform(bodies_[i], geometry);
@@ -88,8 +88,9 @@ void OdAcisRendererImpl::rebuildCache(OdGiGeometry* drawOn)
 {
     cache_.reset();
     FaceMeshCache fresh{*settings_, {}};
-    for (const OdBrBrep& body : bodies_)
-        FaceMeshBuilder(*settings_, &fresh.bodies.emplace_back()).buildFaceMeshes(body, drawOn);
+    const std::vector<double> shares = gridCellShares(bodies_, *settings_);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        FaceMeshBuilder(*settings_, &fresh.bodies.emplace_back(), shares[i]).buildFaceMeshes(bodies_[i], drawOn);
     cache_ = std::move(fresh);
 }
 

@@ -48,7 +48,8 @@ public:
     bool isCaching() const override { return caching_; }
 
     /// True for no flags, drawing nothing. Otherwise false without a model, when the flags hold only unknown bits,
-    /// and when they ask for the face meshes without settings (the lines are drawn all the same).
+    /// and when they ask for the face meshes without settings (the lines are drawn all the same). The meshes of all
+    /// bodies together keep within the grid's bounds (`kMostGridCells`), each body with its share.
     bool draw(OdGiWorldDraw& draw, std::uint32_t flags) override;
 
     /// The silhouettes of the cached meshes, whatever settings they were built with. They are built when there is no

@@ -117,6 +117,35 @@ TEST(Renderer, DrawsEveryBodyInTheOrderOfTheTextEachUnderItsTransform)
                             [](const auto& line) { return line[0].x > 5; }));
 }
 
+TEST(Renderer, SharesTheBoundOfTheMeshesAmongTheBodiesDrawnTogether)
+{
+    // Four cones at a chord tolerance that alone would take each to the bound: together they keep within it, each
+    // with every face, and alike.
+    OdBrBrep brep;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 4; ++i)
+        texts.push_back(pointedCone().text(fmt::format("1 0 0 0 1 0 0 0 1 {} 0 0 1", 3 * i)));
+    brep.setFromSat(joinBodies(texts));
+    const std::vector<OdBrBrep> bodies = brep.bodies();
+    TessellationSettings settings;
+    settings.chordTolerance = 1e-7;
+    settings.angleTolerance = 0;
+    OdAcisRendererImpl renderer;
+    renderer.setSettings(&settings);
+    renderer.setBodies(bodies);
+    RecordedWorldDraw draw;
+    EXPECT_TRUE(renderer.draw(draw, kDrawShadedFaces));
+    ASSERT_EQ(draw.drawn.shells.size(), 8u);
+    std::size_t triangles = 0;
+    for (std::size_t i = 0; i < draw.drawn.shells.size(); ++i) {
+        EXPECT_EQ(draw.drawn.shells[i].triangles.size(), draw.drawn.shells[i % 2].triangles.size()) << i;
+        triangles += draw.drawn.shells[i].triangles.size();
+    }
+    // As many as the grids' cells allow, two triangles each, and those along the boundaries.
+    EXPECT_LE(triangles, 1u << 17);
+    EXPECT_GT(triangles, 1u << 15);
+}
+
 TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
 {
     DrawnBody body(cylinder().text());

@@ -46,6 +46,7 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
         steps_ = computeSteps();
         for (double& step : steps_)
             step = std::isfinite(step) && step > 0 ? step : 0;
+        limitGrid(kMostGridCells);
     }
 
     for (Side side : kSides) {
@@ -59,6 +60,33 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
 bool wrSurface::isDegenerateSide(std::uint32_t sideMask) const
 {
     return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return sideMask & sideBit(pole.side); });
+}
+
+double wrSurface::gridLineCount(Direction direction) const
+{
+    const double extent = envelope_[direction].length();
+    return step(direction) > kZeroStep && std::isfinite(extent) ? std::max(1.0, extent / step(direction)) : 1;
+}
+
+double wrSurface::gridCells() const
+{
+    return gridLineCount(kU) * gridLineCount(kV);
+}
+
+void wrSurface::limitGrid(double mostCells)
+{
+    const auto subdivides = [&](Direction direction) { return gridLineCount(direction) > 1; };
+    const double cells = gridCells();
+    if (cells > mostCells) {
+        // Both directions are coarsened alike, so that the cells keep their shape.
+        const double ratio = cells / std::max(1.0, mostCells);
+        const double factor = subdivides(kU) && subdivides(kV) ? std::sqrt(ratio) : ratio;
+        for (double& step : steps_)
+            step *= factor;
+    }
+    for (Direction direction : kDirections)
+        if (const double lines = gridLineCount(direction); lines > kMostGridLines)
+            steps_[direction] *= lines / kMostGridLines;
 }
 
 double wrSurface::shrunk(double step, bool shrink)

@@ -280,19 +280,22 @@ TEST(FaceMesh, EveryToleranceGivesEveryFaceAClosedMeshOfBoundedSize)
     const struct Settings {
         double chord, angle;
         std::uint16_t subdivisions = 2;
-    } fine{1e-7, 0, 65535};
+    } fine{1e-7, 0, 65535}, none{0, 0};
     const struct {
         const char* name;
         SatBody body;
         std::vector<Settings> settings;
     } cases[] = {
-        {"pointed cone", pointedCone(), {{1, 0}, {1e-1, 0}, {1e-3, 0}, {1e-5, 0}, {1e-7, 0}, {0, 1e-4}}},
-        {"cylinder", cylinder(), {fine}},
-        {"sphere", SatBody().face(SatBody::sphere(1)), {fine}},
-        {"torus", SatBody().face(SatBody::torus(3, 1)), {fine}},
-        {"apple", SatBody().face(SatBody::torus(1, 2)), {fine}},
-        {"spline tube", capped(splineTube(true, "forward")), {fine}},
-        {"box", plate(2, 3, 4), {fine}},
+        // 1e-12 is below the least tolerance that counts, and leaves the cone without any, as 0 does.
+        {"pointed cone",
+         pointedCone(),
+         {{1, 0}, {1e-1, 0}, {1e-3, 0}, {1e-5, 0}, {1e-7, 0}, {1e-12, 0}, none, {0, 1e-4}}},
+        {"cylinder", cylinder(), {fine, none}},
+        {"sphere", SatBody().face(SatBody::sphere(1)), {fine, none}},
+        {"torus", SatBody().face(SatBody::torus(3, 1)), {fine, none}},
+        {"apple", SatBody().face(SatBody::torus(1, 2)), {fine, none}},
+        {"spline tube", capped(splineTube(true, "forward")), {fine, none}},
+        {"box", plate(2, 3, 4), {fine, none}},
     };
     for (const auto& [name, body, settings] : cases) {
         for (const auto& [chord, angle, subdivisions] : settings) {

@@ -319,6 +319,15 @@ TEST(Tessellator, DividesTheKnotSpansOfASplineIntoFewerPartsWhereTheGridWouldGro
     EXPECT_EQ(lines % 2, 0u) << "both spans are divided alike";
 }
 
+TEST(Tessellator, CutsAClosedSurfaceWithoutTolerancesIntoQuarterTurns)
+{
+    const auto ring = configured<wrTorus>(OdGeTorus(3, 1, {}, kZAxis, kXAxis), true, withTolerances(0, 0));
+    EXPECT_NEAR(ring->step(kU), kHalfPi, 1e-15);
+    EXPECT_NEAR(ring->step(kV), kHalfPi, 1e-15);
+    const auto flat = configured<wrPlane>(OdGePlane({}, kXAxis, kYAxis), true, withTolerances(0, 0));
+    EXPECT_FALSE(flat->needsGrid());
+}
+
 TEST(Tessellator, StepsAnIsolineFaceOnlyRoundItsSeams)
 {
     TessellationTask isolines;

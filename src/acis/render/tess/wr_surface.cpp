@@ -15,6 +15,8 @@ constexpr double kPointToleranceShare = 1e-6;
 constexpr double kSeamJumpShare = 0.75;
 /// The step of an isoline grid in a closed direction, as a share of what the seam jump leaves of the period.
 constexpr double kIsolineStepShare = 0.9;
+/// The cells each way of a closed surface for which the settings ask no step.
+constexpr double kFewestClosedCells = 4;
 /// A parameter that has strayed less than this beyond an open end is taken as that end.
 constexpr double kStray = 0.01;
 
@@ -46,6 +48,10 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
         steps_ = computeSteps();
         for (double& step : steps_)
             step = std::isfinite(step) && step > 0 ? step : 0;
+        // On a closed surface cells that span a whole turn would join the face to itself, and nothing would be drawn.
+        if (steps_ == Steps{} && (isClosed(kU) || isClosed(kV)))
+            for (Direction direction : kDirections)
+                steps_[direction] = envelope_[direction].length() / kFewestClosedCells;
         limitGrid(kMostGridCells);
     }
 

@@ -33,8 +33,9 @@ private:
     double mostCells_;
 };
 
-/// The share of `kMostGridCells` of each body when they are drawn together: by the cells that each asks for, where
-/// all ask for more than that.
+/// The most cells of each body's grids when the bodies are drawn together: settings finer than the module's own give
+/// all of them no more cells than the module's own would, or than `kMostGridCells` where those ask fewer, shared out
+/// by what each body asks for.
 std::vector<double> gridCellShares(std::span<const OdBrBrep> bodies, const TessellationSettings& settings);
 
 } // namespace zkx

@@ -146,6 +146,36 @@ TEST(Renderer, SharesTheBoundOfTheMeshesAmongTheBodiesDrawnTogether)
     EXPECT_GT(triangles, 1u << 15);
 }
 
+TEST(Renderer, FinerSettingsNeverMeshAModelMoreCoarselyThanTheModulesOwn)
+{
+    // 120 tori ask for twice as many cells at the module's own settings as the bound: finer settings keep that many,
+    // and the module's own are not bounded at all.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 120; ++i)
+        texts.push_back(SatBody().face(SatBody::torus(3, 1)).text(fmt::format("1 0 0 0 1 0 0 0 1 {} 0 0 1", 10 * i)));
+    OdBrBrep brep;
+    brep.setFromSat(joinBodies(texts));
+    const std::vector<OdBrBrep> bodies = brep.bodies();
+    const auto trianglesWith = [&](const TessellationSettings& settings) {
+        OdAcisRendererImpl renderer;
+        renderer.setSettings(&settings);
+        renderer.setBodies(bodies);
+        RecordedWorldDraw draw;
+        EXPECT_TRUE(renderer.draw(draw, kDrawShadedFaces));
+        EXPECT_EQ(draw.drawn.shells.size(), bodies.size());
+        std::size_t triangles = 0;
+        for (const auto& shell : draw.drawn.shells)
+            triangles += shell.triangles.size();
+        return triangles;
+    };
+    const std::size_t own = trianglesWith({});
+    EXPECT_EQ(own, 120u * 1152) << "each as a torus drawn alone";
+    TessellationSettings finer;
+    finer.angleTolerance = 1;
+    EXPECT_GE(trianglesWith(finer), own * 9 / 10);
+    EXPECT_LE(trianglesWith(finer), own * 11 / 10);
+}
+
 TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
 {
     DrawnBody body(cylinder().text());

@@ -24,9 +24,10 @@ struct TessellationTask {
     std::optional<int> isolineCount;
 };
 
-/// The most lines that the grid of one face has in either direction, and the most cells of the grids of all the faces
-/// that one draw meshes. The walks along collapsed sides and seams take the same steps, so that whatever the
-/// tolerances, the meshes and the work of making them stay within a few tens of megabytes.
+/// The most lines that the grid of one face has in either direction, and the most cells of one face's grid, or of the
+/// grids of all the faces that one draw meshes where the module's own settings ask fewer. The walks along collapsed
+/// sides and seams take the same steps, so that whatever the tolerances, the meshes and the work of making them stay
+/// within a few tens of megabytes more than the module's own settings need.
 inline constexpr double kMostGridLines = 4096;
 inline constexpr double kMostGridCells = 32768;
 

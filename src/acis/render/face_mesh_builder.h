@@ -2,8 +2,10 @@
 
 #include "acis/render/brep/handles.h"
 #include "acis/render/face_mesh_record.h"
+#include "acis/render/tess/wr_surface.h"
 #include "acis/render/tessellation_settings.h"
 
+#include <span>
 #include <vector>
 
 namespace zkx {
@@ -13,9 +15,11 @@ namespace zkx {
 /// same points; a face that can't be meshed is passed over.
 class FaceMeshBuilder {
 public:
-    /// `records`, when given, outlives the builder and gets each mesh appended.
-    FaceMeshBuilder(const TessellationSettings& settings, std::vector<FaceMeshRecord>* records)
-        : settings_(settings), records_(records)
+    /// `records`, when given, outlives the builder and gets each mesh appended. The grids of a body's faces have no
+    /// more than `mostCells` cells together.
+    FaceMeshBuilder(const TessellationSettings& settings, std::vector<FaceMeshRecord>* records,
+                    double mostCells = kMostGridCells)
+        : settings_(settings), records_(records), mostCells_(mostCells)
     {
     }
 
@@ -26,6 +30,12 @@ public:
 private:
     TessellationSettings settings_;
     std::vector<FaceMeshRecord>* records_;
+    double mostCells_;
 };
+
+/// The most cells of each body's grids when the bodies are drawn together: settings finer than the module's own give
+/// all of them no more cells than the module's own would, or than `kMostGridCells` where those ask fewer, shared out
+/// by what each body asks for.
+std::vector<double> gridCellShares(std::span<const OdBrBrep> bodies, const TessellationSettings& settings);
 
 } // namespace zkx

@@ -5,6 +5,8 @@
 #include "acis/render/loops/face_loop_building.h"
 #include "acis/render/tess/edge_param_points.h"
 
+#include <limits>
+
 namespace zkx::mesh {
 namespace {
 
@@ -91,11 +93,18 @@ void meshFace(const FaceTessellatorEntry& entry, const EdgeSampleStore& store, c
 
 } // namespace
 
-void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings,
+double gridCellDemand(const OdBrBrep& brep, const TessellationSettings& settings)
+{
+    FaceTessellatorMap faces;
+    buildFaceTessellatorMap(faces, brep, settings, std::numeric_limits<double>::infinity());
+    return gridCellsOf(faces);
+}
+
+void buildFaceMeshes(const OdBrBrep& brep, const TessellationSettings& settings, double mostCells,
                      const std::function<void(FaceMeshRecord&&)>& take)
 {
     FaceTessellatorMap faces;
-    buildFaceTessellatorMap(faces, brep, settings);
+    buildFaceTessellatorMap(faces, brep, settings, mostCells);
     if (faces.empty())
         return;
     OdArray<OdGePoint3d> pool;

@@ -22,7 +22,7 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 {
     if (flags == 0)
         return true;
-    if (!hasModel())
+    if (bodies_.empty())
         return false;
     if (flags & kDrawIsolines)
         for (const OdBrBrep& body : bodies_)
@@ -30,6 +30,9 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
     if (flags & kDrawEdges)
         for (const OdBrBrep& body : bodies_)
             drawEdges(body, draw);
+    // Only the face meshes follow the settings.
+    if ((flags & kDrawShadedFaces) && !settings_)
+        return false;
     if (flags & kDrawShadedFaces)
         drawShadedFaces(draw.rawGeometry());
     return (flags & (kDrawIsolines | kDrawEdges | kDrawShadedFaces)) != 0;
@@ -37,10 +40,13 @@ bool OdAcisRendererImpl::draw(OdGiWorldDraw& draw, std::uint32_t flags)
 
 bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 {
-    if (!hasModel())
+    if (bodies_.empty())
         return false;
-    if (!cache_ || cache_->bodies.size() != bodies_.size())
+    if (!cache_ || cache_->bodies.size() != bodies_.size()) {
+        if (!settings_)
+            return false;
         rebuildCache(nullptr);
+    }
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const OdBrBrep& body = bodies_[i];
         const OdGeMatrix3d toBody = body.getTransform().value_or(OdGeMatrix3d()).inverse().value_or(OdGeMatrix3d());
@@ -57,9 +63,9 @@ bool OdAcisRendererImpl::drawCached(OdGiViewportDraw& draw)
 void OdAcisRendererImpl::drawShadedFaces(OdGiGeometry& geometry)
 {
     if (!caching_) {
-        const FaceMeshBuilder builder(*settings_, nullptr);
-        for (const OdBrBrep& body : bodies_)
-            builder.buildFaceMeshes(body, &geometry);
+        const std::vector<double> shares = gridCellShares(bodies_, *settings_);
+        for (std::size_t i = 0; i < bodies_.size(); ++i)
+            FaceMeshBuilder(*settings_, nullptr, shares[i]).buildFaceMeshes(bodies_[i], &geometry);
     } else if (matchFaceMeshCache()) {
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
             const BodyTransformScope transform(bodies_[i], geometry);
@@ -82,8 +88,9 @@ void OdAcisRendererImpl::rebuildCache(OdGiGeometry* drawOn)
 {
     cache_.reset();
     FaceMeshCache fresh{*settings_, {}};
-    for (const OdBrBrep& body : bodies_)
-        FaceMeshBuilder(*settings_, &fresh.bodies.emplace_back()).buildFaceMeshes(body, drawOn);
+    const std::vector<double> shares = gridCellShares(bodies_, *settings_);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        FaceMeshBuilder(*settings_, &fresh.bodies.emplace_back(), shares[i]).buildFaceMeshes(bodies_[i], drawOn);
     cache_ = std::move(fresh);
 }
 

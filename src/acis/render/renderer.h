@@ -47,12 +47,13 @@ public:
     void disableCaching(bool freeCache) override;
     bool isCaching() const override { return caching_; }
 
-    /// True for no flags, drawing nothing. Otherwise false without a model or settings, and when the flags hold only
-    /// unknown bits.
+    /// True for no flags, drawing nothing. Otherwise false without a model, when the flags hold only unknown bits,
+    /// and when they ask for the face meshes without settings (the lines are drawn all the same). The meshes of all
+    /// bodies together keep within the grid's bounds (`kMostGridCells`), each body with its share.
     bool draw(OdGiWorldDraw& draw, std::uint32_t flags) override;
 
     /// The silhouettes of the cached meshes, whatever settings they were built with. They are built when there is no
-    /// cache. False without a model or settings.
+    /// cache. False without a model, and without settings when there is no cache.
     bool drawCached(OdGiViewportDraw& draw) override;
 
 private:
@@ -61,7 +62,6 @@ private:
         std::vector<std::vector<FaceMeshRecord>> bodies; ///< The records of each body, in the order of the bodies.
     };
 
-    bool hasModel() const { return !bodies_.empty() && settings_; }
     void drawShadedFaces(OdGiGeometry& geometry);
     bool matchFaceMeshCache() const;
 

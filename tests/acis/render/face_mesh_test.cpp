@@ -272,6 +272,49 @@ TEST(FaceMesh, AChordToleranceGridsPlanesTooAndKeepsTheMeshClosed)
     EXPECT_NEAR(mesh.volume(), 200 - 8 * kPi, 0.3);
 }
 
+TEST(FaceMesh, EveryToleranceGivesEveryFaceAClosedMeshOfBoundedSize)
+{
+    // However finely the settings ask, every face is drawn, and in few enough triangles that the mesh and the work of
+    // making it keep well within the module's 100 MiB: a triangle costs a few hundred bytes on its way to the host.
+    constexpr std::size_t kMostTriangles = 1 << 17;
+    const struct Settings {
+        double chord, angle;
+        std::uint16_t subdivisions = 2;
+    } fine{1e-7, 0, 65535}, none{0, 0};
+    const struct {
+        const char* name;
+        SatBody body;
+        std::vector<Settings> settings;
+    } cases[] = {
+        // 1e-12 is below the least tolerance that counts, and leaves the cone without any, as 0 does.
+        {"pointed cone",
+         pointedCone(),
+         {{1, 0}, {1e-1, 0}, {1e-3, 0}, {1e-5, 0}, {1e-7, 0}, {1e-12, 0}, none, {0, 1e-4}}},
+        {"cylinder", cylinder(), {fine, none}},
+        {"sphere", SatBody().face(SatBody::sphere(1)), {fine, none}},
+        {"torus", SatBody().face(SatBody::torus(3, 1)), {fine, none}},
+        {"apple", SatBody().face(SatBody::torus(1, 2)), {fine, none}},
+        {"spline tube", capped(splineTube(true, "forward")), {fine, none}},
+        {"box", plate(2, 3, 4), {fine, none}},
+    };
+    for (const auto& [name, body, settings] : cases) {
+        for (const auto& [chord, angle, subdivisions] : settings) {
+            SCOPED_TRACE(fmt::format("{} at {} and {} degrees, {} subdivisions", name, chord, angle, subdivisions));
+            DrawnBody drawn(body.text());
+            drawn.settings.chordTolerance = chord;
+            drawn.settings.angleTolerance = angle;
+            drawn.settings.nurbsSubdivisions = subdivisions;
+            const RecordedGeometry geometry = drawn.draw(kDrawShadedFaces);
+            EXPECT_EQ(geometry.shells.size(), body.faceCount());
+            std::size_t triangles = 0;
+            for (const RecordedGeometry::Shell& shell : geometry.shells)
+                triangles += shell.triangles.size();
+            EXPECT_LE(triangles, kMostTriangles);
+            EXPECT_TRUE(WeldedMesh(geometry).isClosed());
+        }
+    }
+}
+
 TEST(FaceMesh, TrianglesRunClockwiseInTheParametersAndShowOnlyRealEdges)
 {
     const RecordedGeometry drawn = DrawnBody(cylinder().text()).draw(kDrawShadedFaces);

@@ -117,6 +117,65 @@ TEST(Renderer, DrawsEveryBodyInTheOrderOfTheTextEachUnderItsTransform)
                             [](const auto& line) { return line[0].x > 5; }));
 }
 
+TEST(Renderer, SharesTheBoundOfTheMeshesAmongTheBodiesDrawnTogether)
+{
+    // Four cones at a chord tolerance that alone would take each to the bound: together they keep within it, each
+    // with every face, and alike.
+    OdBrBrep brep;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 4; ++i)
+        texts.push_back(pointedCone().text(fmt::format("1 0 0 0 1 0 0 0 1 {} 0 0 1", 3 * i)));
+    brep.setFromSat(joinBodies(texts));
+    const std::vector<OdBrBrep> bodies = brep.bodies();
+    TessellationSettings settings;
+    settings.chordTolerance = 1e-7;
+    settings.angleTolerance = 0;
+    OdAcisRendererImpl renderer;
+    renderer.setSettings(&settings);
+    renderer.setBodies(bodies);
+    RecordedWorldDraw draw;
+    EXPECT_TRUE(renderer.draw(draw, kDrawShadedFaces));
+    ASSERT_EQ(draw.drawn.shells.size(), 8u);
+    std::size_t triangles = 0;
+    for (std::size_t i = 0; i < draw.drawn.shells.size(); ++i) {
+        EXPECT_EQ(draw.drawn.shells[i].triangles.size(), draw.drawn.shells[i % 2].triangles.size()) << i;
+        triangles += draw.drawn.shells[i].triangles.size();
+    }
+    // As many as the grids' cells allow, two triangles each, and those along the boundaries.
+    EXPECT_LE(triangles, 1u << 17);
+    EXPECT_GT(triangles, 1u << 15);
+}
+
+TEST(Renderer, FinerSettingsNeverMeshAModelMoreCoarselyThanTheModulesOwn)
+{
+    // 120 tori ask for twice as many cells at the module's own settings as the bound: finer settings keep that many,
+    // and the module's own are not bounded at all.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 120; ++i)
+        texts.push_back(SatBody().face(SatBody::torus(3, 1)).text(fmt::format("1 0 0 0 1 0 0 0 1 {} 0 0 1", 10 * i)));
+    OdBrBrep brep;
+    brep.setFromSat(joinBodies(texts));
+    const std::vector<OdBrBrep> bodies = brep.bodies();
+    const auto trianglesWith = [&](const TessellationSettings& settings) {
+        OdAcisRendererImpl renderer;
+        renderer.setSettings(&settings);
+        renderer.setBodies(bodies);
+        RecordedWorldDraw draw;
+        EXPECT_TRUE(renderer.draw(draw, kDrawShadedFaces));
+        EXPECT_EQ(draw.drawn.shells.size(), bodies.size());
+        std::size_t triangles = 0;
+        for (const auto& shell : draw.drawn.shells)
+            triangles += shell.triangles.size();
+        return triangles;
+    };
+    const std::size_t own = trianglesWith({});
+    EXPECT_EQ(own, 120u * 1152) << "each as a torus drawn alone";
+    TessellationSettings finer;
+    finer.angleTolerance = 1;
+    EXPECT_GE(trianglesWith(finer), own * 9 / 10);
+    EXPECT_LE(trianglesWith(finer), own * 11 / 10);
+}
+
 TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
 {
     DrawnBody body(cylinder().text());
@@ -129,6 +188,33 @@ TEST(Renderer, AnswersForItsFlagsAndNeedsAModel)
     EXPECT_FALSE(body.renderer.draw(draw, kDrawEdges));
     EXPECT_FALSE(body.renderer.drawCached(view));
     EXPECT_TRUE(draw.drawn.counts.empty());
+}
+
+TEST(Renderer, DrawsLinesWithoutSettingsAndFaceMeshesOnlyWithThem)
+{
+    DrawnBody body(cylinder().text()), withSettings(cylinder().text());
+    body.renderer.setSettings(nullptr);
+    for (const std::uint32_t flags : {1u, 2u, 3u}) {
+        RecordedWorldDraw draw;
+        EXPECT_TRUE(body.renderer.draw(draw, flags)) << flags;
+        EXPECT_FALSE(draw.drawn.counts.empty()) << flags;
+        EXPECT_EQ(draw.drawn.counts, withSettings.draw(flags).counts) << flags;
+    }
+    RecordedWorldDraw shaded;
+    RecordedViewportDraw view;
+    EXPECT_FALSE(body.renderer.draw(shaded, kDrawEdges | kDrawShadedFaces));
+    EXPECT_EQ(shaded.drawn.counts, withSettings.draw(kDrawEdges).counts) << "the edges, and no shell";
+    EXPECT_FALSE(body.renderer.drawCached(view)) << "no cache, and nothing to build one with";
+
+    // A cache built while there were settings is drawn without them.
+    TessellationSettings settings;
+    body.renderer.setSettings(&settings);
+    body.renderer.enableCaching();
+    body.draw(kDrawShadedFaces);
+    body.renderer.setSettings(nullptr);
+    view.view.cameraLocation = {1, 0, 0};
+    EXPECT_TRUE(body.renderer.drawCached(view));
+    EXPECT_FALSE(view.drawn.polylines.empty());
 }
 
 TEST(Renderer, UsesItsCacheWhileTheSettingsStayTheSame)

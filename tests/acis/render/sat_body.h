@@ -99,6 +99,8 @@ public:
         return *this;
     }
 
+    std::size_t faceCount() const { return faces_.size(); }
+
     /// `transform` is the nine entries of the axes, the translation and the scale.
     std::string text(const std::string& transform = {}) const
     {

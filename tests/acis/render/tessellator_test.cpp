@@ -280,6 +280,63 @@ TEST(Tessellator, DrawsAnIsolineOfARuledSurfaceStraightAlongTheAxisAndRoundItAsI
     }
 }
 
+TEST(Tessellator, LengthensStepsThatWouldCutItsFaceIntoTooManyCells)
+{
+    // Chords of 1e-9 round a unit cylinder 5 long: steps of about 1e-9 / sqrt(2) each way, lengthened alike until
+    // the grid has the most cells allowed, each of side s with (5 / s) * (2 pi / s) cells.
+    const auto wall =
+        configured<wrCylinder>(OdGeCylinder(1, {}, kZAxis, kXAxis, {0, 5}), true, withTolerances(1e-9, 0));
+    const double side = std::sqrt(5 * kTwoPi / kMostGridCells);
+    EXPECT_NEAR(wall->step(kU), side, 1e-12);
+    EXPECT_NEAR(wall->step(kV), side, 1e-12);
+    EXPECT_NEAR(wall->gridCells(), kMostGridCells, 1e-6);
+
+    // With only an angle, the lines round the axis alone are bounded.
+    const auto turned =
+        configured<wrCylinder>(OdGeCylinder(1, {}, kZAxis, kXAxis, {0, 5}), true, withTolerances(0, 1e-6));
+    EXPECT_EQ(turned->step(kU), 0);
+    EXPECT_NEAR(turned->step(kV), kTwoPi / kMostGridLines, 1e-15);
+
+    // A body's faces share the cells by what each asks for.
+    wall->limitGrid(kMostGridCells / 4);
+    EXPECT_NEAR(wall->step(kU), 2 * side, 1e-12);
+    EXPECT_NEAR(wall->gridCells(), kMostGridCells / 4, 1e-6);
+}
+
+TEST(Tessellator, DividesTheKnotSpansOfASplineIntoFewerPartsWhereTheGridWouldGrowTooLarge)
+{
+    TessellationTask task;
+    task.settings.nurbsSubdivisions = 2;
+    const auto coarse = configured<wrNurbSurface>(flatPatch(), true, task);
+    expectNear(coarse->meshLines(kU, OdGeInterval(0, 1)), {1.0 / 6, 1.0 / 3, 0.5, 2.0 / 3, 5.0 / 6});
+
+    // Two spans each way, each of 65536 parts, would give 2^34 cells: at most sqrt(kMostGridCells) lines each way.
+    task.settings.nurbsSubdivisions = 65535;
+    const auto fine = configured<wrNurbSurface>(flatPatch(), true, task);
+    const std::size_t lines = fine->meshLines(kU, OdGeInterval(0, 1)).size() + 1;
+    EXPECT_LE(lines * lines, kMostGridCells);
+    EXPECT_GT(lines * lines, kMostGridCells / 4);
+    EXPECT_EQ(lines % 2, 0u) << "both spans are divided alike";
+}
+
+TEST(Tessellator, CutsAClosedSurfaceWithoutTolerancesIntoQuarterTurns)
+{
+    const auto ring = configured<wrTorus>(OdGeTorus(3, 1, {}, kZAxis, kXAxis), true, withTolerances(0, 0));
+    EXPECT_NEAR(ring->step(kU), kHalfPi, 1e-15);
+    EXPECT_NEAR(ring->step(kV), kHalfPi, 1e-15);
+    const auto flat = configured<wrPlane>(OdGePlane({}, kXAxis, kYAxis), true, withTolerances(0, 0));
+    EXPECT_FALSE(flat->needsGrid());
+}
+
+TEST(Tessellator, StepsAnIsolineFaceOnlyRoundItsSeams)
+{
+    TessellationTask isolines;
+    isolines.isolineCount = 4;
+    const auto wall = configured<wrCylinder>(OdGeCylinder(1, {}, kZAxis, kXAxis, {0, 5}), true, isolines);
+    EXPECT_EQ(wall->stepU(true), kInfinity);
+    EXPECT_NEAR(wall->stepV(false), 0.45 * kPi, 1e-15); // nine tenths of what the seam jump leaves of the period
+}
+
 TEST(Tessellator, GivesItsIsolineGridWithAndWithoutARange)
 {
     TessellationTask task;

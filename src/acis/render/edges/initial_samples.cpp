@@ -6,6 +6,8 @@ namespace zkx::mesh {
 namespace {
 
 constexpr std::uint32_t kFewestSamples = 6;
+/// An edge is cut into no more pieces than a face's grid has lines each way, whatever the settings ask.
+constexpr auto kMostSamples = static_cast<std::uint32_t>(kMostGridLines) + 1;
 
 void appendSample(EdgeSamples& samples, OdArray<OdGePoint3d>& pool, const OdGeCurve3d& curve, double t)
 {
@@ -46,7 +48,7 @@ void sampleEdgeCurve(const TessellationSettings& settings, const OdBrEdge& edge,
             appendPointsWithIndices(pool, points, samples.pointIndices);
             return;
         }
-        n = std::max(settings.edgeSegmentCount, kFewestSamples);
+        n = std::clamp(settings.edgeSegmentCount, kFewestSamples, kMostSamples);
     }
     appendSample(samples, pool, curve, t0);
     const double step = (t1 - t0) / (n - 1);

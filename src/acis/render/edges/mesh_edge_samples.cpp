@@ -16,7 +16,8 @@ bool edgeHasVertexPoints(const OdBrEdge& edge)
 
 } // namespace
 
-void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings)
+void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings,
+                             double mostCells)
 {
     SplineSurfaceCache splines;
     for (const OdBrFace& face : OdBrBrepFaceTraverser(brep)) {
@@ -26,6 +27,19 @@ void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, co
         const bool usable = faceHasUsableParamCurves(face, tessellator->surface());
         table.try_emplace(face.recordIndex(), FaceTessellatorEntry{std::move(tessellator), usable, face});
     }
+    // The body's cells are shared out among its faces by what each asks for, so that all are coarsened alike.
+    const double cells = gridCellsOf(table);
+    if (cells > mostCells)
+        for (auto& [index, entry] : table)
+            entry.tessellator->limitGrid(mostCells * entry.tessellator->gridCells() / cells);
+}
+
+double gridCellsOf(const FaceTessellatorMap& table)
+{
+    double cells = 0;
+    for (const auto& [index, entry] : table)
+        cells += entry.tessellator->gridCells();
+    return cells;
 }
 
 void placeEndSamplesOnVertices(const EdgeEnds& curveEnds, const EdgeEnds& vertexEnds, const EdgeSamples& samples,

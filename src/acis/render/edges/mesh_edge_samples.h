@@ -49,8 +49,13 @@ struct EdgeSampleStore {
     OdArray<OdGePoint3d>* pointPool;
 };
 
-/// A tessellator for each face of the body that has a surface of a kind that is meshed.
-void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings);
+/// A tessellator for each face of the body that has a surface of a kind that is meshed. Their grids have no more
+/// than `mostCells` cells together: where the settings ask for more, each face is coarsened by its share.
+void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, const TessellationSettings& settings,
+                             double mostCells = kMostGridCells);
+
+/// The cells of the grids of all the faces of the table.
+double gridCellsOf(const FaceTessellatorMap& table);
 
 /// Samples every edge of the body. A segment that can't be split stays as it is, and costs nothing else.
 void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,

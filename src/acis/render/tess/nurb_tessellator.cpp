@@ -40,11 +40,28 @@ wrSurface::Steps wrNurbSurface::computeSteps() const
             mergeKnotSpans(basis(kV).knots()).shortestSpan / parts};
 }
 
+int wrNurbSurface::partsOfSpan(Direction direction, const MergedKnots& merged) const
+{
+    constexpr double kRounding = 1e-6;
+    const int parts = settings().nurbsSubdivisions + 1;
+    if (step(direction) <= kZeroStep)
+        return parts;
+    return std::clamp(static_cast<int>(std::floor(merged.shortestSpan / step(direction) + kRounding)), 1, parts);
+}
+
+double wrNurbSurface::gridLineCount(Direction direction) const
+{
+    const MergedKnots merged = mergeKnotSpans(basis(direction).knots());
+    const auto spans = static_cast<double>(merged.breakpoints.size() - 1);
+    return std::max(1.0, spans * partsOfSpan(direction, merged));
+}
+
 std::vector<double> wrNurbSurface::meshLines(Direction direction, const OdGeInterval& range) const
 {
     constexpr double kClearance = 1e-4;
-    const int parts = settings().nurbsSubdivisions + 1;
-    const std::vector<double> breakpoints = mergeKnotSpans(basis(direction).knots()).breakpoints;
+    const MergedKnots merged = mergeKnotSpans(basis(direction).knots());
+    const int parts = partsOfSpan(direction, merged);
+    const std::vector<double>& breakpoints = merged.breakpoints;
     std::vector<double> lines;
     for (std::size_t span = 1; span < breakpoints.size(); ++span) {
         for (int part = 0; part < parts; ++part) {

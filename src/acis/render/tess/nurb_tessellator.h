@@ -5,8 +5,17 @@
 
 namespace zkx {
 
+/// The distinct knots without those that would leave a span much shorter than the average, and the shortest span
+/// that was long enough.
+struct MergedKnots {
+    std::vector<double> breakpoints;
+    double shortestSpan;
+};
+MergedKnots mergeKnotSpans(const OdGeKnotVector& knots);
+
 /// The mesh of a NURBS surface follows its knots, whatever the tolerances: its lines lie on them and divide each span
-/// equally. Its iso-lines are the surface's own curves, of which a direction with two control points has none.
+/// equally, into as many parts as the settings ask while the grid stays within its bounds. Its iso-lines are the
+/// surface's own curves, of which a direction with two control points has none.
 class wrNurbSurface final : public wrSurface {
 public:
     explicit wrNurbSurface(const std::shared_ptr<const OdGeNurbSurface>& nurbs) : wrSurface(nurbs, nurbs->size()) {}
@@ -28,16 +37,12 @@ private:
     const OdGeBSplineBasis& basis(Direction d) const { return d == kU ? nurbs().uBasis() : nurbs().vBasis(); }
 
     Steps computeSteps() const override;
+    double gridLineCount(Direction direction) const override;
+    /// The equal parts of each knot span: one more than the settings' subdivisions, or fewer where the grid's bounds
+    /// lengthened the step.
+    int partsOfSpan(Direction direction, const MergedKnots& merged) const;
     bool collapses(Side side) const override;
     OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const override;
 };
-
-/// The distinct knots without those that would leave a span much shorter than the average, and the shortest span
-/// that was long enough.
-struct MergedKnots {
-    std::vector<double> breakpoints;
-    double shortestSpan;
-};
-MergedKnots mergeKnotSpans(const OdGeKnotVector& knots);
 
 } // namespace zkx

@@ -15,6 +15,8 @@ constexpr double kPointToleranceShare = 1e-6;
 constexpr double kSeamJumpShare = 0.75;
 /// The step of an isoline grid in a closed direction, as a share of what the seam jump leaves of the period.
 constexpr double kIsolineStepShare = 0.9;
+/// The cells each way of a closed surface for which the settings ask no step.
+constexpr double kFewestClosedCells = 4;
 /// A parameter that has strayed less than this beyond an open end is taken as that end.
 constexpr double kStray = 0.01;
 
@@ -37,14 +39,21 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
     faceAgrees_ = faceAgrees;
     isolineCount_ = task.isolineCount.value_or(0);
     if (task.isolineCount) {
+        // An open direction has no seam to keep recognisable; what walks along it takes its two ends alone.
         for (Direction direction : kDirections)
-            steps_[direction] =
-                isClosed(direction) ? (envelope_[direction].length() - seamJump(direction)) * kIsolineStepShare : 0;
+            steps_[direction] = isClosed(direction)
+                                    ? (envelope_[direction].length() - seamJump(direction)) * kIsolineStepShare
+                                    : kInfinity;
     } else {
         steps_ = computeSteps();
+        for (double& step : steps_)
+            step = std::isfinite(step) && step > 0 ? step : 0;
+        // On a closed surface cells that span a whole turn would join the face to itself, and nothing would be drawn.
+        if (steps_ == Steps{} && (isClosed(kU) || isClosed(kV)))
+            for (Direction direction : kDirections)
+                steps_[direction] = envelope_[direction].length() / kFewestClosedCells;
+        limitGrid(kMostGridCells);
     }
-    for (double& step : steps_)
-        step = std::isfinite(step) && step > 0 ? step : 0;
 
     for (Side side : kSides) {
         const Direction fixed = fixedDirection(side);
@@ -57,6 +66,33 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
 bool wrSurface::isDegenerateSide(std::uint32_t sideMask) const
 {
     return std::any_of(poles_.begin(), poles_.end(), [&](const Pole& pole) { return sideMask & sideBit(pole.side); });
+}
+
+double wrSurface::gridLineCount(Direction direction) const
+{
+    const double extent = envelope_[direction].length();
+    return step(direction) > kZeroStep && std::isfinite(extent) ? std::max(1.0, extent / step(direction)) : 1;
+}
+
+double wrSurface::gridCells() const
+{
+    return gridLineCount(kU) * gridLineCount(kV);
+}
+
+void wrSurface::limitGrid(double mostCells)
+{
+    const auto subdivides = [&](Direction direction) { return gridLineCount(direction) > 1; };
+    const double cells = gridCells();
+    if (cells > mostCells) {
+        // Both directions are coarsened alike, so that the cells keep their shape.
+        const double ratio = cells / std::max(1.0, mostCells);
+        const double factor = subdivides(kU) && subdivides(kV) ? std::sqrt(ratio) : ratio;
+        for (double& step : steps_)
+            step *= factor;
+    }
+    for (Direction direction : kDirections)
+        if (const double lines = gridLineCount(direction); lines > kMostGridLines)
+            steps_[direction] *= lines / kMostGridLines;
 }
 
 double wrSurface::shrunk(double step, bool shrink)

@@ -24,6 +24,13 @@ struct TessellationTask {
     std::optional<int> isolineCount;
 };
 
+/// The most lines that the grid of one face has in either direction, and the most cells of one face's grid, or of the
+/// grids of all the faces that one draw meshes where the module's own settings ask fewer. The walks along collapsed
+/// sides and seams take the same steps, so that whatever the tolerances, the meshes and the work of making them stay
+/// within a few tens of megabytes more than the module's own settings need.
+inline constexpr double kMostGridLines = 4096;
+inline constexpr double kMostGridCells = 32768;
+
 /// A side of the parameter rectangle that collapses to one point.
 struct Pole {
     Side side;
@@ -95,8 +102,15 @@ public:
     /// A parameter that has strayed just beyond an open end of the envelope is taken as that end.
     OdGePoint3d evaluateSurfacePoint(OdGePoint2d uv) const;
 
-    /// The longest step that keeps the tolerances; 0 where any will do.
+    /// The longest step that keeps the tolerances, or that the grid's bounds allow; 0 where any will do. In iso-line
+    /// mode it only keeps the seams recognisable, and is infinite in a direction that has none.
     double step(Direction direction) const { return steps_[direction]; }
+    /// The cells into which the steps cut the envelope, a direction without a step counting as one.
+    double gridCells() const;
+    /// Lengthens the steps so that the grid over the envelope has at most `mostCells` cells and at most
+    /// `kMostGridLines` lines each way. Where both directions have a step they grow by the same factor.
+    void limitGrid(double mostCells);
+
     /// Whether a step in either direction is not zero, so that the face is meshed along a grid.
     bool needsGrid() const { return std::abs(step(kU)) > kZeroStep || std::abs(step(kV)) > kZeroStep; }
 
@@ -195,6 +209,9 @@ protected:
 
 private:
     static double shrunk(double step, bool shrink);
+
+    /// How many lines of the grid over the envelope a direction's step asks for; at least 1.
+    virtual double gridLineCount(Direction direction) const;
 
     virtual Steps computeSteps() const = 0;
 

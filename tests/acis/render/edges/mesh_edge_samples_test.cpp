@@ -110,7 +110,8 @@ TEST(EdgeSamples, AStraightEdgeHasItsTwoEndsWhateverTheSettings)
 
 TEST(EdgeSamples, ACircleBetweenFlatFacesTakesTheCountOfTheSettings)
 {
-    for (const auto& [count, samples] : {std::pair(4u, 6u), std::pair(20u, 20u)}) {
+    // However many the settings ask, no more than the lines of a face's grid.
+    for (const auto& [count, samples] : {std::pair(4u, 6u), std::pair(20u, 20u), std::pair(4'000'000'000u, 4097u)}) {
         TessellationSettings settings;
         settings.edgeSegmentCount = count;
         SatBody body;

@@ -98,6 +98,8 @@ void BlockBuilder::addVertex(const Record& record)
 {
     if (sequence_ && sequenceEndOfPolyline(*sequence_))
         readSubEntity(source_, record, sequenceOwner_, readVertex({source_, record.groups}, *sequence_));
+    else
+        source_.faults.notice(source_.placeOf(record), "a vertex follows no polyline", "left out");
 }
 
 void BlockBuilder::endSequence(const Record& record)

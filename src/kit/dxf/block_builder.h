@@ -13,7 +13,8 @@ class BlockBuilder {
 public:
     explicit BlockBuilder(Source& source) : source_(source) {}
 
-    /// Takes vertices, and the records that open and close blocks, sequences and repetitions. False for any other.
+    /// Takes vertices, and the records that open and close blocks, sequences and repetitions. False for any other. A
+    /// vertex that follows no polyline is left out, and a recovering read says so.
     bool readStructure(const Record& record);
 
     /// `entity` has been read from `groups`.

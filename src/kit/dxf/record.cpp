@@ -72,6 +72,7 @@ bool RecordReader::next(Record& record)
     if (!std::exchange(isAtRecord_, false))
         return false;
     record.type = typeIn(ahead_.raw);
+    record.position = groups_.position();
     for (char& c : record.type)
         c = toUpperAscii(c);
 

@@ -203,11 +203,11 @@ TEST(DxfReader, RecoveryLeavesOutAVertexThatFollowsNoPolylineAndSaysSo)
         std::string end;
         std::size_t kept;
     };
-    // Without the code of its last record, the file is also cut short.
+    // Without the code of its last record, the file is also cut short. Vertices in a row are told of once.
     const Case cases[] = {{vertex, "EOF|", 0},
                           {vertex, "0|EOF|", 0},
                           {"0|LINE|11|1|" + vertex, "EOF|", 1},
-                          {"0|INSERT|2|B|" + vertex, "0|EOF|", 1}};
+                          {"0|INSERT|2|B|" + vertex + vertex, "0|EOF|", 1}};
     for (const auto& [entities, end, kept] : cases) {
         Messages messages;
         const std::string file = withLineEnds(section("ENTITIES", entities) + end);

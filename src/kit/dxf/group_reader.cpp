@@ -104,6 +104,14 @@ bool startsWithTypeName(std::string_view text)
     return end != kNowhere && end >= kShortest && text[end] == '\0';
 }
 
+/// Whether a type group's value is a type name as it stands, for nearly every record: `isTypeName` of `typeIn` in one
+/// pass. False may be wrong.
+bool isPlainTypeName(std::string_view raw)
+{
+    const auto isPlain = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '^'; };
+    return !raw.empty() && !isDecimalDigit(raw.front()) && raw.front() != '-' && std::ranges::all_of(raw, isPlain);
+}
+
 } // namespace
 
 std::string_view typeIn(std::string_view raw)
@@ -168,8 +176,8 @@ bool GroupReader::takeUsualGroup(Group& group)
     while (last != value && last[-1] == '\r')
         --last;
     group = {.code = groupCode, .raw = {value, last}};
-    // A type that is no name (a number means that codes and values are out of step) is left to the general way.
-    if (lineEnd == end || (groupCode == code::kType && !isTypeName(typeIn(group.raw))) || groupCode == code::kComment ||
+    // A type that may be no name (a number means that codes and values are out of step) is left to the general way.
+    if (lineEnd == end || (groupCode == code::kType && !isPlainTypeName(group.raw)) || groupCode == code::kComment ||
         !parseValue(group))
         return false;
     rest_ = {lineEnd + 1, end};

@@ -38,6 +38,7 @@ OdDbSubEntity* sequenceEndOf(OdDbEntity& entity)
 bool BlockBuilder::readStructure(const Record& record)
 {
     const std::string_view type = record.type;
+    followsStrayVertex_ &= type == record_type::kVertex;
     if (type == record_type::kVertex)
         addVertex(record);
     else if (type == record_type::kEndOfSequence)
@@ -57,6 +58,7 @@ bool BlockBuilder::readStructure(const Record& record)
 
 void BlockBuilder::place(const Input& groups, OdDbEntity& entity)
 {
+    followsStrayVertex_ = false;
     if (entity.kind() == OdDbKind::Attribute)
         if (OdDbBlockReference* reference = OdDbBlockReference::cast(sequence_))
             return reference->appendAttribute(static_cast<OdDbAttribute*>(&entity));
@@ -72,6 +74,7 @@ void BlockBuilder::place(const Input& groups, OdDbEntity& entity)
 
 void BlockBuilder::endSection()
 {
+    followsStrayVertex_ = false;
     block_ = nullptr;
     sequence_ = nullptr;
     repetitions_.clear();
@@ -98,6 +101,8 @@ void BlockBuilder::addVertex(const Record& record)
 {
     if (sequence_ && sequenceEndOfPolyline(*sequence_))
         readSubEntity(source_, record, sequenceOwner_, readVertex({source_, record.groups}, *sequence_));
+    else if (!std::exchange(followsStrayVertex_, true))
+        source_.faults.notice(source_.placeOf(record), "a vertex follows no polyline", "left out, with those after it");
 }
 
 void BlockBuilder::endSequence(const Record& record)

@@ -13,7 +13,8 @@ class BlockBuilder {
 public:
     explicit BlockBuilder(Source& source) : source_(source) {}
 
-    /// Takes vertices, and the records that open and close blocks, sequences and repetitions. False for any other.
+    /// Takes vertices, and the records that open and close blocks, sequences and repetitions. False for any other. A
+    /// vertex that follows no polyline is left out, and a recovering read says so, once for the vertices in a row.
     bool readStructure(const Record& record);
 
     /// `entity` has been read from `groups`.
@@ -41,6 +42,7 @@ private:
     std::unordered_set<const OdDbBlockTableRecord*> sheetsWithViewport_;
     OdDbEntity* sequence_ = nullptr;
     SubEntityOwner sequenceOwner_;
+    bool followsStrayVertex_ = false;      ///< The last record was a vertex that was left out.
     std::vector<std::size_t> repetitions_; ///< For each that is open, the place of its first entity in the block.
 };
 

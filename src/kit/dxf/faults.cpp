@@ -11,4 +11,10 @@ void Faults::report(OdResult code, std::string_view place, std::string_view caus
     recovery_->report("DXF", place, cause, remedy);
 }
 
+void Faults::notice(std::string_view place, std::string_view cause, std::string_view remedy) const
+{
+    if (recovery_)
+        recovery_->report("DXF", place, cause, remedy);
+}
+
 } // namespace zkx::dxf

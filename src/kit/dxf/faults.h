@@ -19,6 +19,9 @@ public:
     /// Returns only when recovering; the caller then does as `remedy` says.
     void report(OdResult code, std::string_view place, std::string_view cause, std::string_view remedy) const;
 
+    /// For damage that a plain read passes over in silence: only a recovering read logs it, as a repair.
+    void notice(std::string_view place, std::string_view cause, std::string_view remedy) const;
+
 private:
     OdDbAuditInfo* recovery_;
 };

@@ -2,6 +2,7 @@
 
 #include "kit/base/stream.h"
 #include "kit/dxf/numbers.h"
+#include "kit/dxf/text_coding.h"
 #include "platform/ascii.h"
 
 #include <fmt/core.h>
@@ -21,6 +22,8 @@ static_assert(std::endian::native == std::endian::little, "binary groups are cop
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr auto kNowhere = std::string_view::npos;
+
+constexpr char kEndOfTextMark = 0x1A;
 
 /// Old Macintosh files end their lines with a carriage return alone.
 char lineEndOf(std::string_view text)
@@ -101,13 +104,30 @@ bool startsWithTypeName(std::string_view text)
     return end != kNowhere && end >= kShortest && text[end] == '\0';
 }
 
-/// Whether a record's type, as a binary file holds it, could stand on a line of a text file as one.
-bool isTypeName(std::string_view type)
+/// Whether a type group's value is a type name as it stands, for nearly every record: `isTypeName` of `typeIn` in one
+/// pass. False may be wrong.
+bool isPlainTypeName(std::string_view raw)
 {
-    return !type.empty() && type.find_first_of("\r\n") == kNowhere && !parseGroupCode(type);
+    const auto isPlain = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '^'; };
+    return !raw.empty() && !isDecimalDigit(raw.front()) && raw.front() != '-' && std::ranges::all_of(raw, isPlain);
 }
 
 } // namespace
+
+std::string_view typeIn(std::string_view raw)
+{
+    return trim(raw.substr(0, raw.find(kEndOfTextMark)));
+}
+
+bool isTypeName(std::string_view type)
+{
+    return !type.empty() && std::ranges::none_of(type, TextCoding::isEscapedInText) && !parseGroupCode(type);
+}
+
+std::string placeOf(Form form, std::size_t position)
+{
+    return fmt::format("{} {}", form == Form::Text ? "line" : "offset", position);
+}
 
 GroupReader::GroupReader(std::span<const std::uint8_t> file, Faults faults)
     : rest_(asText(file)), size_(file.size()), faults_(faults)
@@ -122,11 +142,6 @@ GroupReader::GroupReader(std::span<const std::uint8_t> file, Faults faults)
     if (hasByteOrderMark_)
         rest_.remove_prefix(kByteOrderMark.size());
     lineEnd_ = lineEndOf(rest_);
-}
-
-std::string GroupReader::place() const
-{
-    return form_ == Form::Text ? fmt::format("line {}", line_) : fmt::format("offset {}", offset());
 }
 
 /// Nearly every group is as writers put it: a line of blanks and one to four digits, and a value that suits its code.
@@ -161,8 +176,8 @@ bool GroupReader::takeUsualGroup(Group& group)
     while (last != value && last[-1] == '\r')
         --last;
     group = {.code = groupCode, .raw = {value, last}};
-    // A type that is a number means that codes and values are out of step, which the general way tells.
-    if (lineEnd == end || (groupCode == code::kType && parseGroupCode(group.raw)) || groupCode == code::kComment ||
+    // A type that may be no name (a number means that codes and values are out of step) is left to the general way.
+    if (lineEnd == end || (groupCode == code::kType && !isPlainTypeName(group.raw)) || groupCode == code::kComment ||
         !parseValue(group))
         return false;
     rest_ = {lineEnd + 1, end};
@@ -171,6 +186,18 @@ bool GroupReader::takeUsualGroup(Group& group)
 }
 
 bool GroupReader::takeAnyGroup(Group& group)
+{
+    bool found = takeGroupInSteps(group);
+    while (found && group.code == code::kType && !isTypeName(typeIn(group.raw))) {
+        faults_.report(OdResult::BadDxf, place(), "a record's type is no name", "skipped to the next record");
+        do
+            found = takeUsualGroup(group) || takeGroupInSteps(group);
+        while (found && group.code != code::kType);
+    }
+    return found;
+}
+
+bool GroupReader::takeGroupInSteps(Group& group)
 {
     std::optional<int> groupCode = takeCodeLine();
     while (groupCode && !rest_.empty()) {
@@ -225,8 +252,8 @@ bool GroupReader::nextBinary(Group& group)
             skipToBinaryRecord();
         } else if (!takeBinaryValue(group)) {
             break;
-        } else if (group.code == code::kType && !isTypeName(group.raw)) {
-            // A text file could not carry it: it would be read as a code, or as more than one line.
+        } else if (group.code == code::kType && !isTypeName(typeIn(group.raw))) {
+            // A text file could not carry it: it would be read as a code, or as more than one line, or otherwise.
             faults_.report(OdResult::BadDxf, place(), "a record's type is no name", "skipped to the next record");
             skipToBinaryRecord();
         } else if (group.code != code::kComment) {

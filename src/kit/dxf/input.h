@@ -18,14 +18,18 @@ namespace zkx::dxf {
 
 /// What all the records of one file are read with.
 struct Source {
-    explicit Source(OdDbDatabase& target) : database(target), names(target) {}
+    Source(OdDbDatabase& target, Faults damage) : database(target), names(target), faults(damage) {}
 
     /// The object of a handle, added to the database as only referred to when it is not there yet.
     OdDbObjectId referTo(OdDbHandle handle);
 
+    /// Where `record` stands, for messages.
+    std::string placeOf(const Record& record) const { return dxf::placeOf(coding.form, record.position); }
+
     OdDbDatabase& database;
     NameResolver names;
     TextCoding coding;
+    Faults faults;
 
 private:
     std::pair<OdDbHandle, OdDbObjectId> lastReferred_;

@@ -48,9 +48,11 @@ const Wrapping& wrappingOf(const OdDbObject& proxy)
     return proxy.kind() == OdDbKind::ProxyEntity ? kEntityWrapping : kObjectWrapping;
 }
 
+/// A class may be declared under a name that no record could bear as its type, such as one that ends with a tab; the
+/// wrapper names it by number instead.
 bool isWrittenWrapped(const ProxyFields& proxy)
 {
-    return proxy.isWrapped || !proxy.hasGroups;
+    return proxy.isWrapped || !proxy.hasGroups || !isTypeName(proxy.classInfo->dxfName);
 }
 
 /// From the first marker that is not that of all entities.

@@ -24,7 +24,8 @@ constexpr int kBytesCode = 310;
 /// unknown, so that a file whose sections are missing or left open loses nothing.
 class DrawingBuilder {
 public:
-    DrawingBuilder(OdDbDatabase& database, const TextCoding& coding) : source_(database), blocks_(source_)
+    DrawingBuilder(OdDbDatabase& database, const TextCoding& coding, Faults faults)
+        : source_(database, faults), blocks_(source_)
     {
         source_.coding = coding;
         database.beginReading();
@@ -38,7 +39,9 @@ public:
         const Input own = groups.until({code::kEmbeddedObject});
         if (const std::optional<OdDbKind> kind = kindOfRecord(record.type, own))
             addDescribed(record, own, *kind);
-        else if (!blocks_.readStructure(record) && !readStructure(record, groups))
+        else if (blocks_.readStructure(record))
+            hasContent_ = true;
+        else if (!readStructure(record, groups))
             addProxy(record, groups);
     }
 
@@ -197,7 +200,7 @@ void read(std::span<const std::uint8_t> file, OdDbDatabase& database, OdDbAuditI
 {
     const Faults faults(recovery);
     GroupReader groups(file, faults);
-    DrawingBuilder builder(database, {.form = groups.form(), .isUtf8 = groups.hasByteOrderMark()});
+    DrawingBuilder builder(database, {.form = groups.form(), .isUtf8 = groups.hasByteOrderMark()}, faults);
     OdDbProgressScope progress(database.appServices().progressMeter(), file.size() / kBytesPerProgressStep + 1);
 
     if (!readRecords(groups, builder, progress)) {

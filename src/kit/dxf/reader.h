@@ -17,7 +17,8 @@ bool isDxf(std::span<const std::uint8_t> file);
 /// any section, table, handle or closing record may be missing; what has no class here becomes a proxy.
 ///
 /// Without `recovery`, garbage and a missing end raise an OdError that names the line or offset. With it, each is
-/// logged and every complete record is kept; only a file without a single record raises.
+/// logged and every complete record is kept, but for one whose type is no name; only a file without a single record
+/// raises.
 void read(std::span<const std::uint8_t> file, OdDbDatabase& database, OdDbAuditInfo* recovery);
 
 } // namespace zkx::dxf

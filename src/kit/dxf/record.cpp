@@ -7,9 +7,6 @@
 namespace zkx::dxf {
 namespace {
 
-/// DOS programs may put this right behind the last word of a file.
-constexpr char kEndOfTextMark = 0x1A;
-
 /// Sends each group of one record to the list that it belongs in.
 class GroupSorter {
 public:
@@ -74,7 +71,8 @@ bool RecordReader::next(Record& record)
 {
     if (!std::exchange(isAtRecord_, false))
         return false;
-    record.type = trim(ahead_.raw.substr(0, ahead_.raw.find(kEndOfTextMark)));
+    record.type = typeIn(ahead_.raw);
+    record.position = groups_.position();
     for (char& c : record.type)
         c = toUpperAscii(c);
 

@@ -41,7 +41,8 @@ inline constexpr std::string_view kEnd = "}";
 
 /// The groups from one type (code 0) to the next, with what is attached to the object set apart.
 struct Record {
-    std::string type; ///< In upper case.
+    std::string type;         ///< In upper case.
+    std::size_t position = 0; ///< Of its type in the file, as GroupReader::position counts.
     std::vector<Group> groups;
     std::vector<Group> reactors;
     std::vector<Group> extensionDictionary;

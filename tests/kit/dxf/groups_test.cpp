@@ -54,8 +54,12 @@ TEST(GroupReader, TakesEveryKindOfLineEndAndBothWidthsOfCode)
 
 TEST(GroupReader, NamesThePlaceOfGarbage)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"0\nLINE\nwhat\n8\n0\n", "line 3"}, {"0\nLINE\n10\nabc\n", "line 4"}, {kWide + "\x00\x70"s, "offset 47"}};
+    const std::pair<std::string, std::string> cases[] = {{"0\nLINE\nwhat\n8\n0\n", "line 3"},
+                                                         {"0\nLINE\n10\nabc\n", "line 4"},
+                                                         {"0\nLINE\n8\n0\n0\n1\0"
+                                                          "7\n"s,
+                                                          "line 6"},
+                                                         {kWide + "\x00\x70"s, "offset 47"}};
     for (const auto& [file, place] : cases)
         EXPECT_THAT([&file = file] { groupsOf(file); }, testing::ThrowsMessage<OdError>(testing::HasSubstr(place)));
 }
@@ -76,7 +80,12 @@ TEST(GroupReader, RecoveryFindsItsStepAgain)
                                "A\nB\0\0\0ARC\0"s,
                        &audit),
               "0=LINE 40=2 1071=-2 0=ARC ");
-    EXPECT_EQ(audit.errorCount(), 5u);
+    // Nor is a text type that could not be written back as it is, with what follows it up to the next record.
+    EXPECT_EQ(groupsOf("0\nLINE\n0\n1\0"
+                       "7\n5\n17\n0\nA^B\n62\n1\n0\n \n8\nX\n0\nARC\n"s,
+                       &audit),
+              "0=LINE 0=ARC ");
+    EXPECT_EQ(audit.errorCount(), 8u);
 }
 
 TEST(GroupReader, ReadsTheSameGroupsWhereverTheyStand)
@@ -92,7 +101,9 @@ TEST(GroupReader, ReadsTheSameGroupsWhereverTheyStand)
                                  "00062\n6\n",
                                  "1072\n 62\n7\n",
                                  " 40\n2,5\n 62\n  +9.0\n",
-                                 "  1\nA text longer than sixteen bytes\r\n  5\nAF\n"};
+                                 "  1\nA text longer than sixteen bytes\r\n  5\nAF\n",
+                                 "  0\nA\tB\n 62\n8\n",
+                                 "  0\nEOF\x1A\n"};
     for (const std::string& file : cases) {
         OdDbAuditInfo alone, amid;
         const std::string groups = groupsOf(file, &alone);

@@ -3,8 +3,21 @@
 namespace zkx::dxf {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Keeps what a recovering read reports, as "place: cause".
+class Messages : public OdDbAuditInfo {
+public:
+    std::vector<std::string> lines;
+
+private:
+    void printError(std::string_view, std::string_view place, std::string_view cause, std::string_view) override
+    {
+        lines.push_back(std::string(place) + ": " + std::string(cause));
+    }
+};
 
 TEST(DxfReader, TellsDxfFromOtherFiles)
 {
@@ -180,6 +193,33 @@ TEST(DxfReader, NeverCallsAFileThatIsCutShortSound)
     EXPECT_EQ(audit.errorCount(), 1u);
     EXPECT_THAT([&] { readBytes("0\nSECTION\n2\nENTI", &audit); },
                 testing::ThrowsMessage<OdError>(HasSubstr("line 4")));
+}
+
+TEST(DxfReader, RecoveryLeavesOutAVertexThatFollowsNoPolylineAndSaysSo)
+{
+    const std::string vertex = "0|VERTEX|8|0|10|1|20|2|";
+    struct Case {
+        std::string entities;
+        std::string end;
+        std::size_t kept;
+    };
+    // Without the code of its last record, the file is also cut short. Vertices in a row are told of once.
+    const Case cases[] = {{vertex, "EOF|", 0},
+                          {vertex, "0|EOF|", 0},
+                          {"0|LINE|11|1|" + vertex, "EOF|", 1},
+                          {"0|INSERT|2|B|" + vertex + vertex, "0|EOF|", 1}};
+    for (const auto& [entities, end, kept] : cases) {
+        Messages messages;
+        const std::string file = withLineEnds(section("ENTITIES", entities) + end);
+        EXPECT_EQ(readBytes(file, &messages)->modelSpace().entities().count(), kept) << file;
+        EXPECT_THAT(messages.lines, Contains(HasSubstr("a vertex follows no polyline"))) << file;
+        EXPECT_EQ(messages.lines.size(), end == "EOF|" ? 3u : 1u) << file;
+    }
+
+    Messages messages;
+    readBytes(withLineEnds(section("ENTITIES", vertex) + "0|EOF|"), &messages);
+    EXPECT_THAT(messages.lines, ElementsAre("line 6: a vertex follows no polyline"));
+    EXPECT_EQ(readEntities(vertex)->modelSpace().entities().count(), 0u) << "a plain read passes over it";
 }
 
 } // namespace

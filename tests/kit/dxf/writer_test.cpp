@@ -174,6 +174,22 @@ TEST(DxfWriter, WritesBackWhatHasNoClassHere)
     EXPECT_EQ(entityAt<OdDbProxyEntity>(*again, 1).fields().classInfo->cppName, "Hidden");
 }
 
+TEST(DxfWriter, WrapsWhatHasNoClassHereWhenItsClassNameCouldNotStandAsAType)
+{
+    // The name that the class declares ends with a tab; the object's type is the name without it.
+    const auto database =
+        readSections(header("AC1015") + section("CLASSES", "0|CLASS|1|GADGET^I|2|Gadget|") +
+                     section("OBJECTS", "0|DICTIONARY|5|C|3|G|350|30|0|GADGET|5|30|330|C|100|Gadget|1|inside|"));
+    EXPECT_THAT(written(*database), AllOf(HasSubstr("0|CLASS|1|GADGET^I|"), HasSubstr("0|ACAD_PROXY_OBJECT|5|30|"),
+                                          HasSubstr("100|Gadget|1|inside|"), Not(HasSubstr("0|GADGET"))));
+
+    OdDbAuditInfo audit;
+    const auto again = readBytes(writeBytes(*database, R2000, Form::Text), &audit);
+    EXPECT_EQ(audit.errorCount(), 0u);
+    const auto& proxy = again->getObjectId(OdDbHandle(0x30)).openObjectChecked<OdDbProxyObject>();
+    EXPECT_EQ(proxy.fields().classInfo->dxfName, "GADGET\t");
+}
+
 TEST(DxfWriter, KeepsSummaryThumbnailAndXrecords)
 {
     const std::string items = "280|1|280|5|102|{|1|text|10|1.0|20|2.0|30|3.0|102|}|";

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace zkx {
 namespace {
 
@@ -46,6 +50,32 @@ TEST(DrawingFile, ADictionaryOfPlotStylesThatIsTheRootItselfIsMendedNotFollowed)
         OdDbAuditInfo info;
         const OdDbDatabasePtr database = recovering ? recoverFile(file, services, info) : readFile(file, services);
         EXPECT_TRUE(database->getLayerZeroId().isValid());
+    }
+}
+
+TEST(DrawingFile, WhatRecoveryKeepsOfADamagedFileIsWrittenAsASoundFile)
+{
+    // Found by fuzzing a real drawing: among its faults, a record whose type is a 1, a NUL and a 7.
+    const auto path = std::filesystem::path(ZKX_FILES_TESTS) / "record-named-by-a-number.dxf";
+    std::ifstream in(path, std::ios::binary);
+    const std::string damaged{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(damaged.empty()) << path;
+
+    OdDbHostAppServices services;
+    for (const OdDbFileType type : {OdDbFileType::Dxf, OdDbFileType::BinaryDxf}) {
+        for (const OdDwgVersion version : {OdDwgVersion::R14, OdDwgVersion::R2000}) {
+            OdMemoryStream original(asBytes(damaged));
+            OdDbAuditInfo repairs;
+            const OdDbDatabasePtr database = recoverFile(original, services, repairs);
+            EXPECT_GT(repairs.errorCount(), 0u);
+
+            OdMemoryStream file;
+            writeFile(*database, file, {.type = type, .version = version});
+            file.rewind();
+            OdDbAuditInfo again;
+            recoverFile(file, services, again);
+            EXPECT_EQ(again.errorCount(), 0u) << headerCode(version) << ' ' << static_cast<int>(type);
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // for each byte of the file. Roads: 0 `zkx dxf`, 1 opening and saving as DWG, 2 opening and plotting as SVG, 3 opening
 // alone. The multiline texts that split into a piece every few characters are those that a document of entities pays
 // most for; grids and nests of block references, and dimensions that share a picture, are small files that ask for
-// many entities.
+// many entities. A drawing of 200,000 plain entities, a file of some 30 MiB, shows a road that holds the file while it
+// writes the document: road 3 then rises above road 0 by about the file's size.
 
 #include "zkxfiles/zkxfiles.h"
 
@@ -11,11 +12,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -213,6 +216,131 @@ std::string sharedPicture()
     return drawingWithBlocks(blockOf("*D1", polyline), dimensions);
 }
 
+/// Draws the same numbers on every machine.
+class Numbers {
+public:
+    /// Rounded to 6 decimals, as a program that writes DXF keeps them.
+    double between(double low, double high)
+    {
+        const double unit = static_cast<double>(random_() >> 11) * 0x1p-53;
+        return std::round((low + unit * (high - low)) * 1e6) / 1e6;
+    }
+    std::size_t below(std::size_t count) { return static_cast<std::size_t>(random_() % count); }
+
+private:
+    std::mt19937_64 random_{1};
+};
+
+/// A drawing of the 2000 release as programs write it, every object with its handle, owner and subclass markers:
+/// `count` model space entities, lines, arcs, circles, lightweight polylines, texts and references to one of 8 small
+/// blocks in turn, spread over 16 layers and 10,000 units.
+std::string plainEntities(std::size_t count)
+{
+    constexpr int kLayers = 16;
+    constexpr int kBlocks = 8;
+    constexpr double kExtent = 10000;
+    constexpr unsigned kModelSpace = 0x17;
+    constexpr unsigned kFirstBlockRecord = 0x30;
+    constexpr unsigned kFirstLayer = 0x50;
+    constexpr unsigned kFirstBlockObject = 0x70;
+    constexpr unsigned kFirstEntity = 0x100;
+
+    std::string tables =
+        fmt::format("  0\nTABLE\n  2\nLAYER\n  5\n2\n330\n0\n100\nAcDbSymbolTable\n 70\n{}\n", kLayers + 1);
+    for (int layer = 0; layer <= kLayers; ++layer)
+        tables += fmt::format("  0\nLAYER\n  5\n{:X}\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+                              "  2\n{}\n 70\n0\n 62\n{}\n  6\nContinuous\n",
+                              kFirstLayer + layer, layer == 0 ? "0" : fmt::format("LAYER{:02}", layer - 1),
+                              layer == 0 ? 7 : layer);
+    tables += fmt::format("  0\nENDTAB\n  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n9\n330\n0\n100\nAcDbSymbolTable\n"
+                          " 70\n{}\n",
+                          kBlocks + 2);
+    std::string blocks;
+    const auto block = [&](unsigned record, std::string_view name, std::string_view members) {
+        tables += fmt::format("  0\nBLOCK_RECORD\n  5\n{:X}\n330\n9\n100\nAcDbSymbolTableRecord\n"
+                              "100\nAcDbBlockTableRecord\n  2\n{}\n",
+                              record, name);
+        const unsigned begin = kFirstBlockObject + 4 * (record - kModelSpace);
+        blocks += fmt::format("  0\nBLOCK\n  5\n{0:X}\n330\n{1:X}\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockBegin\n"
+                              "  2\n{2}\n 70\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  3\n{2}\n  1\n\n{3}"
+                              "  0\nENDBLK\n  5\n{4:X}\n330\n{1:X}\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockEnd\n",
+                              begin, record, name, members, begin + 3);
+    };
+    block(kModelSpace, "*Model_Space", "");
+    block(kModelSpace + 1, "*Paper_Space", "");
+    for (int part = 0; part < kBlocks; ++part) {
+        const unsigned record = kFirstBlockRecord + part;
+        const unsigned first = kFirstBlockObject + 4 * (record - kModelSpace) + 1;
+        const int size = part + 1;
+        block(record, fmt::format("PART{}", part),
+              fmt::format("  0\nCIRCLE\n  5\n{0:X}\n330\n{3:X}\n100\nAcDbEntity\n  8\n0\n100\nAcDbCircle\n"
+                          " 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n{4}.0\n"
+                          "  0\nLINE\n  5\n{1:X}\n330\n{3:X}\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"
+                          " 10\n-{4}.0\n 20\n0.0\n 30\n0.0\n 11\n{4}.0\n 21\n0.0\n 31\n0.0\n"
+                          "  0\nLINE\n  5\n{2:X}\n330\n{3:X}\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"
+                          " 10\n0.0\n 20\n-{4}.0\n 30\n0.0\n 11\n0.0\n 21\n{4}.0\n 31\n0.0\n",
+                          first, first + 1, first + 2, record, size));
+    }
+    tables += "  0\nENDTAB\n";
+
+    Numbers numbers;
+    std::string entities;
+    entities.reserve(count * 180);
+    for (std::size_t index = 0; index < count; ++index) {
+        const double x = numbers.between(0, kExtent);
+        const double y = numbers.between(0, kExtent);
+        const std::string layer = fmt::format("LAYER{:02}", numbers.below(kLayers));
+        const auto near = [&](double value) { return numbers.between(value - 50, value + 50); };
+        std::string_view kind;
+        std::string fields;
+        switch (index % 6) {
+        case 0:
+            kind = "LINE\n";
+            fields = fmt::format("100\nAcDbLine\n 10\n{}\n 20\n{}\n 30\n0.0\n 11\n{}\n 21\n{}\n 31\n0.0\n", x, y,
+                                 near(x), near(y));
+            break;
+        case 1:
+            kind = "ARC\n";
+            fields = fmt::format("100\nAcDbCircle\n 10\n{}\n 20\n{}\n 30\n0.0\n 40\n{}\n100\nAcDbArc\n 50\n{}\n"
+                                 " 51\n{}\n",
+                                 x, y, numbers.between(1, 50), numbers.between(0, 360), numbers.between(0, 360));
+            break;
+        case 2:
+            kind = "CIRCLE\n";
+            fields =
+                fmt::format("100\nAcDbCircle\n 10\n{}\n 20\n{}\n 30\n0.0\n 40\n{}\n", x, y, numbers.between(1, 50));
+            break;
+        case 3: {
+            kind = "LWPOLYLINE\n";
+            const std::size_t vertices = 3 + numbers.below(6);
+            fields = fmt::format("100\nAcDbPolyline\n 90\n{}\n 70\n{}\n", vertices, numbers.below(2));
+            for (std::size_t vertex = 0; vertex < vertices; ++vertex) {
+                fields += fmt::format(" 10\n{}\n 20\n{}\n", near(x), near(y));
+                if (numbers.below(4) == 0)
+                    fields += " 42\n0.5\n";
+            }
+            break;
+        }
+        case 4:
+            kind = "TEXT\n";
+            fields = fmt::format("100\nAcDbText\n 10\n{}\n 20\n{}\n 30\n0.0\n 40\n{}\n  1\nLabel {}\n 50\n{}\n"
+                                 "100\nAcDbText\n",
+                                 x, y, numbers.between(1, 5), index, numbers.between(0, 360));
+            break;
+        default:
+            kind = "INSERT\n";
+            fields = fmt::format("100\nAcDbBlockReference\n  2\nPART{}\n 10\n{}\n 20\n{}\n 30\n0.0\n 50\n{}\n",
+                                 numbers.below(kBlocks), x, y, numbers.between(0, 360));
+        }
+        entities += fmt::format("  0\n{}  5\n{:X}\n330\n{:X}\n100\nAcDbEntity\n  8\n{}\n{}", kind, kFirstEntity + index,
+                                kModelSpace, layer, fields);
+    }
+    return fmt::format("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n  5\n{:X}\n"
+                       "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n{}  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n{}"
+                       "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n{}  0\nENDSEC\n  0\nEOF\n",
+                       kFirstEntity + count, tables, blocks, entities);
+}
+
 enum class Road { Dxf, Dwg, Svg, Open };
 
 using Block = std::unique_ptr<ZkxGlobalBlock, decltype(&zkxGlobalFree)>;
@@ -292,12 +420,24 @@ template <std::string (*Drawing)()> void peakMemoryOfSmallDrawing(benchmark::Sta
     measure(state, Drawing);
 }
 
+void peakMemoryOfPlainEntities(benchmark::State& state)
+{
+    measure(state, [&] { return plainEntities(static_cast<std::size_t>(state.range(1))); });
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"road", "MiB"})->Iterations(1)->Unit(benchmark::kMillisecond);
     for (const int road : {0, 1, 2, 3})
         for (const int mebibytes : {1, 4, 16})
             benchmark->Args({road, mebibytes});
+}
+
+void entityCounts(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"road", "entities"})->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (const int road : {0, 1, 2, 3})
+        benchmark->Args({road, 200'000});
 }
 
 void roads(benchmark::internal::Benchmark* benchmark)
@@ -323,6 +463,7 @@ BENCHMARK(peakMemoryOfDrawing<smallGrids>)->Name("PeakMemory/grids_8x8")->Apply(
 BENCHMARK(peakMemoryOfSmallDrawing<gridOfGrids>)->Name("PeakMemory/grid_of_grids")->Apply(roads);
 BENCHMARK(peakMemoryOfSmallDrawing<nestedBlocks>)->Name("PeakMemory/nested_blocks")->Apply(roads);
 BENCHMARK(peakMemoryOfSmallDrawing<sharedPicture>)->Name("PeakMemory/shared_dimension_picture")->Apply(roads);
+BENCHMARK(peakMemoryOfPlainEntities)->Name("PeakMemory/plain_entities")->Apply(entityCounts);
 
 } // namespace
 } // namespace zkx

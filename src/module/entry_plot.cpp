@@ -89,14 +89,15 @@ int32_t ExportToFile(const char* fileName, ZkxGlobal document, ZkxProgressCallba
             throw OdError(OdResult::InvalidInput, "no output area");
         if (format != ZKX_EXPORT_DWF && format != ZKX_EXPORT_SVG)
             throw OdError(OdResult::UnknownFileType, fmt::format("export format {}", format));
-        const std::optional<plot::DwfOptions> dwf = plot::dwfOptionsOfKind(kind);
-        if (format == ZKX_EXPORT_DWF && !dwf)
-            throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
         const auto bytes = requireDocument(document);
         theApp().host().progressCallback = progress;
 
+        // The document is read whatever the kind, which only the writing of a DWF looks at.
         const DocumentDatabase converted = databaseOfDocument(bytes);
         theApp().hostAppServices().progressMeter().stop();
+        const std::optional<plot::DwfOptions> dwf = plot::dwfOptionsOfKind(kind);
+        if (format == ZKX_EXPORT_DWF && !dwf)
+            throw OdError(OdResult::InvalidInput, fmt::format("DWF kind {}", kind));
         const plot::PlotRequest request = plotRequest(*area, converted.palette);
         if (format == ZKX_EXPORT_SVG)
             exportSvg(path, *converted.database, request);

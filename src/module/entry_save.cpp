@@ -47,6 +47,7 @@ int32_t SaveFromHandle(const char* fileName, int16_t saveType, int16_t version, 
         FileWriteStream file(requireFileName(fileName));
 
         const OdDbDatabasePtr database = databaseOfDocument(bytes).database;
+        theApp().hostAppServices().progressMeter().stop();
         auditBeforeSaving(*database, fileName);
         blockToCustomSummaryInfo(database->summaryInfo(), customBlock(custom, customLength));
         if (const auto* bitmap = static_cast<const std::uint8_t*>(preview); withPreview && bitmap)

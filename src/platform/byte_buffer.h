@@ -12,21 +12,23 @@
 namespace zkx {
 
 /// Bytes that grow at their end, for streams of many megabytes. Unlike a vector it fills nothing that is about to be
-/// written, and grows by `realloc`, which moves a large block's pages and so never holds the bytes twice.
+/// written. On Linux a large buffer has pages of its own from the system, which grow and shrink by moving the pages, so
+/// that it never holds its bytes twice and gives all of them back when it is freed.
 /// Growing invalidates pointers into it, and throws std::bad_alloc when there is no memory.
 class ByteBuffer {
 public:
     ByteBuffer() = default;
     explicit ByteBuffer(std::span<const std::uint8_t> bytes) { append(bytes); }
     ByteBuffer(ByteBuffer&& other) noexcept { swap(other); }
+    ~ByteBuffer();
     ByteBuffer& operator=(ByteBuffer&& other) noexcept
     {
         ByteBuffer(std::move(other)).swap(*this);
         return *this;
     }
 
-    std::uint8_t* data() { return storage_.get(); }
-    const std::uint8_t* data() const { return storage_.get(); }
+    std::uint8_t* data() { return storage_; }
+    const std::uint8_t* data() const { return storage_; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     std::span<std::uint8_t> bytes() { return {data(), size_}; }
@@ -63,20 +65,17 @@ public:
 
     void swap(ByteBuffer& other) noexcept
     {
-        storage_.swap(other.storage_);
+        std::swap(storage_, other.storage_);
         std::swap(size_, other.size_);
         std::swap(capacity_, other.capacity_);
     }
 
 private:
-    struct Free {
-        void operator()(std::uint8_t* storage) const { std::free(storage); }
-    };
-
     void growBy(std::size_t count);
+    /// Keeps the bytes up to the size, which `capacity` must not be below.
     void reallocate(std::size_t capacity);
 
-    std::unique_ptr<std::uint8_t, Free> storage_;
+    std::uint8_t* storage_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <vector>
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
@@ -146,6 +147,34 @@ TEST_F(Export, PlotsTheDocumentAsDwfOfTheVersionOfItsKind)
     EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V00.55)"));
     ASSERT_EQ(exportTo(ZKX_EXPORT_DWF, ZKX_DWF_42_COMPRESSED), 1);
     EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V00.42)"));
+}
+
+/// What the host's progress callback was given.
+std::vector<std::int32_t> reports;
+
+void ZKX_CALLBACK recordProgress(std::int32_t percent)
+{
+    reports.push_back(percent);
+}
+
+TEST_F(Export, AnUnknownDwfKindIsRefusedOnceTheDocumentIsRead)
+{
+    // With a limit of one object, each of the four objects read (three lines and the model layout) reports 100 more;
+    // the reading stops the meter, and so does the export.
+    DocumentBuilder builder({DocLine(), DocLine(), DocLine()});
+    builder.header.objectCount = 1;
+    const ByteBuffer whole = builder.stream();
+    reports.clear();
+    expectFailureThatKeepsTheOldFile(
+        ExportToFile(path.c_str(), blockOf(whole.bytes()).get(), recordProgress, ZKX_EXPORT_DWF, 9, 0, 0, &kArea),
+        "DWF kind 9");
+    EXPECT_THAT(reports, ElementsAre(0, 100, 200, 300, 400, 0, 0));
+
+    // A document that can't be read says so first.
+    const auto cut = blockOf(whole.bytes().first(whole.size() / 2));
+    EXPECT_EQ(ExportToFile(path.c_str(), cut.get(), nullptr, ZKX_EXPORT_DWF, 9, 0, 0, &kArea), 0);
+    EXPECT_THAT(zkxGetLastErrorText(), HasSubstr("offset"));
+    EXPECT_EQ(folder.read("plan.svg"), "old");
 }
 
 TEST_F(Export, RefusesWhatItCantWriteAndKeepsTheOldFile)

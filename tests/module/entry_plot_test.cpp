@@ -1,5 +1,6 @@
 #include "tests/export/sample_drawing.h"
 #include "tests/support/host_block.h"
+#include "tests/support/progress_reports.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -21,6 +22,8 @@ using testing::StartsWith;
 
 using test::Block;
 using test::blockOf;
+using test::progressReports;
+using test::recordProgress;
 
 /// A BMP file of two pixels side by side, red then blue: rows of 24 bits, padded to 4 bytes.
 std::string twoPixelBmp()
@@ -149,14 +152,6 @@ TEST_F(Export, PlotsTheDocumentAsDwfOfTheVersionOfItsKind)
     EXPECT_THAT(folder.read("plan.svg"), StartsWith("(DWF V00.42)"));
 }
 
-/// What the host's progress callback was given.
-std::vector<std::int32_t> reports;
-
-void ZKX_CALLBACK recordProgress(std::int32_t percent)
-{
-    reports.push_back(percent);
-}
-
 TEST_F(Export, AnUnknownDwfKindIsRefusedOnceTheDocumentIsRead)
 {
     // With a limit of one object, each of the four objects read (three lines and the model layout) reports 100 more;
@@ -164,11 +159,11 @@ TEST_F(Export, AnUnknownDwfKindIsRefusedOnceTheDocumentIsRead)
     DocumentBuilder builder({DocLine(), DocLine(), DocLine()});
     builder.header.objectCount = 1;
     const ByteBuffer whole = builder.stream();
-    reports.clear();
+    progressReports.clear();
     expectFailureThatKeepsTheOldFile(
         ExportToFile(path.c_str(), blockOf(whole.bytes()).get(), recordProgress, ZKX_EXPORT_DWF, 9, 0, 0, &kArea),
         "DWF kind 9");
-    EXPECT_THAT(reports, ElementsAre(0, 100, 200, 300, 400, 0, 0));
+    EXPECT_THAT(progressReports, ElementsAre(0, 100, 200, 300, 400, 0, 0));
 
     // A document that can't be read says so first.
     const auto cut = blockOf(whole.bytes().first(whole.size() / 2));

@@ -2,6 +2,7 @@
 #include "tests/model/streams.h"
 #include "tests/support/decoded_document.h"
 #include "tests/support/host_block.h"
+#include "tests/support/progress_reports.h"
 #include "tests/support/scratch_folder.h"
 #include "zkxfiles/zkxfiles.h"
 
@@ -22,6 +23,8 @@ constexpr std::int16_t kR2000 = 23;
 
 using test::Block;
 using test::blockOf;
+using test::progressReports;
+using test::recordProgress;
 
 class Save : public testing::Test {
 protected:
@@ -122,30 +125,23 @@ TEST_F(Save, DroppedEntitiesAreToldOfWhileTheSaveSucceeds)
     EXPECT_EQ(test::DecodedDocument(reopen()).all<DocLine>().size(), 1U);
 }
 
-/// What the host's progress callback was given.
-std::vector<std::int32_t> reports;
-
-void ZKX_CALLBACK recordProgress(std::int32_t percent)
-{
-    reports.push_back(percent);
-}
-
 TEST_F(Save, TheHostSeesTheMeterStoppedOnceByTheReadingAndOnceByTheSaveBeforeTheWritingStarts)
 {
     // With a limit of one object, each of the four objects read (three lines and the model layout) reports 100 more.
     DocumentBuilder builder({DocLine(), DocLine(), DocLine()});
     builder.header.objectCount = 1;
-    reports.clear();
+    progressReports.clear();
     ASSERT_EQ(SaveFromHandle(path.c_str(), ZKX_SAVE_DXF, kR2000, 0, recordProgress,
                              blockOf(builder.stream().bytes()).get(), nullptr, 0, nullptr, nullptr),
               1)
         << zkxGetLastErrorText();
 
     // Then the writing of the file starts its meter at 0, goes on, and stops it at 0.
-    ASSERT_GT(reports.size(), 9U);
-    EXPECT_THAT(std::vector(reports.begin(), reports.begin() + 8), ElementsAre(0, 100, 200, 300, 400, 0, 0, 0));
-    EXPECT_NE(reports[8], 0);
-    EXPECT_EQ(reports.back(), 0);
+    ASSERT_GT(progressReports.size(), 9U);
+    EXPECT_THAT(std::vector(progressReports.begin(), progressReports.begin() + 8),
+                ElementsAre(0, 100, 200, 300, 400, 0, 0, 0));
+    EXPECT_NE(progressReports[8], 0);
+    EXPECT_EQ(progressReports.back(), 0);
 }
 
 TEST_F(Save, BadInputLeavesTheOldFile)

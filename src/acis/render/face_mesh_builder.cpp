@@ -42,7 +42,8 @@ double gridCellBound(std::span<const OdBrBrep> bodies, const TessellationSetting
 
 std::vector<double> gridCellShares(std::span<const OdBrBrep> bodies, const TessellationSettings& settings)
 {
-    if (bodies.size() < 2)
+    // A body alone takes the whole bound, and at the module's own settings there is none to share.
+    if (bodies.size() < 2 || settings == TessellationSettings{})
         return std::vector<double>(bodies.size(), gridCellBound(bodies, settings));
     std::vector<double> shares;
     for (const OdBrBrep& body : bodies)

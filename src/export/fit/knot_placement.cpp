@@ -33,6 +33,12 @@ double fourthDifference(const SpanPoints& points, int first, int stride)
     return length(at(0) - at(1) * 4 + at(2) * 6 - at(3) * 4 + at(4));
 }
 
+/// The larger of two error estimates, or the second where it is no number.
+double worseOf(double error, double estimate)
+{
+    return estimate <= error ? error : estimate;
+}
+
 /// Whether the curve ends where it starts, in the same direction and bending alike; without derivatives, only that
 /// both ends can be had.
 Result<bool> closesSmoothly(const FitCurve& curve)
@@ -155,10 +161,10 @@ Result<double> FitCurve::spanError(double t, double h, double tolerance) const
     if (error <= tolerance) {
         if (const Status status = evaluateEverySecond(1); failed(status))
             return status;
-        error = std::max(error, kHalfStepFactor * fourthDifference(points, 0, 1));
+        error = worseOf(error, kHalfStepFactor * fourthDifference(points, 0, 1));
     }
     if (error <= tolerance)
-        error = std::max(error, fourthDifference(points, kSpanSteps / 2, 1));
+        error = worseOf(error, fourthDifference(points, kSpanSteps / 2, 1));
     // An estimate that is no number refuses the span like one beyond the tolerance.
     return {error <= tolerance ? Status::Ok : Status::NoResult, error};
 }

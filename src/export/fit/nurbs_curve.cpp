@@ -80,6 +80,11 @@ HomogeneousPoint NurbsCurve::combine(int span, const BasisRow& basis) const
 /// closer together, until one is left.
 Result<HomogeneousPoint> NurbsCurve::homogeneousPointAt(double t) const
 {
+    return homogeneousPointFrom({}, t);
+}
+
+Result<HomogeneousPoint> NurbsCurve::homogeneousPointFrom(const Vector3& origin, double t) const
+{
     const auto span = knots_.findSpan(t);
     if (!span)
         return span.status();
@@ -87,7 +92,7 @@ Result<HomogeneousPoint> NurbsCurve::homogeneousPointAt(double t) const
     const LocalKnots around = knots_.knotsAround(*span); // knot(span - d + 1) onwards
     std::array<HomogeneousPoint, kMaxDegree + 1> blend;
     for (int j = 0; j <= d; ++j)
-        blend[j] = {points_.at(*span - d + j), weightAt(*span - d + j)};
+        blend[j] = {points_.at(*span - d + j) - origin * weightAt(*span - d + j), weightAt(*span - d + j)};
     for (int round = 1; round <= d; ++round) {
         for (int j = d; j >= round; --j) {
             const double from = around[j - 1];

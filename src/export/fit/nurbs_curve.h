@@ -116,6 +116,9 @@ private:
     /// to the degree, and the end are evaluated; those between come from forward differences of the first, since
     /// the curve is a polynomial within a span. A visit that fails ends the walk with its status.
     Status walkSpan(const KnotSpan& span, int steps, const SpanVisitor& visit) const;
+    /// The homogeneous point of the curve moved by -`origin`: w(t) (C(t) - origin), with the weight w(t). Points near
+    /// the origin keep digits that a curve far from it would round away.
+    Result<HomogeneousPoint> homogeneousPointFrom(const Vector3& origin, double t) const;
 
     double segmentCount(int first, double tolerance) const;
     int segmentsInSpan(int span, double tolerance) const;

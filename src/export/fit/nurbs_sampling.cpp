@@ -146,15 +146,22 @@ Status NurbsCurve::walkSpan(const KnotSpan& span, int steps, const SpanVisitor& 
     const int d = degree();
     steps = std::max(steps, 1);
     const double step = (span.to - span.from) / steps;
+    // The differences are those of the curve moved to the span's first control point, so that their rounding grows
+    // with the span's size and not with its distance from the origin.
+    const int first = span.index - d;
+    const Vector3 origin = points_.at(first) / weightAt(first);
+    const auto placed = [&](const HomogeneousPoint& moved) {
+        return HomogeneousPoint{moved.point + origin * moved.weight, moved.weight};
+    };
     std::array<HomogeneousPoint, kMaxDegree + 1> table;
     double t = span.from;
     for (int i = 0; i <= std::min(steps, d); ++i, t += step) {
         const double at = i == steps ? span.to : t;
-        const auto here = homogeneousPointAt(at);
+        const auto here = homogeneousPointFrom(origin, at);
         if (!here)
             return here.status();
         table[i] = *here;
-        if (const Status status = visit(i, *here, at); failed(status))
+        if (const Status status = visit(i, placed(*here), at); failed(status))
             return status;
     }
     if (steps <= d)
@@ -172,7 +179,7 @@ Status NurbsCurve::walkSpan(const KnotSpan& span, int steps, const SpanVisitor& 
             table[j].point += table[j - 1].point;
             table[j].weight += table[j - 1].weight;
         }
-        if (const Status status = visit(i, table[d], t); failed(status))
+        if (const Status status = visit(i, placed(table[d]), t); failed(status))
             return status;
     }
     const auto end = homogeneousPointAt(span.to);

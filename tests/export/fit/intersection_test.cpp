@@ -214,6 +214,32 @@ TEST(KnotPlacement, SpansThatMeetNoNumberOrANegativeToleranceAreRefused)
     EXPECT_TRUE(test::Wave(1, 3).knotSequence(1e-4));
 }
 
+TEST(KnotPlacement, APointThatIsNoNumberRefusesItsSpanWhicheverSampleItIs)
+{
+    // A straight line, which every span follows exactly, but for one point that is no number.
+    class LineWithAGap final : public FitCurve {
+    public:
+        explicit LineWithAGap(double gapAt) : gapAt_(gapAt) {}
+        CurvePtr clone() const override { return std::make_unique<LineWithAGap>(*this); }
+        double startParam() const override { return 0; }
+        double endParam() const override { return 8; }
+        double period() const override { return 0; }
+        Result<Vector3> pointAt(double t) const override
+        {
+            return Vector3{t, t == gapAt_ ? std::numeric_limits<double>::quiet_NaN() : 2 * t, 0};
+        }
+
+    private:
+        double gapAt_;
+    };
+    EXPECT_TRUE(LineWithAGap(-1).spanError(0, 8, 1e-6));
+    // The coarse estimate takes the even samples, the finer ones the odd samples of the span and of its second half.
+    for (const double gapAt : {0.0, 1.0, 4.0, 5.0, 7.0}) {
+        const auto error = LineWithAGap(gapAt).spanError(0, 8, 1e-6);
+        EXPECT_EQ(error.status(), Status::NoResult) << gapAt;
+    }
+}
+
 TEST(KnotPlacement, CurvesOfEachClassConvertWithinTheTolerance)
 {
     const NurbsCurve spline = parabola();

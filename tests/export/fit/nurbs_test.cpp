@@ -254,6 +254,21 @@ TEST(NurbsCurves, SamplesLieOnTheCurveAtTheirParametersAndEveryKnotIsOne)
         EXPECT_NEAR(length(point), 2, 1e-10) << t;
 }
 
+TEST(NurbsCurves, SamplesFarFromTheOriginStayOnTheCurve)
+{
+    // A fine tolerance takes about two thousand steps through the span, and a survey's coordinates are large.
+    const Vector3 far{1e7, -3e6, 0};
+    const NurbsCurve bezier = *NurbsCurve::fromParts(
+        clampedKnots(3, 4), {far, far + Vector3{1, 2, 0}, far + Vector3{3, -1, 0}, far + Vector3{4, 1, 0}});
+    ParamSink sink;
+    ASSERT_EQ(bezier.sampleAll(1e-9, nullptr, sink), Status::Ok);
+    EXPECT_GT(sink.samples.size(), 1000u);
+    double worst = 0;
+    for (const auto& [point, t] : sink.samples)
+        worst = std::max(worst, distance(point, *bezier.pointAt(t)));
+    EXPECT_LT(worst, 1e-7);
+}
+
 TEST(GeneralCurves, DefaultSamplingIsBoundedAndSaysWhenItStoppedShort)
 {
     const test::Wave gentle(1, 1);

@@ -1,6 +1,8 @@
 #include "acis/render/tess/nurb_tessellator.h"
 #include "tests/acis/render/drawn_body.h"
 
+#include <optional>
+
 namespace zkx::test {
 namespace {
 
@@ -285,19 +287,41 @@ TEST(FaceMesh, EveryToleranceGivesEveryFaceAClosedMeshOfBoundedSize)
         const char* name;
         SatBody body;
         std::vector<Settings> settings;
+        /// Where the coordinates are too large to weld the mesh at the test's fixed grid, its area tells instead.
+        std::optional<double> area = {};
     } cases[] = {
         // 1e-12 is below the least tolerance that counts, and leaves the cone without any, as 0 does.
+        // Steps below the least that counts, steps of a whole turn or longer than the face, a chord too large for
+        // the radius, and a negative angle, which counts as none.
         {"pointed cone",
          pointedCone(),
-         {{1, 0}, {1e-1, 0}, {1e-3, 0}, {1e-5, 0}, {1e-7, 0}, {1e-12, 0}, none, {0, 1e-4}}},
-        {"cylinder", cylinder(), {fine, none}},
-        {"sphere", SatBody().face(SatBody::sphere(1)), {fine, none}},
-        {"torus", SatBody().face(SatBody::torus(3, 1)), {fine, none}},
+         {{1, 0},
+          {1e-1, 0},
+          {1e-3, 0},
+          {1e-5, 0},
+          {1e-7, 0},
+          {1.2e-10, 0},
+          {1e-12, 0},
+          none,
+          {0, 1e-4},
+          {0, 359},
+          {3, 0},
+          {1e-3, -15},
+          {1e6, 0}}},
+        {"cylinder", cylinder(), {fine, none, {1.2e-10, 0}, {1e6, 0}}},
+        {"sphere",
+         SatBody().face(SatBody::sphere(1)),
+         {fine, none, {0, 90}, {0, 120}, {0, 179}, {0, 180}, {1.2e-10, 0}}},
+        {"torus", SatBody().face(SatBody::torus(3, 1)), {fine, none, {0, 360}, {5, 0}}},
+        {"large torus",
+         SatBody().face(SatBody::torus(6000, 4000)),
+         {fine, {1e-7, 0}, {3e-7, 0}},
+         4 * kPi * kPi * 6000 * 4000},
         {"apple", SatBody().face(SatBody::torus(1, 2)), {fine, none}},
         {"spline tube", capped(splineTube(true, "forward")), {fine, none}},
         {"box", plate(2, 3, 4), {fine, none}},
     };
-    for (const auto& [name, body, settings] : cases) {
+    for (const auto& [name, body, settings, area] : cases) {
         for (const auto& [chord, angle, subdivisions] : settings) {
             SCOPED_TRACE(fmt::format("{} at {} and {} degrees, {} subdivisions", name, chord, angle, subdivisions));
             DrawnBody drawn(body.text());
@@ -310,7 +334,10 @@ TEST(FaceMesh, EveryToleranceGivesEveryFaceAClosedMeshOfBoundedSize)
             for (const RecordedGeometry::Shell& shell : geometry.shells)
                 triangles += shell.triangles.size();
             EXPECT_LE(triangles, kMostTriangles);
-            EXPECT_TRUE(WeldedMesh(geometry).isClosed());
+            if (area)
+                EXPECT_NEAR(WeldedMesh(geometry).area, *area, *area * 1e-3);
+            else
+                EXPECT_TRUE(WeldedMesh(geometry).isClosed());
         }
     }
 }

@@ -15,8 +15,11 @@ constexpr double kPointToleranceShare = 1e-6;
 constexpr double kSeamJumpShare = 0.75;
 /// The step of an isoline grid in a closed direction, as a share of what the seam jump leaves of the period.
 constexpr double kIsolineStepShare = 0.9;
-/// The cells each way of a closed surface for which the settings ask no step.
+/// The cells round a closed direction whose step is none, or leaves fewer than `kFewestTurnCells`.
 constexpr double kFewestClosedCells = 4;
+constexpr double kFewestTurnCells = 3;
+/// The cells along an open direction that has a step.
+constexpr double kFewestOpenCells = 2;
 /// A parameter that has strayed less than this beyond an open end is taken as that end.
 constexpr double kStray = 0.01;
 
@@ -48,7 +51,7 @@ void wrSurface::configure(const TessellationTask& task, bool faceAgrees)
         steps_ = computeSteps();
         for (double& step : steps_)
             step = std::isfinite(step) && step > 0 ? step : 0;
-        // On a closed surface cells that span a whole turn would join the face to itself, and nothing would be drawn.
+        // A closed surface for which the settings ask no step is cut into quarters both ways.
         if (steps_ == Steps{} && (isClosed(kU) || isClosed(kV)))
             for (Direction direction : kDirections)
                 steps_[direction] = envelope_[direction].length() / kFewestClosedCells;
@@ -71,7 +74,7 @@ bool wrSurface::isDegenerateSide(std::uint32_t sideMask) const
 double wrSurface::gridLineCount(Direction direction) const
 {
     const double extent = envelope_[direction].length();
-    return step(direction) > kZeroStep && std::isfinite(extent) ? std::max(1.0, extent / step(direction)) : 1;
+    return step(direction) > 0 && std::isfinite(extent) ? std::max(1.0, extent / step(direction)) : 1;
 }
 
 double wrSurface::gridCells() const
@@ -93,6 +96,24 @@ void wrSurface::limitGrid(double mostCells)
     for (Direction direction : kDirections)
         if (const double lines = gridLineCount(direction); lines > kMostGridLines)
             steps_[direction] *= lines / kMostGridLines;
+    keepStepsWithinTheEnvelope();
+}
+
+void wrSurface::keepStepsWithinTheEnvelope()
+{
+    for (Direction direction : kDirections) {
+        double& step = steps_[direction];
+        const double extent = envelope_[direction].length();
+        if (!envelope_[direction].isBounded() || !std::isfinite(extent))
+            continue;
+        // Round a closed direction, cells of a whole or half turn would join the face to itself, and nothing would
+        // be drawn; along an open one a step beyond the face would make every loop point a repeat of its neighbour,
+        // and one cell from pole to pole would close nothing.
+        if (isClosed(direction) && (step == 0 || step > extent / kFewestTurnCells))
+            step = extent / kFewestClosedCells;
+        else
+            step = std::min(step, extent / kFewestOpenCells);
+    }
 }
 
 double wrSurface::shrunk(double step, bool shrink)

@@ -214,6 +214,8 @@ private:
     virtual double gridLineCount(Direction direction) const;
 
     virtual Steps computeSteps() const = 0;
+    /// At least two cells along an open direction that has a step, and at least three round a closed one.
+    void keepStepsWithinTheEnvelope();
 
     virtual bool collapses(Side) const { return false; }
     virtual OdGePoint2d project(const OdGePoint3d& point, const std::optional<OdGePoint2d>& seed) const;

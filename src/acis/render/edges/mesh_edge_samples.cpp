@@ -59,9 +59,25 @@ void placeEndSamplesOnVertices(const EdgeEnds& curveEnds, const EdgeEnds& vertex
     }
 }
 
-void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
-                     const TessellationSettings& settings)
+/// The count of samples that the settings give each curved edge between faces without a grid, shared out among the
+/// edges of the body where all of them together would take more than `kMostEdgeSamples`.
+TessellationSettings withEdgeSampleShare(const OdBrBrep& brep, TessellationSettings settings)
 {
+    constexpr std::uint32_t kMostEdgeSamples = 1 << 16;
+    if (settings.edgeSegmentCount == 0)
+        return settings;
+    std::uint32_t edges = 0;
+    for ([[maybe_unused]] const OdBrEdge& edge : OdBrBrepEdgeTraverser(brep))
+        ++edges;
+    if (edges != 0)
+        settings.edgeSegmentCount = std::clamp(kMostEdgeSamples / edges, 1u, settings.edgeSegmentCount);
+    return settings;
+}
+
+void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
+                     const TessellationSettings& bodySettings)
+{
+    const TessellationSettings settings = withEdgeSampleShare(brep, bodySettings);
     store.faceTable = &table;
     for (const OdBrEdge& edge : OdBrBrepEdgeTraverser(brep)) {
         std::unique_ptr<OdGeCurve3d> curve;

@@ -57,7 +57,8 @@ void buildFaceTessellatorMap(FaceTessellatorMap& table, const OdBrBrep& brep, co
 /// The cells of the grids of all the faces of the table.
 double gridCellsOf(const FaceTessellatorMap& table);
 
-/// Samples every edge of the body. A segment that can't be split stays as it is, and costs nothing else.
+/// Samples every edge of the body. A segment that can't be split stays as it is, and costs nothing else. Where the
+/// settings give the count of an edge's samples, the body's edges share 65,536 of them, each keeping at least six.
 void sampleBrepEdges(EdgeSampleStore& store, const OdBrBrep& brep, const FaceTessellatorMap& table,
                      const TessellationSettings& settings);
 

@@ -123,6 +123,29 @@ TEST(EdgeSamples, ACircleBetweenFlatFacesTakesTheCountOfTheSettings)
     }
 }
 
+TEST(EdgeSamples, TheEdgesOfABodyShareTheCountOfTheSettings)
+{
+    // A flat sheet with 64 round holes, whose circles and four sides share 65,536 samples.
+    SatBody body;
+    const std::vector<OdGePoint3d> square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    std::vector<SatBody::Loop> top{body.polygon(square)}, bottom{body.polygon({square.rbegin(), square.rend()})};
+    for (int i = 0; i < 64; ++i) {
+        const SatBody::Use hole = body.circle({1.0 + i % 8, 1.0 + i / 8, 0}, kXAxis * 0.25);
+        top.push_back({-hole});
+        bottom.push_back({hole});
+    }
+    body.face(SatBody::plane({}, kZAxis), top).face(SatBody::plane({}, -kZAxis), bottom);
+    TessellationSettings settings;
+    settings.edgeSegmentCount = 4'000'000'000u;
+    SampledBody sampled(body, settings);
+    ASSERT_EQ(sampled.store.edges.size(), 68u);
+    std::size_t samples = 0;
+    for (const auto& [index, edge] : sampled.store.edges)
+        samples += edge.pointIndices.size();
+    EXPECT_GE(samples, 64u * ((1u << 16) / 68));
+    EXPECT_LE(samples, 1u << 16);
+}
+
 TEST(EdgeSamples, AnEdgeWithoutACurveRunsAlongThePoleOfItsFace)
 {
     SampledBody sampled(pointedCone());
